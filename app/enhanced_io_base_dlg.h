@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/platform/dialog_window.h"
+#include "config/config_store.h"
+
+// A general-purpose base dialog: finds the module directory and owns the ConfigStore loaded
+// from the defaults file beside the executable.
+class EnhancedIOBaseDlg : public DialogEvents {
+ public:
+  explicit EnhancedIOBaseDlg(DialogWindow& window);
+  ~EnhancedIOBaseDlg() override;
+
+  void OnInitDialog() override;
+
+  const std::string& ModuleDir() const { return moduleDirectory_; }
+  // Null before initialisation.
+  const ConfigStore* Config() const { return configStore_.get(); }
+
+ protected:
+  DialogWindow& window_;
+  std::unique_ptr<ConfigStore> configStore_;
+  std::string moduleDirectory_;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// What the window tells the dialog logic. Every call runs on the user-interface thread.
+class DialogEvents {
+ public:
+  virtual ~DialogEvents() = default;
+  // Once, after every control exists and before the window is shown.
+  virtual void OnInitDialog() = 0;
+  // A push button or radio button was clicked (never for DONE: the window ends the run itself).
+  virtual void OnClicked(int id) = 0;
+  // An edit box's text was changed by anything but the dialog itself: typing, paste, undo,
+  // assistive tools. Text that the dialog sets is never reported back.
+  virtual void OnTextChanged(int id) = 0;
+  // The mouse let go of a slider.
+  virtual void OnSliderReleased(int id) = 0;
+};
+
+// The window operations the dialog logic needs, addressed by control id. Texts are 16-bit;
+// the logic converts with NarrowToWide / WideToNarrow.
+class DialogWindow {
+ public:
+  virtual ~DialogWindow() = default;
+
+  // Initialises through events.OnInitDialog(), shows the form modally and returns when DONE,
+  // Enter or Escape ends it.
+  virtual int RunModal(DialogEvents& events) = 0;
+
+  // Shows the text; does not report a change back (the dialog runs the box's handler itself).
+  virtual void SetControlText(int id, const std::u16string& text) = 0;
+  // At most capacity - 1 code units of the control's text.
+  virtual std::u16string GetControlText(int id, int capacity) const = 0;
+  virtual void EnableControl(int id, bool enable) = 0;
+  virtual bool IsControlEnabled(int id) const = 0;
+
+  // Checking one radio button unchecks no other.
+  virtual bool IsChecked(int id) const = 0;
+  virtual void SetChecked(int id, bool checked) = 0;
+
+  virtual void SetSliderRange(int id, int32_t minimum, int32_t maximum) = 0;
+  virtual void SetSliderPosition(int id, int32_t position) = 0;
+  virtual int32_t GetSliderPosition(int id) const = 0;
+
+  virtual void AppendListLine(int id, const std::u16string& text) = 0;
+  virtual int32_t GetListCount(int id) const = 0;
+  // Selecting a line scrolls it into view.
+  virtual void SelectListLine(int id, int32_t index) = 0;
+  // An index past the end deletes nothing.
+  virtual void DeleteListLine(int id, int32_t index) = 0;
+
+  // The modal open-file chooser. `filter` is "description|pattern|...||"; only existing files
+  // can be confirmed. Returns the chosen path with one code unit per byte of the path as the
+  // file system spells it (so WideToNarrow gives the bytes that open it), or nullopt on cancel.
+  virtual std::optional<std::u16string> ChooseOpenFile(const std::u16string& filter,
+                                                       const std::u16string& initialDirectory) = 0;
+};

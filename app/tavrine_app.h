@@ -1,0 +1,9 @@
+#pragma once
+
+class DialogWindow;
+
+// Runs the main dialog modally on the given window; the application ends with it.
+class CTavrineApp {
+ public:
+  int Run(DialogWindow& window);
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "commands/command_context.h"
+#include "commands/row_builders.h"
+
+class TypeDistribution;
+class VehicleSpecData;
+
+enum FuelMode : int32_t { kFuelNone = 0, kFuelRandom = 1, kFuelFull = 2 };
+enum DamageMode : int32_t { kDamageRandom = 0, kDamageNone = 1 };
+
+// The form values that Build SQL reads when it starts.
+struct BuildSqlForm {
+  int32_t vehicleCount = 0;
+  int32_t startingObjectId = 1;
+  int32_t objectUidDigits = 0;
+  int32_t fuelMode = kFuelNone;
+  int32_t damageMode = kDamageRandom;
+  int32_t fuelMinimum = 0;
+  int32_t fuelMaximum = 0;
+  int32_t damageMinimum = 0;
+  int32_t damageMaximum = 0;
+  int32_t scaleValuesMax = 1;
+  MapRange mapRange;
+  std::string outputFileName;
+};
+
+// Writes <module directory><output file name>.sql: the opening lines of the settings, one row
+// per vehicle, the closing lines; reports every row. Returns false, with one message and no
+// "Spawned" line, when the file could not be written; an earlier file stays as it was.
+bool RunBuildSql(const CommandContext& context, const BuildSqlForm& form,
+                 const TypeDistribution& distribution, VehicleSpecData& specData,
+                 int32_t& commandRandomState);

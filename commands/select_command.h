@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "commands/command_context.h"
+
+class TypeDistribution;
+class VehicleSpecData;
+
+// Asks the operator for a file with this extension; empty text when the operator cancels.
+using FileChooser = std::function<std::string(const std::string& extension,
+                                              const std::string& startPath)>;
+
+struct SelectResult {
+  // The chosen distribution file, once it was read successfully: the path box shows it.
+  std::optional<std::string> chosenPath;
+  // The spec file path, once it was formed.
+  std::optional<std::string> specFilePath;
+  // Every step succeeded: the form moves on to the vehicle count.
+  bool completed = false;
+  // The spec data's seed, handed on as the command random state when completed.
+  int32_t commandRandomState = 0;
+};
+
+// Chooses and reads the distribution file, reads the spec file named by VEHICLE_SPEC_FILE and
+// verifies every distribution class against it, reporting each step.
+SelectResult RunSelect(const CommandContext& context, const FileChooser& chooseInputFile,
+                       TypeDistribution& distribution, VehicleSpecData& specData);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+// Writes a text file line by line, every line ending in CR LF. The lines go to a temporary file
+// beside the target; only a Close() that wrote and closed everything without error renames it
+// over the target, so no half-written file ever stands at the target path and a failed write
+// leaves an earlier file of that name untouched.
+class LineWriter {
+ public:
+  explicit LineWriter(std::string path);
+  // Closes the file if it is still open (see Close).
+  ~LineWriter();
+  LineWriter(const LineWriter&) = delete;
+  LineWriter& operator=(const LineWriter&) = delete;
+
+  void WriteLine(std::string_view text);
+  // True when every line reached the target path; on any failure the temporary file is removed
+  // and the target is left as it was. A second call returns the first call's result.
+  bool Close();
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+  // Implementation detail: temporary path, stream, buffer, failure flag.
+  std::string temporaryPath_;
+  std::FILE* stream_ = nullptr;
+  std::string buffer_;
+  bool failed_ = false;
+  bool closed_ = false;
+  bool result_ = false;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <ctime>
+#include <functional>
+#include <optional>
+
+// The current local time, or nullopt when the conversion to local time fails. The one place
+// that reads the clock: the random seed and the SQL time stamp both come from here.
+std::optional<std::tm> CurrentLocalTime();
+
+using LocalTimeSource = std::function<std::optional<std::tm>()>;
+// Lets tests pin the local time; an empty source restores the system clock.
+void OverrideLocalTimeSource(LocalTimeSource source);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The directory of the running executable, ending in "/". The one place that asks where the
+// executable lies.
+std::string ModuleDirectory();
+
+// Lets tests put the "executable's directory" anywhere; nullopt restores the real one.
+void OverrideModuleDirectory(std::optional<std::string> directory);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// Park-Miller minimal standard generator (Schrage's method) behind a 32-entry Bays-Durham
+// shuffle. The table is shared by every state word that draws from it.
+class RandomSource {
+ public:
+  // One draw strictly between 0 and 1 from the caller's state word, which is read and replaced.
+  // A state word of 0 or below (or the very first draw) rebuilds the shuffle table.
+  float Next(int32_t& state);
+
+  // The one process-wide generator that the tool draws from.
+  static RandomSource& Shared();
+
+ private:
+  std::array<int32_t, 32> table_{};
+  int32_t lastOutput_ = 0;
+};

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct TypeFeature {
+  std::string name;
+  float lowValue = 0.0f;
+  float highValue = 0.0f;
+};
+
+struct VehicleType {
+  std::string name;
+  std::vector<TypeFeature> features;
+};
+
+struct VehicleSpec {
+  std::string className;
+  std::string typeName;
+  int32_t typeIndex = -1;
+};
+
+// The TYPEs of the vehicle spec file with their features, and the vehicles of each TYPE.
+class VehicleSpecData {
+ public:
+  // Empties the data, derives a new seed from the local time and rebuilds the shared random
+  // table from it.
+  void Reset();
+  // Reads a spec file; on failure ErrorText() says why.
+  bool ReadFile(std::string path);
+
+  // First match by exact name, or -1. Constant time: the indexes are kept as entries are added.
+  int32_t FindTypeIndex(std::string_view name) const;
+  int32_t FindVehicleIndex(std::string_view className) const;
+  int32_t FindVehicleTypeIndex(std::string_view className) const;
+  // False only for the TYPE named exactly "BIKE".
+  bool IsNotBikeType(int32_t typeIndex) const;
+  // The damage list column of TYPE typeIndex ("'[...]', "), drawing once per feature with seed.
+  std::string MakeDamageList(int32_t typeIndex);
+
+  void AddType(VehicleType type);
+  // Appends a vehicle; its typeIndex is the first TYPE of that name (-1 when there is none).
+  void AddVehicle(std::string className, std::string typeName);
+  void SetDamageRange(float low, float high);
+
+  const std::string& FilePath() const { return filePath; }
+  int32_t Seed() const { return seed; }
+  const std::vector<VehicleType>& Types() const { return types; }
+  const std::vector<VehicleSpec>& Vehicles() const { return vehicles; }
+  bool Loaded() const { return loaded; }
+  const std::string& ErrorText() const { return errorText; }
+  float DamageFractionLow() const { return damageFractionLow; }
+  float DamageFractionHigh() const { return damageFractionHigh; }
+
+ private:
+  friend class VehicleSpecReader;
+  void Clear();
+
+  std::string filePath;
+  int32_t seed = 0;
+  std::vector<VehicleType> types;
+  std::vector<VehicleSpec> vehicles;
+  bool loaded = false;
+  std::string errorText;
+  float damageFractionLow = 0.0f;
+  float damageFractionHigh = 1.0f;
+  std::unordered_map<std::string, int32_t> typeIndexByName_;
+  std::unordered_map<std::string, int32_t> vehicleIndexByClass_;
+};
+
+// 3571 s + 3607 min + 2399 h + 503 day + 607 month + 347 year + 487 weekday (Sunday = 1);
+// a failed conversion (nullopt) counts -1 for s, min, h and 0 for the rest.
+int32_t SeedFromLocalTime(const std::optional<std::tm>& localTime);
