@@ -1,0 +1,124 @@
+#include "vehicles/vehicle_spec_data.h"
+
+#include <utility>
+
+#include "config/local_clock.h"
+#include "config/random_source.h"
+#include "config/text_conversion.h"
+#include "vehicles/sql_quoting.h"
+
+namespace {
+
+constexpr std::string_view kBikeTypeName = "BIKE";
+constexpr std::string_view kLeftOutDamage = "0.000";
+constexpr int32_t kDamageDecimals = 3;
+
+// The point `fraction` of the way from low to high, formed in double and rounded once.
+float PointBetween(float low, float high, float fraction) {
+  const double low64 = low;
+  return static_cast<float>(low64 + static_cast<double>(fraction) * (high - low64));
+}
+
+}  // namespace
+
+int32_t SeedFromLocalTime(const std::optional<std::tm>& localTime) {
+  int64_t second = -1, minute = -1, hour = -1;
+  int64_t day = 0, month = 0, year = 0, weekday = 0;
+  if (localTime) {
+    second = localTime->tm_sec;
+    minute = localTime->tm_min;
+    hour = localTime->tm_hour;
+    day = localTime->tm_mday;
+    month = localTime->tm_mon + int64_t{1};
+    year = localTime->tm_year + int64_t{1900};
+    weekday = localTime->tm_wday + int64_t{1};
+  }
+  // Real dates stay far inside 32 bits; the 64-bit sum keeps a nonsense calendar from overflowing.
+  const int64_t seed = 3571 * second + 3607 * minute + 2399 * hour + 503 * day + 607 * month +
+                       347 * year + 487 * weekday;
+  return static_cast<int32_t>(seed);
+}
+
+void VehicleSpecData::Clear() {
+  filePath.clear();
+  types.clear();
+  vehicles.clear();
+  typeIndexByName_.clear();
+  vehicleIndexByClass_.clear();
+  loaded = false;
+  errorText.clear();
+}
+
+void VehicleSpecData::Reset() {
+  Clear();
+  seed = SeedFromLocalTime(CurrentLocalTime());
+  // A state word that is not positive rebuilds the shared shuffle table; the number drawn with
+  // it is of no use.
+  int32_t initialState = static_cast<int32_t>(-static_cast<int64_t>(seed));
+  RandomSource::Shared().Next(initialState);
+  SetDamageRange(0.0f, 1.0f);
+}
+
+int32_t VehicleSpecData::FindTypeIndex(std::string_view name) const {
+  const auto found = typeIndexByName_.find(name);
+  return found == typeIndexByName_.end() ? -1 : found->second;
+}
+
+int32_t VehicleSpecData::FindVehicleIndex(std::string_view className) const {
+  const auto found = vehicleIndexByClass_.find(className);
+  return found == vehicleIndexByClass_.end() ? -1 : found->second;
+}
+
+int32_t VehicleSpecData::FindVehicleTypeIndex(std::string_view className) const {
+  const int32_t vehicleIndex = FindVehicleIndex(className);
+  return vehicleIndex < 0 ? -1 : vehicles[static_cast<std::size_t>(vehicleIndex)].typeIndex;
+}
+
+bool VehicleSpecData::IsNotBikeType(int32_t typeIndex) const {
+  if (typeIndex < 0 || static_cast<std::size_t>(typeIndex) >= types.size()) {
+    return true;
+  }
+  return types[static_cast<std::size_t>(typeIndex)].name != kBikeTypeName;
+}
+
+std::string VehicleSpecData::MakeDamageList(int32_t typeIndex) {
+  std::string list = "'[";
+  if (typeIndex >= 0 && static_cast<std::size_t>(typeIndex) < types.size()) {
+    bool firstEntry = true;
+    for (const TypeFeature& feature : types[static_cast<std::size_t>(typeIndex)].features) {
+      // Drawn for every feature, also for those left out, so that the sequence of draws depends
+      // only on the TYPE.
+      const float draw = RandomSource::Shared().Next(seed);
+      const float from = PointBetween(feature.lowValue, feature.highValue, damageFractionLow);
+      const float to = PointBetween(feature.lowValue, feature.highValue, damageFractionHigh);
+      const std::string valueText = RealToText(PointBetween(from, to, draw), kDamageDecimals);
+      if (valueText == kLeftOutDamage) {
+        continue;
+      }
+      if (!firstEntry) {
+        list += ',';
+      }
+      firstEntry = false;
+      list += "[\"" + DoubleSingleQuotes(feature.name) + "\"," + valueText + "]";
+    }
+  }
+  list += "]', ";
+  return list;
+}
+
+void VehicleSpecData::AddType(VehicleType type) {
+  // The first TYPE of a name keeps the name: later ones are kept in the list but never found.
+  typeIndexByName_.try_emplace(type.name, static_cast<int32_t>(types.size()));
+  types.push_back(std::move(type));
+}
+
+void VehicleSpecData::AddVehicle(std::string className, std::string typeName) {
+  const int32_t typeIndex = FindTypeIndex(typeName);
+  vehicleIndexByClass_.try_emplace(className, static_cast<int32_t>(vehicles.size()));
+  vehicles.push_back({std::move(className), std::move(typeName), typeIndex});
+}
+
+void VehicleSpecData::SetDamageRange(float low, float high) {
+  damageFractionLow = low;
+  damageFractionHigh = high;
+}

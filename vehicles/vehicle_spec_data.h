@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,8 +71,16 @@ class VehicleSpecData {
   std::string errorText;
   float damageFractionLow = 0.0f;
   float damageFractionHigh = 1.0f;
-  std::unordered_map<std::string, int32_t> typeIndexByName_;
-  std::unordered_map<std::string, int32_t> vehicleIndexByClass_;
+  // Looked up by string_view without building a std::string for every lookup.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const noexcept {
+      return std::hash<std::string_view>{}(name);
+    }
+  };
+  using IndexByName = std::unordered_map<std::string, int32_t, NameHash, std::equal_to<>>;
+  IndexByName typeIndexByName_;
+  IndexByName vehicleIndexByClass_;
 };
 
 // 3571 s + 3607 min + 2399 h + 503 day + 607 month + 347 year + 487 weekday (Sunday = 1);
