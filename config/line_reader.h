@@ -3,15 +3,21 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // Hands out the lines of a text file one at a time, passing over empty lines and lines that
 // begin with "//". A CR right before the LF belongs to the line end.
+//
+// A line longer than kMaxLineLength after the first line keeps its first kMaxLineLength
+// characters; the rest of it up to its line end is skipped and reading goes on with the next
+// line. A reader whose opening check failed (or that was closed) returns empty text and is at
+// its end, so that every reading loop ends.
 class LineReader {
  public:
   static constexpr std::size_t kMaxLineLength = 4095;
 
   // Opens the file and runs the opening check: the first line must read, hold at least one
-  // character (its LF counts) and be no longer than kMaxLineLength.
+  // character (its LF counts) and be no longer than kMaxLineLength. Only regular files open.
   explicit LineReader(std::string path);
   ~LineReader();
   LineReader(const LineReader&) = delete;
@@ -27,9 +33,22 @@ class LineReader {
   const std::string& Path() const { return path_; }
 
  private:
+  struct RawRead {
+    bool tookCharacters = false;  // the LF of an empty line counts
+    bool tooLong = false;
+  };
+  // Reads one line into `line` (at most kMaxLineLength characters kept, cut at a zero
+  // character); reaching the end of the file sets atEnd_.
+  RawRead ReadRawLine(std::string& line);
+  // Makes more of the file available in chunk_; false at the end of the file or on an error.
+  bool Refill();
+
   std::string path_;
   std::string currentLine_;
   std::FILE* stream_ = nullptr;
   bool opened_ = false;
   bool atEnd_ = false;
+  std::vector<char> chunk_;
+  std::size_t chunkPos_ = 0;
+  std::size_t chunkEnd_ = 0;
 };

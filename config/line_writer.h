@@ -23,8 +23,12 @@ class LineWriter {
   const std::string& Path() const { return path_; }
 
  private:
+  // Hands the buffered lines to the temporary file; a failure marks the whole write failed.
+  void Flush();
+  // Ends a failed write: the temporary file goes, the target stays as it was.
+  void Discard();
+
   std::string path_;
-  // Implementation detail: temporary path, stream, buffer, failure flag.
   std::string temporaryPath_;
   std::FILE* stream_ = nullptr;
   std::string buffer_;

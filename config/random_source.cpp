@@ -1,0 +1,55 @@
+#include "config/random_source.h"
+
+#include <limits>
+
+namespace {
+
+constexpr int32_t kModulus = 2147483647;  // 2^31 - 1
+constexpr int32_t kMultiplier = 16807;
+constexpr int32_t kQuotient = 127773;  // kModulus / kMultiplier
+constexpr int32_t kRemainder = 2836;   // kModulus % kMultiplier
+constexpr int32_t kWarmUpSteps = 8;
+constexpr int kTableShift = 26;  // outputs below 2^31 give table positions 0 to 31
+constexpr double kScale = 1.0 / 2147483648.0;
+// The largest result: the double nearest 1 - 1.2e-7, which as a float is 1 - 2^-23.
+constexpr double kLargestResult = 0.99999988;
+
+// state := (kMultiplier * state) mod kModulus, without leaving 32 bits (Schrage).
+void Step(int32_t& state) {
+  const int32_t k = state / kQuotient;
+  state = kMultiplier * (state - k * kQuotient) - kRemainder * k;
+  if (state < 0) {
+    state += kModulus;
+  }
+}
+
+}  // namespace
+
+float RandomSource::Next(int32_t& state) {
+  if (state <= 0 || lastOutput_ == 0) {
+    // Negating the smallest int would overflow; like every other non-negative negation it
+    // starts the sequence from 1.
+    state = (state < 0 && state != std::numeric_limits<int32_t>::min()) ? -state : 1;
+    for (int32_t j = static_cast<int32_t>(table_.size()) + kWarmUpSteps - 1; j >= 0; --j) {
+      Step(state);
+      if (j < static_cast<int32_t>(table_.size())) {
+        table_[static_cast<std::size_t>(j)] = state;
+      }
+    }
+    lastOutput_ = table_[0];
+  }
+  Step(state);
+  const auto j = static_cast<std::size_t>(lastOutput_ >> kTableShift);
+  lastOutput_ = table_[j];
+  table_[j] = state;
+  const float t = static_cast<float>(lastOutput_ * kScale);
+  if (t > kLargestResult) {
+    return static_cast<float>(kLargestResult);
+  }
+  return t;
+}
+
+RandomSource& RandomSource::Shared() {
+  static RandomSource shared;
+  return shared;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cmath>
+#include <limits>
+
+// Rounds a double to the nearest float, ties to even, the way the hardware does, but without
+// leaving the range question to the cast: beyond the largest float (and its half unit) lies
+// infinity.
+inline float ToSingle(double value) {
+  // The midpoint between the largest float and 2^128; it and everything above round to infinity.
+  constexpr double kOverflowThreshold = 0x1.ffffffp127;
+  if (std::isnan(value)) {
+    return std::numeric_limits<float>::quiet_NaN();
+  }
+  if (std::fabs(value) >= kOverflowThreshold) {
+    return value > 0 ? std::numeric_limits<float>::infinity()
+                     : -std::numeric_limits<float>::infinity();
+  }
+  return static_cast<float>(value);
+}

@@ -1,0 +1,288 @@
+#include "config/config_store.h"
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/config/file_size_limit.h"
+#include "tests/config/temp_dir.h"
+
+namespace {
+
+class ConfigStoreTest : public TempDirTest {
+ protected:
+  // A defaults file naming "Tavrine.overrides" beside it, followed by `lines`.
+  std::string WriteDefaults(const std::string& lines) {
+    return WriteFile("Tavrine.defaults",
+                     "[PROGRAM_CONFIG_FILE_NAME] = Tavrine.overrides\r\n" + lines);
+  }
+  std::string WriteOverrides(const std::string& lines) {
+    return WriteFile("Tavrine.overrides", lines);
+  }
+};
+
+std::vector<std::pair<std::string, std::string>> KeysAndValues(const ConfigStore& store) {
+  std::vector<std::pair<std::string, std::string>> result;
+  for (const ConfigEntry& entry : store.Entries()) {
+    result.emplace_back(entry.key, entry.value);
+  }
+  return result;
+}
+
+TEST_F(ConfigStoreTest, defaultsExample_yieldsFirstEntriesUpToEnd) {
+  const std::string defaults = WriteFile("Tavrine.defaults",
+                                         "// settings of the sample map\r\n"
+                                         "[MAP_X_MIN] = 0\r\n"
+                                         "[DEFAULT_VEHICLE_FUEL] = RANDOM\r\n"
+                                         "[DEFAULT_OUTPUT_FILENAME] = (blank)\r\n"
+                                         "[PROGRAM_CONFIG_FILE_NAME] = Tavrine.overrides\r\n"
+                                         "[MAP_X_MIN] = 250\r\n"
+                                         "\r\n"
+                                         "[END]\r\n"
+                                         "[AFTER_END] = 1\r\n");
+  WriteOverrides("[END]\r\n");
+  ConfigStore store(defaults);
+  EXPECT_TRUE(store.DefaultsLoaded());
+  EXPECT_TRUE(store.OverridesLoaded());
+  EXPECT_EQ(store.DefaultsPath(), defaults);
+  EXPECT_EQ(store.OverridePath(), PathOf("Tavrine.overrides"));
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"MAP_X_MIN", "0"},
+      {"DEFAULT_VEHICLE_FUEL", "RANDOM"},
+      {"DEFAULT_OUTPUT_FILENAME", ""},
+      {"PROGRAM_CONFIG_FILE_NAME", "Tavrine.overrides"}};
+  EXPECT_EQ(KeysAndValues(store), expected);
+  for (const ConfigEntry& entry : store.Entries()) {
+    EXPECT_FALSE(entry.overridden) << entry.key;
+  }
+  EXPECT_EQ(store.GetInt("MAP_X_MIN", -1), 0);
+  EXPECT_FALSE(store.HasKey("AFTER_END"));
+}
+
+struct LineCase {
+  const char* line;
+  const char* key;
+  std::optional<std::string> value;  // nullopt: the line defines no entry
+};
+
+void PrintTo(const LineCase& c, std::ostream* out) {
+  *out << "line \"" << c.line << "\"";
+}
+
+class SettingsLineTest : public ConfigStoreTest, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(SettingsLineTest, lineGivesKeyAndValue) {
+  const LineCase& c = GetParam();
+  ConfigStore store(WriteDefaults(std::string(c.line) + "\r\n[LAST] = x\r\n"));
+  ASSERT_TRUE(store.DefaultsLoaded());
+  EXPECT_EQ(store.HasKey(c.key), c.value.has_value());
+  EXPECT_EQ(store.GetText(c.key), c.value.value_or(""));
+  // Only PROGRAM_CONFIG_FILE_NAME, LAST and the line's own entry.
+  EXPECT_EQ(store.Entries().size(), c.value ? 3u : 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, SettingsLineTest,
+    ::testing::Values(LineCase{" [END]", "END", "[END]"}, LineCase{"[END] ", "END", "[END] "},
+                      LineCase{"[MAP_X_MIN]=5", "MAP_X_MIN", "5"},
+                      LineCase{"[MAP_X_MIN] =\t7", "MAP_X_MIN", "\t7"},
+                      LineCase{"[K] =  (blank)", "K", ""},
+                      LineCase{"[K] = (blank) ", "K", "(blank) "},
+                      LineCase{"[K] = a=b[c]//d ", "K", "a=b[c]//d "},
+                      LineCase{"[ MAP_X_MIN] = 3", " MAP_X_MIN", "3"}, LineCase{"[K]", "K", "[K]"},
+                      LineCase{"   [K] x", "K", "[K] x"}, LineCase{"[K=1] x", "K=1", "1] x"},
+                      LineCase{"[A[B] = 1", "A[B", "1"}, LineCase{"[K] =", "K", ""},
+                      LineCase{"[K] =   ", "K", ""}, LineCase{"]x[K] = 1", "K", std::nullopt},
+                      LineCase{"[] = 1", "", std::nullopt}, LineCase{"K = 1", "K", std::nullopt},
+                      LineCase{"[K = 1", "K", std::nullopt}, LineCase{" // [K] = 1", "K", "1"},
+                      LineCase{" // [K] x", "K", "// [K] x"},
+                      LineCase{"//[K] = 1", "K", std::nullopt}));
+
+TEST_F(ConfigStoreTest, keysCompareWholeAndCaseSensitive) {
+  ConfigStore store(
+      WriteDefaults("[ MAP_X_MIN] = 3\r\n[map_x_min] = 4\r\n[MAP_X_MIN ] = 5\r\n[END]\r\n"));
+  EXPECT_FALSE(store.HasKey("MAP_X_MIN"));
+  EXPECT_EQ(store.GetText("MAP_X_MIN"), "");
+  EXPECT_EQ(store.GetInt("MAP_X_MIN", -1), -1);
+  EXPECT_EQ(store.GetText(" MAP_X_MIN"), "3");
+  EXPECT_EQ(store.GetText("map_x_min"), "4");
+  EXPECT_EQ(store.GetText("MAP_X_MIN "), "5");
+}
+
+TEST_F(ConfigStoreTest, valuesReadAsNumbers) {
+  ConfigStore store(WriteDefaults(
+      "[A] = 12abc\r\n[B] = abc\r\n[C] = -7\r\n[D] = +7\r\n[E] = 3.9\r\n[F] = 99999999999\r\n"
+      "[G] = 1.5e2\r\n[H] = 1.5d2\r\n[I] = .5\r\n[TAB] =\t42\r\n[END]\r\n"));
+  const std::pair<const char*, int32_t> ints[] = {
+      {"A", 12}, {"B", 0}, {"C", -7}, {"D", 7}, {"E", 3}, {"F", 2147483647}, {"TAB", 42}};
+  for (const auto& [key, value] : ints) {
+    EXPECT_EQ(store.GetInt(key, -99), value) << key;
+  }
+  const std::pair<const char*, float> reals[] = {
+      {"G", 150.0f}, {"H", 150.0f}, {"I", 0.5f}, {"E", 3.9f}, {"TAB", 42.0f}};
+  for (const auto& [key, value] : reals) {
+    EXPECT_EQ(store.GetReal(key, -99.0f), value) << key;
+  }
+  EXPECT_EQ(store.GetInt("MISSING", -99), -99);
+  EXPECT_EQ(store.GetReal("MISSING", 2.5f), 2.5f);
+  EXPECT_EQ(store.GetText("MISSING"), "");
+  EXPECT_EQ(store.FindKey("C"), std::optional<std::size_t>(3));
+}
+
+TEST_F(ConfigStoreTest, lastLineWithoutLineEnd_isNotProcessed) {
+  ConfigStore store(WriteDefaults("[A] = 1\r\n[B] = 2"));
+  EXPECT_TRUE(store.HasKey("A"));
+  EXPECT_FALSE(store.HasKey("B"));
+}
+
+TEST_F(ConfigStoreTest, defaultsStartingWithEnd_loadWithoutOverrides) {
+  ConfigStore store(
+      WriteFile("Tavrine.defaults", "[END]\r\n[PROGRAM_CONFIG_FILE_NAME] = Tavrine.overrides\r\n"));
+  WriteOverrides("[X] = 1\r\n[END]\r\n");
+  EXPECT_TRUE(store.DefaultsLoaded());
+  EXPECT_FALSE(store.OverridesLoaded());
+  EXPECT_TRUE(store.Entries().empty());
+  EXPECT_EQ(store.OverridePath(), "");
+}
+
+TEST_F(ConfigStoreTest, unusableDefaults_loadNothing) {
+  const std::pair<const char*, std::string> files[] = {
+      {"empty", ""}, {"long first line", std::string(4096, 'x') + "\r\n[A] = 1\r\n"}};
+  WriteOverrides("[A] = 2\r\n[END]\r\n");
+  for (const auto& [what, content] : files) {
+    ConfigStore store(WriteFile("Tavrine.defaults", content));
+    EXPECT_FALSE(store.DefaultsLoaded()) << what;
+    EXPECT_FALSE(store.OverridesLoaded()) << what;
+    EXPECT_TRUE(store.Entries().empty()) << what;
+    EXPECT_EQ(store.GetInt("A", 5), 5) << what;
+  }
+  ConfigStore missing(PathOf("nowhere.defaults"));
+  EXPECT_FALSE(missing.DefaultsLoaded());
+  EXPECT_FALSE(missing.OverridesLoaded());
+}
+
+TEST_F(ConfigStoreTest, missingOrUnreadableOverrides_keepDefaults) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"no name", "[A] = 1\r\n[END]\r\n"},
+      {"empty name", "[PROGRAM_CONFIG_FILE_NAME] = (blank)\r\n[A] = 1\r\n[END]\r\n"},
+      {"absent file", "[PROGRAM_CONFIG_FILE_NAME] = absent.overrides\r\n[A] = 1\r\n[END]\r\n"}};
+  for (const auto& [what, content] : cases) {
+    ConfigStore store(WriteFile("Tavrine.defaults", content));
+    EXPECT_TRUE(store.DefaultsLoaded()) << what;
+    EXPECT_FALSE(store.OverridesLoaded()) << what;
+    EXPECT_EQ(store.GetText("A"), "1") << what;
+  }
+  EXPECT_EQ(FileCount(), 1u);
+}
+
+TEST_F(ConfigStoreTest, overrides_changeAndAddEntries) {
+  const std::string defaults = WriteDefaults("[A] = 1\r\n[B] = 2\r\n[C] = 3\r\n[END]\r\n");
+  WriteOverrides(
+      "// operator's settings\r\n"
+      "[C] = 30\r\n"
+      "[NEW1] = x\r\n"
+      "\r\n"
+      "[B] = 2\r\n"
+      "[A] = (blank)\r\n"
+      "[NEW2] = y\r\n"
+      "[NEW1] = z\r\n"
+      "[END]\r\n"
+      "[LATER] = 9\r\n");
+  {
+    ConfigStore store(defaults);
+    ASSERT_TRUE(store.OverridesLoaded());
+    const std::vector<std::pair<std::string, bool>> expected = {{"PROGRAM_CONFIG_FILE_NAME", false},
+                                                                {"A", true},
+                                                                {"B", false},
+                                                                {"C", true},
+                                                                {"NEW1", true},
+                                                                {"NEW2", true}};
+    ASSERT_EQ(store.Entries().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_EQ(store.Entries()[i].key, expected[i].first);
+      EXPECT_EQ(store.Entries()[i].overridden, expected[i].second) << expected[i].first;
+    }
+    EXPECT_EQ(store.GetText("A"), "");
+    EXPECT_EQ(store.GetText("NEW1"), "z");
+    EXPECT_FALSE(store.HasKey("LATER"));
+  }
+  // Destruction wrote the normalised copy back.
+  EXPECT_EQ(ReadFile(PathOf("Tavrine.overrides")),
+            "[A] = (blank)\r\n[C] = 30\r\n[NEW1] = z\r\n[NEW2] = y\r\n[END]\r\n");
+  EXPECT_EQ(FileCount(), 2u);
+
+  ConfigStore reread(defaults);
+  EXPECT_EQ(reread.GetText("A"), "");
+  EXPECT_TRUE(reread.Entries()[1].overridden);
+  EXPECT_EQ(reread.GetText("NEW2"), "y");
+}
+
+TEST_F(ConfigStoreTest, keyChangedAndChangedBack_staysOverridden) {
+  WriteOverrides("[K] = 2\r\n[K] = 1\r\n[END]\r\n");
+  {
+    ConfigStore store(WriteDefaults("[K] = 1\r\n[END]\r\n"));
+    EXPECT_EQ(store.GetText("K"), "1");
+    EXPECT_TRUE(store.Entries()[1].overridden);
+  }
+  EXPECT_EQ(ReadFile(PathOf("Tavrine.overrides")), "[K] = 1\r\n[END]\r\n");
+}
+
+TEST_F(ConfigStoreTest, overridesRepeatingDefaults_areNeverRewritten) {
+  const std::string overrides = "// same as the defaults\n[K] = 1\n\n[L] =  (blank)\n[END]\nrest";
+  WriteOverrides(overrides);
+  {
+    ConfigStore store(WriteDefaults("[K] = 1\r\n[L] = (blank)\r\n[END]\r\n"));
+    EXPECT_TRUE(store.OverridesLoaded());
+    for (const ConfigEntry& entry : store.Entries()) {
+      EXPECT_FALSE(entry.overridden) << entry.key;
+    }
+    EXPECT_TRUE(store.SaveOverrides());
+  }
+  EXPECT_EQ(ReadFile(PathOf("Tavrine.overrides")), overrides);
+}
+
+TEST_F(ConfigStoreTest, defaultsPathWithoutSeparator_takesOverrideNameAsPath) {
+  WriteDefaults("[A] = 1\r\n[END]\r\n");
+  WriteOverrides("[A] = 2\r\n[END]\r\n");
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir_);
+  {
+    ConfigStore store("Tavrine.defaults");
+    EXPECT_EQ(store.OverridePath(), "Tavrine.overrides");
+    EXPECT_TRUE(store.OverridesLoaded());
+    EXPECT_EQ(store.GetInt("A", 0), 2);
+  }
+  std::filesystem::current_path(previous);
+  EXPECT_EQ(ReadFile(PathOf("Tavrine.overrides")), "[A] = 2\r\n[END]\r\n");
+}
+
+TEST_F(ConfigStoreTest, failedWriteBack_leavesOverrideFileIntact) {
+  const std::string overrides = "[A] = " + std::string(200, 'v') + "\r\n[END]\r\n";
+  WriteOverrides(overrides);
+  {
+    ConfigStore store(WriteDefaults("[A] = 1\r\n[END]\r\n"));
+    ASSERT_TRUE(store.Entries()[1].overridden);
+    FileSizeLimit limit(64);
+    ASSERT_TRUE(limit.Active());
+    EXPECT_FALSE(store.SaveOverrides());
+  }
+  EXPECT_EQ(ReadFile(PathOf("Tavrine.overrides")), overrides);
+  EXPECT_EQ(FileCount(), 2u);
+}
+
+TEST_F(ConfigStoreTest, overrideFileReplacedByFolder_isNotClobbered) {
+  WriteOverrides("[A] = 2\r\n[END]\r\n");
+  ConfigStore store(WriteDefaults("[A] = 1\r\n[END]\r\n"));
+  ASSERT_TRUE(store.OverridesLoaded());
+  std::filesystem::remove(PathOf("Tavrine.overrides"));
+  std::filesystem::create_directories(PathOf("Tavrine.overrides/inside"));
+  EXPECT_FALSE(store.SaveOverrides());
+  EXPECT_TRUE(std::filesystem::is_directory(PathOf("Tavrine.overrides/inside")));
+  EXPECT_EQ(FileCount(), 2u);
+}
+
+}  // namespace

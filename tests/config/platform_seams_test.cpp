@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "config/local_clock.h"
+#include "config/module_directory.h"
+
+namespace {
+
+TEST(ModuleDirectoryTest, isFolderOfRunningExecutableEndingInSlash) {
+  const std::string directory = ModuleDirectory();
+  ASSERT_FALSE(directory.empty());
+  EXPECT_EQ(directory.back(), '/');
+  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe");
+  EXPECT_EQ(directory, executable.parent_path().string() + "/");
+  EXPECT_TRUE(std::filesystem::exists(directory + executable.filename().string()));
+}
+
+TEST(ModuleDirectoryTest, overrideReplacesAndNulloptRestores) {
+  const std::string real = ModuleDirectory();
+  OverrideModuleDirectory("/tmp/elsewhere/");
+  EXPECT_EQ(ModuleDirectory(), "/tmp/elsewhere/");
+  OverrideModuleDirectory(std::nullopt);
+  EXPECT_EQ(ModuleDirectory(), real);
+}
+
+TEST(LocalClockTest, overrideReplacesAndEmptySourceRestores) {
+  std::tm fixed{};
+  fixed.tm_year = 2001 - 1900;
+  fixed.tm_mon = 8;
+  fixed.tm_mday = 9;
+  fixed.tm_hour = 10;
+  OverrideLocalTimeSource([fixed] { return std::optional<std::tm>(fixed); });
+  const std::optional<std::tm> pinned = CurrentLocalTime();
+  ASSERT_TRUE(pinned.has_value());
+  EXPECT_EQ(pinned->tm_year, 101);
+  EXPECT_EQ(pinned->tm_mday, 9);
+
+  OverrideLocalTimeSource([] { return std::optional<std::tm>(); });
+  EXPECT_FALSE(CurrentLocalTime().has_value());
+
+  OverrideLocalTimeSource({});
+  const std::optional<std::tm> now = CurrentLocalTime();
+  ASSERT_TRUE(now.has_value());
+  const std::time_t seconds = std::time(nullptr);
+  std::tm expected{};
+  ASSERT_NE(localtime_r(&seconds, &expected), nullptr);
+  EXPECT_EQ(now->tm_year, expected.tm_year);
+}
+
+}  // namespace
