@@ -1,0 +1,127 @@
+#include "commands/build_sql_command.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "commands/command_messages.h"
+#include "config/config_store.h"
+#include "config/line_writer.h"
+#include "config/random_source.h"
+#include "config/text_conversion.h"
+#include "vehicles/sql_quoting.h"
+#include "vehicles/type_distribution.h"
+#include "vehicles/vehicle_spec_data.h"
+
+namespace {
+
+using namespace CommandMessage;
+
+// The opening or closing lines: as many as the count key says, each from its numbered key; a
+// missing numbered key gives an empty line.
+void WriteFramingLines(LineWriter& writer, const ConfigStore& config, std::string_view countKey,
+                       std::string_view lineKeyPrefix) {
+  const int32_t lineCount = config.GetInt(countKey, -999909);
+  for (int32_t line = 1; line <= lineCount; ++line) {
+    writer.WriteLine(config.GetText(std::string(lineKeyPrefix) + IntToText(line)));
+  }
+}
+
+// A slider value as a fraction of the scale. A scale whose upper end is 0 has no fractions to
+// give: it yields 0 rather than an infinite value.
+float ScaleFraction(int32_t value, int32_t scaleValuesMax) {
+  if (scaleValuesMax == 0) return 0.0f;
+  return static_cast<float>(static_cast<double>(value) / static_cast<double>(scaleValuesMax));
+}
+
+struct FuelRange {
+  float low = 0.0f;
+  float high = 0.0f;
+};
+
+// The fuel column with its trailing separator. Bikes never carry fuel; the random draw is made
+// only for vehicles that can.
+std::string FuelText(const BuildSqlForm& form, const FuelRange& fuel, bool isNotBike,
+                     int32_t& commandRandomState) {
+  if (!isNotBike || form.fuelMode == kFuelNone) return "0.0, ";
+  if (form.fuelMode == kFuelFull) return "1.0, ";
+  const float u = RandomSource::Shared().Next(commandRandomState);
+  return RealToText(ValueBetween(fuel.low, fuel.high, u), 5) + ", ";
+}
+
+}  // namespace
+
+bool RunBuildSql(const CommandContext& context, const BuildSqlForm& form,
+                 const TypeDistribution& distribution, VehicleSpecData& specData,
+                 int32_t& commandRandomState) {
+  const MessageSink& append = context.appendMessage;
+  const std::string outputPath = context.moduleDirectory + form.outputFileName + ".sql";
+  LineWriter writer(outputPath);
+
+  WriteFramingLines(writer, context.config, "SQL_FILE_START_LINES", "SQL_START_LINE_");
+
+  const std::string timeStamp = MakeTimeStamp();
+  const FuelRange fuel{ScaleFraction(form.fuelMinimum, form.scaleValuesMax),
+                       ScaleFraction(form.fuelMaximum, form.scaleValuesMax)};
+  specData.SetDamageRange(ScaleFraction(form.damageMinimum, form.scaleValuesMax),
+                          ScaleFraction(form.damageMaximum, form.scaleValuesMax));
+  append(std::string(kBlankLine));
+
+  RandomSource& random = RandomSource::Shared();
+  std::string row;
+  for (int32_t r = 0; r < form.vehicleCount; ++r) {
+    row.clear();
+    // Widened before the sum: a high starting ID must not wrap around.
+    const int64_t objectId = static_cast<int64_t>(form.startingObjectId) + r;
+    row += "\t(";
+    row += IntToText(objectId);
+    row += ", ";
+    row += MakeObjectUid(form.objectUidDigits, commandRandomState);
+    row += ", 11, ";
+
+    const float classDraw = random.Next(commandRandomState);
+    const std::string& className =
+        distribution.entries[distribution.EntryForDraw(classDraw)].className;
+    row += '\'';
+    row += DoubleSingleQuotes(className);
+    row += "', ";
+    row += timeStamp;
+    row += timeStamp;
+    row += "0, ";
+
+    const std::string placement = MakePlacement(form.mapRange, commandRandomState);
+    row += placement;
+    row += "'[]', ";
+
+    const int32_t typeIndex = specData.FindVehicleTypeIndex(className);
+    if (form.damageMode == kDamageNone) {
+      row += "'[]', ";
+    } else if (typeIndex == -1) {
+      append(std::string(kCannotFindType) + className + std::string(kZeroDamage));
+      row += "'[]', ";
+    } else {
+      row += specData.MakeDamageList(typeIndex);
+    }
+
+    if (typeIndex == -1) {
+      append(std::string(kCannotFindType) + className + std::string(kZeroFuel));
+      row += "0.0, ";
+    } else {
+      row += FuelText(form, fuel, specData.IsNotBikeType(typeIndex), commandRandomState);
+    }
+
+    row += "0.00000)";
+    row += (r + 1 < form.vehicleCount) ? ',' : ';';
+    writer.WriteLine(row);
+    append(std::string(kSpawning) + className + std::string(kSpawningAt) + placement);
+  }
+
+  WriteFramingLines(writer, context.config, "SQL_FILE_STOP_LINES", "SQL_STOP_LINE_");
+
+  if (!writer.Close()) {
+    append(std::string(kErrorWritingSql) + outputPath + std::string(kNothingWritten));
+    return false;
+  }
+  append(std::string(kSpawned) + IntToText(form.vehicleCount) + std::string(kVehiclesSpawned));
+  return true;
+}

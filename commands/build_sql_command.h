@@ -31,6 +31,7 @@ struct BuildSqlForm {
 // Writes <module directory><output file name>.sql: the opening lines of the settings, one row
 // per vehicle, the closing lines; reports every row. Returns false, with one message and no
 // "Spawned" line, when the file could not be written; an earlier file stays as it was.
+// The distribution must hold at least one entry, as a completed SELECT leaves it.
 bool RunBuildSql(const CommandContext& context, const BuildSqlForm& form,
                  const TypeDistribution& distribution, VehicleSpecData& specData,
                  int32_t& commandRandomState);

@@ -11,8 +11,8 @@ class TypeDistribution;
 class VehicleSpecData;
 
 // Asks the operator for a file with this extension; empty text when the operator cancels.
-using FileChooser = std::function<std::string(const std::string& extension,
-                                              const std::string& startPath)>;
+using FileChooser =
+    std::function<std::string(const std::string& extension, const std::string& startPath)>;
 
 struct SelectResult {
   // The chosen distribution file, once it was read successfully: the path box shows it.

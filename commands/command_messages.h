@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string_view>
+
+// Every line that SELECT and Build SQL add to the message list, in one place. Lines made of
+// several pieces list their fixed pieces in the order in which they are joined.
+namespace CommandMessage {
+
+// SELECT
+inline constexpr std::string_view kAbortReadingDistribution =
+    "Abort reading dynamic vehicle type distribution file.";
+inline constexpr std::string_view kErrorReadingDistribution =
+    "Error reading dynamic vehicle type distribution file.";
+inline constexpr std::string_view kReaderReports = " Reader reports: ";
+inline constexpr std::string_view kSuccessReading = "Success reading ";
+inline constexpr std::string_view kDistributionLinesRead =
+    " vehicle data lines in type distribution file.";
+inline constexpr std::string_view kErrorReadingSpec = "Error reading vehicle spec file.";
+inline constexpr std::string_view kSpecReaderReports = " Spec Reader reports: ";
+inline constexpr std::string_view kBlankLine = " ";
+inline constexpr std::string_view kCompletedLoadingSpec =
+    "Completed loading vehicle specification file.";
+inline constexpr std::string_view kVehiclesOf = " vehicles of ";
+inline constexpr std::string_view kTypesRead = " types.";
+inline constexpr std::string_view kVerificationCannotFind = "  Verification error -- cannot find ";
+inline constexpr std::string_view kInVehicleSpecData = " in vehicle spec data.";
+inline constexpr std::string_view kVerificationAborting = "Data verifcation error -- aborting.";
+inline constexpr std::string_view kCompletedVerifying =
+    "Completed verifying each distribution vehicle in spec data.";
+
+// Build SQL
+inline constexpr std::string_view kCannotFindType = "Cannot find TYPE for vehicle ";
+inline constexpr std::string_view kZeroDamage = " -- defaulting to zero damage.";
+inline constexpr std::string_view kZeroFuel = " -- defaulting to zero fuel.";
+inline constexpr std::string_view kSpawning = "    Spawning ";
+inline constexpr std::string_view kSpawningAt = " at ";
+inline constexpr std::string_view kSpawned = "Spawned ";
+inline constexpr std::string_view kVehiclesSpawned = " vehicles.";
+inline constexpr std::string_view kErrorWritingSql = "Error writing SQL file ";
+inline constexpr std::string_view kNothingWritten = " -- nothing was written.";
+
+}  // namespace CommandMessage

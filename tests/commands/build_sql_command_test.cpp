@@ -1,0 +1,422 @@
+#include "commands/build_sql_command.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "command_test_fixture.h"
+#include "config/random_source.h"
+#include "vehicles/type_distribution.h"
+#include "vehicles/vehicle_spec_data.h"
+
+namespace {
+
+// CAR1 has a feature that is always left out (Horn) and one whose name holds a blank; BIKE has
+// one feature that never comes out as zero.
+constexpr char kSpec[] =
+    "SECTION , TYPES\r\n"
+    "TYPE , CAR1\r\n"
+    "Engine, 0.0, 1.0\r\n"
+    "\"Fuel tank\", 0.0, 0.8\r\n"
+    "Horn, 0.0, 0.0\r\n"
+    "TYPE , END\r\n"
+    "TYPE , BIKE\r\n"
+    "Engine, 0.2, 0.9\r\n"
+    "TYPE , END\r\n"
+    "SECTION , END\r\n"
+    "SECTION , VEHICLES\r\n"
+    "Car_A , CAR1\r\n"
+    "O'Hara_Van , CAR1\r\n"
+    "Bike_C , BIKE\r\n"
+    "SECTION , END\r\n";
+
+std::string DistributionOf(const std::vector<std::string>& classes) {
+  std::string text = "dynamic_vehicles = [\r\n";
+  for (const std::string& name : classes) text += "[\"" + name + "\",3],\r\n";
+  return text + "];\r\n";
+}
+
+// One row of the file, taken apart.
+struct Row {
+  int64_t id = 0;
+  std::string uid;
+  std::string quotedClass;  // as written, quotes doubled
+  std::string stamp;
+  std::string secondStamp;
+  std::string placement;
+  std::string damage;
+  std::string fuel;
+  char end = 0;
+};
+
+std::optional<Row> ParseRow(const std::string& line) {
+  static const std::regex shape(
+      R"(\t\((-?[0-9]+), ([0-9]*), 11, '((?:[^']|'')*)', '([^']*)', '([^']*)', 0, )"
+      R"(('\[[0-9]+,\[-?[0-9]+\.[0-9]{2},-?[0-9]+\.[0-9]{2},0\.0\]\]'), '\[\]', ('\[.*\]'), )"
+      R"(([0-9]\.[0-9]+), 0\.00000\)([,;]))");
+  std::smatch m;
+  if (!std::regex_match(line, m, shape)) return std::nullopt;
+  return Row{std::stoll(m[1]), m[2], m[3], m[4], m[5], m[6], m[7], m[8], m[9].str()[0]};
+}
+
+// The file's lines, each checked to end in CR LF.
+std::vector<std::string> SplitCrLf(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t end = bytes.find("\r\n", start);
+    if (end == std::string::npos) {
+      ADD_FAILURE() << "line without CR LF: " << bytes.substr(start);
+      break;
+    }
+    lines.push_back(bytes.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+class BuildSqlTest : public CommandTest {
+ protected:
+  void SetUp() override {
+    CommandTest::SetUp();
+    LoadSettings({"[SQL_FILE_START_LINES] = 1", "[SQL_START_LINE_1] = INSERT INTO t VALUES",
+                  "[SQL_FILE_STOP_LINES] = 1", "[SQL_STOP_LINE_1] = COMMIT;"});
+    form_.vehicleCount = 3;
+    form_.startingObjectId = 100;
+    form_.objectUidDigits = 4;
+    form_.fuelMode = kFuelRandom;
+    form_.damageMode = kDamageRandom;
+    form_.fuelMinimum = 0;
+    form_.fuelMaximum = 100;
+    form_.damageMinimum = 0;
+    form_.damageMaximum = 100;
+    form_.scaleValuesMax = 100;
+    form_.mapRange = {0.0f, 500.0f, 0.0f, 500.0f};
+    form_.outputFileName = "out";
+  }
+
+  void Load(const std::vector<std::string>& classes) {
+    ASSERT_TRUE(distribution_.ReadFile(Write("dist.sqf", DistributionOf(classes))));
+    ASSERT_TRUE(specData_.ReadFile(Write("specs.txt", kSpec)));
+    state_ = specData_.Seed();
+  }
+
+  bool Run() { return RunBuildSql(Context(), form_, distribution_, specData_, state_); }
+
+  std::vector<std::string> OutputLines() const {
+    return SplitCrLf(ReadBytes(moduleDirectory_ + form_.outputFileName + ".sql"));
+  }
+
+  // The rows of the output: every line but the opening and the closing one.
+  std::vector<Row> Rows() const {
+    std::vector<std::string> lines = OutputLines();
+    std::vector<Row> rows;
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+      const std::optional<Row> row = ParseRow(lines[i]);
+      if (!row) {
+        ADD_FAILURE() << "not a row: " << lines[i];
+        continue;
+      }
+      rows.push_back(*row);
+    }
+    return rows;
+  }
+
+  BuildSqlForm form_;
+  TypeDistribution distribution_;
+  VehicleSpecData specData_;
+  int32_t state_ = 0;
+};
+
+TEST_F(BuildSqlTest, WritesOneRowPerVehicleBetweenTheFramingLines) {
+  Load({"Car_A", "Bike_C"});
+  for (const int32_t count : {1, 3}) {
+    SCOPED_TRACE(count);
+    form_.vehicleCount = count;
+    messages_.clear();
+    ASSERT_TRUE(Run());
+
+    const std::vector<std::string> lines = OutputLines();
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(count) + 2);
+    EXPECT_EQ(lines.front(), "INSERT INTO t VALUES");
+    EXPECT_EQ(lines.back(), "COMMIT;");
+    const std::vector<Row> rows = Rows();
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(count));
+    ASSERT_EQ(messages_.size(), static_cast<std::size_t>(count) + 2);
+    EXPECT_EQ(messages_.front(), " ");
+    EXPECT_EQ(messages_.back(), "Spawned " + std::to_string(count) + " vehicles.");
+    for (int32_t r = 0; r < count; ++r) {
+      EXPECT_EQ(rows[r].id, 100 + r);
+      EXPECT_EQ(rows[r].uid.size(), 4u);
+      EXPECT_EQ(rows[r].stamp, "2014-08-26 09:05:03");
+      EXPECT_EQ(rows[r].secondStamp, rows[r].stamp);
+      EXPECT_EQ(rows[r].end, r + 1 < count ? ',' : ';');
+      EXPECT_EQ(messages_[r + 1],
+                "    Spawning " + rows[r].quotedClass + " at " + rows[r].placement + ", ");
+    }
+  }
+}
+
+struct FramingCase {
+  std::string name;
+  std::vector<std::string> settings;
+  std::vector<std::string> openingLines;
+  std::vector<std::string> closingLines;
+};
+
+TEST_F(BuildSqlTest, FramingLinesFollowTheirCounts) {
+  const std::vector<FramingCase> cases = {
+      {"CountsMissing", {"[SQL_START_LINE_1] = a", "[SQL_STOP_LINE_1] = b"}, {}, {}},
+      {"CountsZeroAndNegative",
+       {"[SQL_FILE_START_LINES] = 0", "[SQL_START_LINE_1] = a", "[SQL_FILE_STOP_LINES] = -2",
+        "[SQL_STOP_LINE_1] = b"},
+       {},
+       {}},
+      {"LineKeysMissing",
+       {"[SQL_FILE_START_LINES] = 3", "[SQL_START_LINE_1] = first", "[SQL_START_LINE_3] = third",
+        "[SQL_FILE_STOP_LINES] = 2", "[SQL_STOP_LINE_2] = last"},
+       {"first", "", "third"},
+       {"", "last"}},
+      {"TextsAsWritten",
+       {"[SQL_FILE_START_LINES] = 1", "[SQL_START_LINE_1] = INSERT INTO `x` (a, b) VALUES  ",
+        "[SQL_FILE_STOP_LINES] = 1", "[SQL_STOP_LINE_1] = (blank)"},
+       {"INSERT INTO `x` (a, b) VALUES  "},
+       {""}},
+  };
+  for (const FramingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    config_.reset();
+    LoadSettings(c.settings);
+    Load({"Car_A"});
+    form_.vehicleCount = 2;
+    ASSERT_TRUE(Run());
+    const std::vector<std::string> lines = OutputLines();
+    ASSERT_EQ(lines.size(), c.openingLines.size() + 2 + c.closingLines.size());
+    const auto opening = lines.begin() + static_cast<std::ptrdiff_t>(c.openingLines.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), opening), c.openingLines);
+    EXPECT_TRUE(ParseRow(opening[0]).has_value()) << opening[0];
+    EXPECT_TRUE(ParseRow(opening[1]).has_value()) << opening[1];
+    EXPECT_EQ(std::vector<std::string>(opening + 2, lines.end()), c.closingLines);
+  }
+}
+
+TEST_F(BuildSqlTest, FileLiesInTheModuleDirectoryWithSqlAppended) {
+  // The distribution comes from elsewhere; the output still lands beside the executable.
+  std::filesystem::create_directory(moduleDirectory_ + "elsewhere");
+  ASSERT_TRUE(distribution_.ReadFile(Write("elsewhere/dist.sqf", DistributionOf({"Car_A"}))));
+  ASSERT_TRUE(specData_.ReadFile(Write("specs.txt", kSpec)));
+  form_.outputFileName = "vehicles.sql";
+  ASSERT_TRUE(Run());
+  EXPECT_TRUE(std::filesystem::is_regular_file(moduleDirectory_ + "vehicles.sql.sql"));
+  EXPECT_FALSE(std::filesystem::exists(moduleDirectory_ + "vehicles.sql"));
+  EXPECT_FALSE(std::filesystem::exists(moduleDirectory_ + "elsewhere/vehicles.sql.sql"));
+}
+
+struct FuelCase {
+  std::string name;
+  int32_t fuelMode;
+  int32_t fuelMinimum;
+  int32_t fuelMaximum;
+  std::string className;
+  // The exact fuel text, or a pattern when it is drawn.
+  std::string fuel;
+  bool drawn;
+};
+
+TEST_F(BuildSqlTest, FuelFollowsTheModeAndBikesCarryNone) {
+  const std::vector<FuelCase> cases = {
+      {"FullCar", kFuelFull, 0, 100, "Car_A", "1.0", false},
+      {"FullBike", kFuelFull, 0, 100, "Bike_C", "0.0", false},
+      {"NoneCar", kFuelNone, 0, 100, "Car_A", "0.0", false},
+      {"RandomBike", kFuelRandom, 0, 100, "Bike_C", "0.0", false},
+      {"RandomEqualSliders", kFuelRandom, 37, 37, "Car_A", "0.37000", true},
+      {"RandomRange", kFuelRandom, 20, 60, "Car_A", "0\\.(2[0-9]|[345][0-9]|60)[0-9]{3}", true},
+  };
+  for (const FuelCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load({c.className});
+    form_.fuelMode = c.fuelMode;
+    form_.fuelMinimum = c.fuelMinimum;
+    form_.fuelMaximum = c.fuelMaximum;
+    form_.damageMode = kDamageNone;
+    form_.objectUidDigits = 0;
+    ASSERT_TRUE(Run());
+    for (const Row& row : Rows()) {
+      EXPECT_TRUE(std::regex_match(row.fuel, std::regex(c.fuel))) << row.fuel;
+    }
+    // Per row: the class draw and three placement draws, and the fuel draw when there is one.
+    int32_t replayed = specData_.Seed();
+    const int drawsPerRow = c.drawn ? 5 : 4;
+    for (int i = 0; i < drawsPerRow * form_.vehicleCount; ++i) {
+      RandomSource::Shared().Next(replayed);
+    }
+    EXPECT_EQ(state_, replayed);
+  }
+}
+
+struct DamageCase {
+  std::string name;
+  int32_t damageMode;
+  int32_t damageMinimum;
+  int32_t damageMaximum;
+  std::string className;
+  std::string damagePattern;
+  bool seedDrawn;
+};
+
+TEST_F(BuildSqlTest, DamageListFollowsTheModeAndTheSliders) {
+  const std::string car = R"('\[\["Engine",[01]\.[0-9]{3}\](,\["Fuel tank",0\.[0-9]{3}\])?\]')";
+  const std::vector<DamageCase> cases = {
+      {"NotDamaged", kDamageNone, 0, 100, "Car_A", "'\\[\\]'", false},
+      {"RandomCar", kDamageRandom, 0, 100, "Car_A", car, true},
+      // Both fractions 0: every feature at its low value, so only the bike's Engine remains.
+      {"FractionsZeroCar", kDamageRandom, 0, 0, "Car_A", "'\\[\\]'", true},
+      {"FractionsZeroBike", kDamageRandom, 0, 0, "Bike_C", "'\\[\\[\"Engine\",0\\.200\\]\\]'",
+       true},
+  };
+  for (const DamageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load({c.className});
+    form_.damageMode = c.damageMode;
+    form_.damageMinimum = c.damageMinimum;
+    form_.damageMaximum = c.damageMaximum;
+    const int32_t seedBefore = specData_.Seed();
+    ASSERT_TRUE(Run());
+    for (const Row& row : Rows()) {
+      EXPECT_TRUE(std::regex_match(row.damage, std::regex(c.damagePattern))) << row.damage;
+    }
+    EXPECT_EQ(specData_.Seed() != seedBefore, c.seedDrawn);
+    EXPECT_EQ(specData_.DamageFractionLow(), c.damageMinimum / 100.0f);
+    EXPECT_EQ(specData_.DamageFractionHigh(), c.damageMaximum / 100.0f);
+  }
+}
+
+TEST_F(BuildSqlTest, ClassWithoutTypeGetsNoDamageAndNoFuel) {
+  for (const int32_t damageMode : {kDamageRandom, kDamageNone}) {
+    SCOPED_TRACE(damageMode);
+    Load({"Ghost_Z"});
+    form_.vehicleCount = 1;
+    form_.fuelMode = kFuelFull;
+    form_.damageMode = damageMode;
+    messages_.clear();
+    ASSERT_TRUE(Run());
+    const std::vector<Row> rows = Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].damage, "'[]'");
+    EXPECT_EQ(rows[0].fuel, "0.0");
+    std::vector<std::string> expected = {" "};
+    if (damageMode == kDamageRandom) {
+      expected.push_back("Cannot find TYPE for vehicle Ghost_Z -- defaulting to zero damage.");
+    }
+    expected.push_back("Cannot find TYPE for vehicle Ghost_Z -- defaulting to zero fuel.");
+    expected.push_back("    Spawning Ghost_Z at " + rows[0].placement + ", ");
+    expected.push_back("Spawned 1 vehicles.");
+    EXPECT_EQ(messages_, expected);
+  }
+}
+
+TEST_F(BuildSqlTest, SingleQuoteIsDoubledInTheRowOnly) {
+  Load({"O'Hara_Van"});
+  ASSERT_TRUE(Run());
+  const std::vector<Row> rows = Rows();
+  ASSERT_EQ(rows.size(), 3u);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    EXPECT_EQ(rows[r].quotedClass, "O''Hara_Van");
+    EXPECT_EQ(messages_[r + 1], "    Spawning O'Hara_Van at " + rows[r].placement + ", ");
+  }
+}
+
+TEST_F(BuildSqlTest, ObjectIdsPassTheLargest32BitValue) {
+  Load({"Car_A"});
+  form_.startingObjectId = 2147483646;
+  ASSERT_TRUE(Run());
+  const std::vector<Row> rows = Rows();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].id, 2147483646);
+  EXPECT_EQ(rows[1].id, 2147483647);
+  EXPECT_EQ(rows[2].id, 2147483648);
+}
+
+TEST_F(BuildSqlTest, SecondRunDrawsOnAndOverwrites) {
+  Load({"Car_A", "Bike_C", "O'Hara_Van"});
+  form_.vehicleCount = 5;
+  ASSERT_TRUE(Run());
+  const std::vector<Row> first = Rows();
+  const int32_t stateAfterFirst = state_;
+  ASSERT_TRUE(Run());
+  const std::vector<Row> second = Rows();
+  EXPECT_NE(state_, stateAfterFirst);
+  ASSERT_EQ(second.size(), 5u);
+  bool anyDifferent = false;
+  for (std::size_t r = 0; r < second.size(); ++r) {
+    anyDifferent =
+        anyDifferent || first[r].uid != second[r].uid || first[r].placement != second[r].placement;
+  }
+  EXPECT_TRUE(anyDifferent);
+}
+
+// Nothing but the expected names in the module directory: no temporary file left behind.
+std::vector<std::string> NamesIn(const std::string& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(BuildSqlTest, UnwritableDirectoryReportsNothingWritten) {
+  Load({"Car_A"});
+  Write("blocker", "a file where a directory should be\r\n");
+  const std::string blockedDirectory = moduleDirectory_ + "blocker/";
+  const CommandContext context{*config_, blockedDirectory, sink_};
+  ASSERT_FALSE(RunBuildSql(context, form_, distribution_, specData_, state_));
+  ASSERT_FALSE(messages_.empty());
+  EXPECT_EQ(messages_.back(),
+            "Error writing SQL file " + blockedDirectory + "out.sql -- nothing was written.");
+  for (const std::string& line : messages_) {
+    EXPECT_EQ(line.rfind("Spawned", 0), std::string::npos) << line;
+  }
+}
+
+TEST_F(BuildSqlTest, FailedWriteLeavesTheEarlierFileAsItWas) {
+  Load({"Car_A"});
+  const std::string earlier = "-- the file of an earlier run\r\n";
+  const std::string outputPath = Write("out.sql", earlier);
+  const std::vector<std::string> namesBefore = NamesIn(directory_);
+  form_.vehicleCount = 2000;  // far more than the size limit below lets through
+
+  // The size limit holds for the child alone; the child reports through its exit status.
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
+    const bool written = Run();
+    const std::string expected =
+        "Error writing SQL file " + outputPath + " -- nothing was written.";
+    const bool reported = !messages_.empty() && messages_.back() == expected;
+    const bool noSpawnedLine = messages_.size() == 2001 + 1;  // " ", 2000 rows, the error
+    _exit(!written && reported && noSpawnedLine ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(ReadBytes(outputPath), earlier);
+  EXPECT_EQ(NamesIn(directory_), namesBefore);
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+#include "commands/row_builders.h"
+
+#include <cstdint>
+#include <ctime>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "command_test_fixture.h"
+#include "config/local_clock.h"
+#include "config/random_source.h"
+
+namespace {
+
+// The draws of a fresh sequence: a state word of 0 or below rebuilds the shared table, so the
+// same start always yields the same draws, whatever was drawn before.
+std::vector<float> FreshDraws(int32_t start, int count, int32_t* stateAfter = nullptr) {
+  std::vector<float> draws;
+  int32_t state = start;
+  for (int i = 0; i < count; ++i) draws.push_back(RandomSource::Shared().Next(state));
+  if (stateAfter != nullptr) *stateAfter = state;
+  return draws;
+}
+
+TEST(MakeObjectUidTest, DrawsOneDigitPerPlaceFromTheStateWord) {
+  constexpr int32_t kStart = -4242;
+  for (const int32_t digits : {-5, 0, 1, 6, 15}) {
+    SCOPED_TRACE(digits);
+    const int drawCount = digits > 0 ? digits : 0;
+    int32_t replayedState = kStart;
+    const std::vector<float> draws = FreshDraws(kStart, drawCount, &replayedState);
+
+    int32_t state = kStart;
+    const std::string uid = MakeObjectUid(digits, state);
+
+    ASSERT_EQ(uid.size(), static_cast<std::size_t>(drawCount));
+    EXPECT_EQ(state, replayedState) << "one draw per digit, no more";
+    for (int i = 0; i < drawCount; ++i) {
+      // The tenth part that the draw falls in, the product first rounded to single precision.
+      const int expected = static_cast<int>(static_cast<float>(draws[i] * 10.0));
+      EXPECT_EQ(uid[i], static_cast<char>('0' + expected)) << "digit " << i;
+    }
+  }
+}
+
+TEST(MakeObjectUidTest, KeepsALeadingZero) {
+  // Find a sequence whose first draw lies below 0.1: its first digit is 0.
+  int32_t start = -1;
+  while (start > -100000 && FreshDraws(start, 1)[0] >= 0.1f) --start;
+  ASSERT_GT(start, -100000);
+
+  int32_t state = start;
+  const std::string uid = MakeObjectUid(6, state);
+  EXPECT_EQ(uid.size(), 6u);
+  EXPECT_EQ(uid[0], '0');
+  EXPECT_TRUE(std::regex_match(uid, std::regex("[0-9]{6}"))) << uid;
+}
+
+struct PlacementCase {
+  MapRange range;
+  // The coordinates' text when the range leaves no choice; empty otherwise.
+  std::string fixedX;
+  std::string fixedY;
+};
+
+TEST(MakePlacementTest, DrawsDirectionThenXThenY) {
+  const std::vector<PlacementCase> cases = {
+      {{0.0f, 500.0f, 0.0f, 500.0f}, "", ""},
+      {{-250.5f, -10.25f, 1000.0f, 2000.0f}, "", ""},
+      {{42.5f, 42.5f, -7.0f, -7.0f}, "42.50", "-7.00"},
+      {{0.0f, 0.0f, 3.0f, 9.0f}, "0.00", ""},
+  };
+  const std::regex shape(R"('\[([0-9]+),\[(-?[0-9]+\.[0-9]{2}),(-?[0-9]+\.[0-9]{2}),0\.0\]\]', )");
+  constexpr int32_t kStart = -99;
+  for (const PlacementCase& c : cases) {
+    SCOPED_TRACE(c.range.xMin);
+    int32_t replayedState = kStart;
+    const std::vector<float> u = FreshDraws(kStart, 3, &replayedState);
+
+    int32_t state = kStart;
+    const std::string text = MakePlacement(c.range, state);
+    std::smatch parts;
+    ASSERT_TRUE(std::regex_match(text, parts, shape)) << text;
+    EXPECT_EQ(state, replayedState) << "exactly three draws";
+
+    EXPECT_EQ(std::stoi(parts[1]), static_cast<int>(u[0] * 360.0));
+    const double x = c.range.xMin + u[1] * (static_cast<double>(c.range.xMax) - c.range.xMin);
+    const double y = c.range.yMin + u[2] * (static_cast<double>(c.range.yMax) - c.range.yMin);
+    EXPECT_NEAR(std::stod(parts[2]), x, 0.0051);
+    EXPECT_NEAR(std::stod(parts[3]), y, 0.0051);
+    if (!c.fixedX.empty()) EXPECT_EQ(parts[2], c.fixedX);
+    if (!c.fixedY.empty()) EXPECT_EQ(parts[3], c.fixedY);
+  }
+}
+
+TEST(MakePlacementTest, StaysInsideTheRangeWithDirectionsBelow360) {
+  const MapRange range{0.0f, 500.0f, 0.0f, 500.0f};
+  const std::regex shape(R"('\[([0-9]+),\[([0-9]+\.[0-9]{2}),([0-9]+\.[0-9]{2}),0\.0\]\]', )");
+  int32_t state = -7;
+  int highestDirection = -1;
+  for (int i = 0; i < 20000; ++i) {
+    const std::string text = MakePlacement(range, state);
+    std::smatch parts;
+    ASSERT_TRUE(std::regex_match(text, parts, shape)) << text;
+    const int direction = std::stoi(parts[1]);
+    highestDirection = std::max(highestDirection, direction);
+    ASSERT_LE(std::stod(parts[2]), 500.0) << text;
+    ASSERT_LE(std::stod(parts[3]), 500.0) << text;
+  }
+  EXPECT_EQ(highestDirection, 359);
+}
+
+struct TimeStampCase {
+  std::optional<std::tm> localTime;
+  std::string expected;
+};
+
+TEST(MakeTimeStampTest, FormatsTheLocalTimeBetweenQuotes) {
+  std::tm newYear{};
+  newYear.tm_year = 2000 - 1900;
+  newYear.tm_mon = 0;
+  newYear.tm_mday = 2;
+  newYear.tm_hour = 3;
+  newYear.tm_min = 4;
+  newYear.tm_sec = 5;
+  std::tm lastSecond{};
+  lastSecond.tm_year = 1999 - 1900;
+  lastSecond.tm_mon = 11;
+  lastSecond.tm_mday = 31;
+  lastSecond.tm_hour = 23;
+  lastSecond.tm_min = 59;
+  lastSecond.tm_sec = 59;
+  const std::vector<TimeStampCase> cases = {
+      {PinnedLocalTime(), "'2014-08-26 09:05:03', "},
+      {newYear, "'2000-01-02 03:04:05', "},
+      {lastSecond, "'1999-12-31 23:59:59', "},
+      {std::nullopt, "'', "},
+  };
+  for (const TimeStampCase& c : cases) {
+    OverrideLocalTimeSource([&c] { return c.localTime; });
+    EXPECT_EQ(MakeTimeStamp(), c.expected);
+  }
+  OverrideLocalTimeSource({});
+}
+
+TEST(MakeTimeStampTest, ReadsTheClockEachTime) {
+  int calls = 0;
+  OverrideLocalTimeSource([&calls] {
+    std::tm time = PinnedLocalTime();
+    time.tm_sec += calls++;
+    return std::optional<std::tm>(time);
+  });
+  EXPECT_EQ(MakeTimeStamp(), "'2014-08-26 09:05:03', ");
+  EXPECT_EQ(MakeTimeStamp(), "'2014-08-26 09:05:04', ");
+  OverrideLocalTimeSource({});
+}
+
+struct ValueBetweenCase {
+  float low;
+  float high;
+  float u;
+  float expected;
+};
+
+TEST(ValueBetweenTest, RoundsOnceToSinglePrecision) {
+  const std::vector<ValueBetweenCase> cases = {
+      {0.25f, 0.25f, 0.7f, 0.25f},
+      {0.0f, 1.0f, 0.5f, 0.5f},
+      {-10.0f, 10.0f, 0.25f, -5.0f},
+      {500.0f, 0.0f, 0.25f, 375.0f},
+      {1.0f, 3.0f, 0.999999881f, 2.99999976f},
+  };
+  for (const ValueBetweenCase& c : cases) {
+    EXPECT_EQ(ValueBetween(c.low, c.high, c.u), c.expected) << c.low << " " << c.high;
+  }
+}
+
+}  // namespace
