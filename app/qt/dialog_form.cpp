@@ -1,0 +1,224 @@
+#include "app/qt/dialog_form.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/platform/control_ids.h"
+
+namespace {
+
+constexpr int kSliderHeight = 110;
+constexpr int kMessageLines = 14;
+
+class FormBuilder {
+ public:
+  explicit FormBuilder(DialogControls& controls) : controls_(controls) {}
+
+  QLineEdit* Edit(int id, QLabel* label) {
+    auto* edit = new QLineEdit;
+    label->setBuddy(edit);
+    Register(id, edit, label->text());
+    controls_.edits[id] = edit;
+    return edit;
+  }
+
+  QPushButton* Button(int id, const QString& text) {
+    auto* button = new QPushButton(text);
+    Register(id, button, text);
+    controls_.buttons[id] = button;
+    return button;
+  }
+
+  QRadioButton* Radio(int id, const QString& text) {
+    auto* radio = new QRadioButton(text);
+    Register(id, radio, text);
+    controls_.buttons[id] = radio;
+    return radio;
+  }
+
+  QSlider* Slider(int id, const QString& name) {
+    auto* slider = new QSlider(Qt::Vertical);
+    // The lowest value sits at the top; keys and wheel follow the picture.
+    slider->setInvertedAppearance(true);
+    slider->setInvertedControls(true);
+    slider->setTickPosition(QSlider::TicksBothSides);
+    slider->setMinimumHeight(kSliderHeight);
+    Register(id, slider, name);
+    controls_.sliders[id] = slider;
+    return slider;
+  }
+
+  MessageList* Messages() {
+    auto* list = new MessageList;
+    list->setMinimumHeight(list->fontMetrics().height() * kMessageLines);
+    Register(ControlId::kMessages, list, QStringLiteral("Messages"));
+    controls_.messages = list;
+    return list;
+  }
+
+ private:
+  void Register(int id, QWidget* widget, const QString& accessibleName) {
+    widget->setObjectName(QString::number(id));
+    widget->setAccessibleName(accessibleName);
+    controls_.all[id] = widget;
+  }
+
+  DialogControls& controls_;
+};
+
+// A label and its edit box, added to a grid row at the given column.
+QLineEdit* AddLabelledEdit(FormBuilder& form, QGridLayout& grid, int row, int column, int id,
+                           const QString& text) {
+  auto* label = new QLabel(text);
+  QLineEdit* edit = form.Edit(id, label);
+  grid.addWidget(label, row, column);
+  grid.addWidget(edit, row, column + 1);
+  return edit;
+}
+
+QGroupBox* TypeDistributionGroup(FormBuilder& form) {
+  auto* group = new QGroupBox(QStringLiteral("Specify Vehicle TYPE DISTRIBUTION"));
+  auto* grid = new QGridLayout(group);
+  AddLabelledEdit(form, *grid, 0, 0, ControlId::kDistributionPath,
+                  QStringLiteral("Location of dynamic_vehicles.sqf file:"));
+  grid->addWidget(form.Button(ControlId::kSelect, QStringLiteral("SELECT")), 0, 2);
+  grid->setColumnStretch(1, 1);
+  return group;
+}
+
+QGroupBox* NumberAndGeographyGroup(FormBuilder& form) {
+  auto* group = new QGroupBox(QStringLiteral("Specify Vehicle NUMBER and GEOGRAPHIC DISTRIBUTION"));
+  auto* grid = new QGridLayout(group);
+  AddLabelledEdit(form, *grid, 0, 0, ControlId::kVehicleCount,
+                  QStringLiteral("Vehicles to generate:"));
+  AddLabelledEdit(form, *grid, 1, 0, ControlId::kXMin, QStringLiteral("Map X Min:"));
+  AddLabelledEdit(form, *grid, 1, 2, ControlId::kXMax, QStringLiteral("X Max:"));
+  AddLabelledEdit(form, *grid, 2, 0, ControlId::kYMin, QStringLiteral("Map Y Min:"));
+  AddLabelledEdit(form, *grid, 2, 2, ControlId::kYMax, QStringLiteral("Y Max:"));
+  grid->addWidget(form.Button(ControlId::kResetRanges, QStringLiteral("Reset Ranges")), 1, 4, 2, 1);
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(3, 1);
+  return group;
+}
+
+struct RadioChoice {
+  int id;
+  const char* text;
+};
+
+struct SliderPair {
+  int minimumId;
+  int maximumId;
+  const char* subject;
+};
+
+// An untitled group: radio buttons on the left, two sliders headed "MIN" and "MAX" beside them.
+QGroupBox* ConditionGroup(FormBuilder& form, std::initializer_list<RadioChoice> radios,
+                          SliderPair sliders) {
+  auto* group = new QGroupBox;
+  auto* row = new QHBoxLayout(group);
+  auto* choices = new QVBoxLayout;
+  for (const RadioChoice& radio : radios) choices->addWidget(form.Radio(radio.id, radio.text));
+  choices->addStretch();
+  row->addLayout(choices, 1);
+
+  auto* grid = new QGridLayout;
+  const QString subject = QString::fromLatin1(sliders.subject);
+  const int ids[] = {sliders.minimumId, sliders.maximumId};
+  const char* heads[] = {"MIN", "MAX"};
+  for (int column = 0; column < 2; ++column) {
+    const QString head = QString::fromLatin1(heads[column]);
+    grid->addWidget(new QLabel(head), 0, column, Qt::AlignHCenter);
+    grid->addWidget(form.Slider(ids[column], subject + QStringLiteral(" ") + head), 1, column,
+                    Qt::AlignHCenter);
+  }
+  row->addLayout(grid);
+  return group;
+}
+
+QWidget* ConditionSection(FormBuilder& form) {
+  auto* section = new QWidget;
+  auto* column = new QVBoxLayout(section);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(new QLabel(QStringLiteral("Specify Vehicle CONDITION")));
+  auto* groups = new QHBoxLayout;
+  groups->addWidget(ConditionGroup(form,
+                                   {{ControlId::kNoFuel, "Vehicles have NO FUEL"},
+                                    {ControlId::kRandomFuel, "Vehicles have RANDOM FUEL"},
+                                    {ControlId::kFullFuel, "Vehicles are FULLY FUELED"}},
+                                   {ControlId::kFuelMin, ControlId::kFuelMax, "Fuel"}));
+  groups->addWidget(ConditionGroup(form,
+                                   {{ControlId::kRandomDamage, "Vehicles have RANDOM DAMAGE"},
+                                    {ControlId::kNotDamaged, "Vehicles are NOT DAMAGED"}},
+                                   {ControlId::kDamageMin, ControlId::kDamageMax, "Damage"}));
+  column->addLayout(groups);
+  return section;
+}
+
+QGroupBox* DatabaseGroup(FormBuilder& form) {
+  auto* group = new QGroupBox(QStringLiteral("Specify DATA BASE PARAMETERS"));
+  auto* grid = new QGridLayout(group);
+  AddLabelledEdit(form, *grid, 0, 0, ControlId::kStartingObjectId,
+                  QStringLiteral("Starting Object ID:"));
+  AddLabelledEdit(form, *grid, 0, 2, ControlId::kObjectUidDigits,
+                  QStringLiteral("Object UID Digits:"));
+  auto* steps = new QVBoxLayout;
+  steps->setSpacing(0);
+  for (const auto& [id, text] : {std::pair{ControlId::kPlus, "+"}, {ControlId::kMinus, "-"}}) {
+    QPushButton* button = form.Button(id, QString::fromLatin1(text));
+    button->setFixedWidth(button->fontMetrics().height() * 2);
+    steps->addWidget(button);
+  }
+  grid->addLayout(steps, 0, 4);
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(3, 1);
+  return group;
+}
+
+QLayout* OutputRow(FormBuilder& form) {
+  auto* row = new QHBoxLayout;
+  auto* label = new QLabel(QStringLiteral("Output File Name:"));
+  row->addWidget(label);
+  row->addWidget(form.Edit(ControlId::kOutputFileName, label), 1);
+  QPushButton* build = form.Button(ControlId::kBuildSql, QStringLiteral("Build SQL"));
+  QFont large = build->font();
+  large.setPointSizeF(large.pointSizeF() * 1.5);
+  large.setBold(true);
+  build->setFont(large);
+  build->setMinimumHeight(build->sizeHint().height() * 3 / 2);
+  build->setMinimumWidth(build->sizeHint().width() * 3 / 2);
+  row->addWidget(build);
+  return row;
+}
+
+QLayout* BottomRow(FormBuilder& form) {
+  auto* row = new QHBoxLayout;
+  row->addWidget(
+      form.Button(ControlId::kClearAndReset, QStringLiteral("Clear Messages and Reset")));
+  row->addStretch();
+  QPushButton* done = form.Button(ControlId::kDone, QStringLiteral("DONE"));
+  done->setDefault(true);
+  row->addWidget(done);
+  return row;
+}
+
+}  // namespace
+
+DialogControls BuildDialogForm(QWidget& dialog) {
+  DialogControls controls;
+  FormBuilder form(controls);
+  auto* column = new QVBoxLayout(&dialog);
+  column->addWidget(TypeDistributionGroup(form));
+  column->addWidget(NumberAndGeographyGroup(form));
+  column->addWidget(ConditionSection(form));
+  column->addWidget(DatabaseGroup(form));
+  column->addLayout(OutputRow(form));
+  column->addWidget(form.Messages(), 1);
+  column->addLayout(BottomRow(form));
+  return controls;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <string>
+
+// The open-file chooser behind DialogWindow::ChooseOpenFile: Qt's own file dialog, so that it
+// looks and reads (through accessibility) the same everywhere.
+class FileChooser {
+ public:
+  // Qt name filters from a filter of the form "description|pattern|...||"; several patterns
+  // of one entry are separated by ";". A description that already names its patterns in
+  // brackets is kept as it stands.
+  static QStringList NameFilters(const QString& filter);
+
+  // Shows the dialog modally; only an existing file can be confirmed. An empty initial
+  // directory leaves the choice of folder to the dialog. Returns the file system's bytes of
+  // the chosen path, one code unit per byte, or nullopt when the operator cancels.
+  static std::optional<std::u16string> ChooseOpenFile(const QString& filter,
+                                                      const QString& initialDirectory);
+
+  // For in-process tests: the next ChooseOpenFile returns this path (or cancels, for
+  // nullopt) without showing the dialog. Applies once.
+  static void SetNextFileName(std::optional<QString> path);
+
+  // The bytes of a path, one code unit per byte, and back.
+  static std::u16string PathToWideBytes(const QString& path);
+  static QString WideBytesToPath(const std::u16string& bytes);
+};

@@ -1,0 +1,12 @@
+#include <QApplication>
+
+#include "app/qt/qt_dialog_window.h"
+#include "app/tavrine_app.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QtDialogWindow window;
+  QApplication::setWindowIcon(window.windowIcon());
+  CTavrineApp tavrine;
+  return tavrine.Run(window);
+}

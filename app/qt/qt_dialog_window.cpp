@@ -1,0 +1,148 @@
+#include "app/qt/qt_dialog_window.h"
+
+#include <QIcon>
+#include <QScopedValueRollback>
+
+#include "app/platform/control_ids.h"
+#include "app/qt/file_chooser.h"
+
+namespace {
+
+QString ToQString(const std::u16string& text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+QtDialogWindow::QtDialogWindow(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setWindowTitle(QStringLiteral("Vehicle Tavrine"));
+  setWindowIcon(QIcon(QStringLiteral(":/tavrine/tavrine.png")));
+  controls_ = BuildDialogForm(*this);
+  RouteNotifications();
+  resize(sizeHint());
+}
+
+template <typename Map>
+typename Map::mapped_type QtDialogWindow::Find(const Map& map, int id) {
+  const auto found = map.find(id);
+  return found == map.end() ? nullptr : found->second;
+}
+
+QWidget* QtDialogWindow::Control(int id) const {
+  return Find(controls_.all, id);
+}
+
+void QtDialogWindow::RouteNotifications() {
+  for (const auto& [id, button] : controls_.buttons) {
+    if (id == ControlId::kDone) {
+      connect(button, &QAbstractButton::clicked, this, &QDialog::accept);
+      continue;
+    }
+    connect(button, &QAbstractButton::clicked, this, [this, id = id] {
+      if (events_ != nullptr) events_->OnClicked(id);
+    });
+  }
+  for (const auto& [id, slider] : controls_.sliders) {
+    connect(slider, &QSlider::sliderReleased, this, [this, id = id] {
+      if (events_ != nullptr) events_->OnSliderReleased(id);
+    });
+  }
+  for (const auto& [id, edit] : controls_.edits) {
+    // textChanged, not textEdited: paste, undo and assistive tools must reach the logic too.
+    connect(edit, &QLineEdit::textChanged, this, [this, id = id] {
+      if (events_ != nullptr && !settingText_) events_->OnTextChanged(id);
+    });
+  }
+}
+
+void QtDialogWindow::Initialise(DialogEvents& events) {
+  events_ = &events;
+  events.OnInitDialog();
+}
+
+int QtDialogWindow::RunModal(DialogEvents& events) {
+  Initialise(events);
+  return exec();
+}
+
+void QtDialogWindow::SetControlText(int id, const std::u16string& text) {
+  const QString value = ToQString(text);
+  if (QLineEdit* edit = Find(controls_.edits, id)) {
+    const QScopedValueRollback quiet(settingText_, true);
+    edit->setText(value);
+  } else if (QAbstractButton* button = Find(controls_.buttons, id)) {
+    button->setText(value);
+  }
+}
+
+std::u16string QtDialogWindow::GetControlText(int id, int capacity) const {
+  QString value;
+  if (const QLineEdit* edit = Find(controls_.edits, id)) {
+    value = edit->text();
+  } else if (const QAbstractButton* button = Find(controls_.buttons, id)) {
+    value = button->text();
+  }
+  if (capacity < 1) return {};
+  return value.left(capacity - 1).toStdU16String();
+}
+
+void QtDialogWindow::EnableControl(int id, bool enable) {
+  if (QWidget* control = Control(id)) control->setEnabled(enable);
+}
+
+bool QtDialogWindow::IsControlEnabled(int id) const {
+  const QWidget* control = Control(id);
+  return control != nullptr && control->isEnabled();
+}
+
+bool QtDialogWindow::IsChecked(int id) const {
+  const QAbstractButton* button = Find(controls_.buttons, id);
+  return button != nullptr && button->isChecked();
+}
+
+void QtDialogWindow::SetChecked(int id, bool checked) {
+  QAbstractButton* button = Find(controls_.buttons, id);
+  if (button == nullptr || !button->isCheckable()) return;
+  // The logic checks and unchecks each button on its own; only the operator's clicks are
+  // exclusive within a group.
+  const bool exclusive = button->autoExclusive();
+  button->setAutoExclusive(false);
+  button->setChecked(checked);
+  button->setAutoExclusive(exclusive);
+}
+
+void QtDialogWindow::SetSliderRange(int id, int32_t minimum, int32_t maximum) {
+  if (QSlider* slider = Find(controls_.sliders, id)) slider->setRange(minimum, maximum);
+}
+
+void QtDialogWindow::SetSliderPosition(int id, int32_t position) {
+  if (QSlider* slider = Find(controls_.sliders, id)) slider->setValue(position);
+}
+
+int32_t QtDialogWindow::GetSliderPosition(int id) const {
+  const QSlider* slider = Find(controls_.sliders, id);
+  return slider == nullptr ? 0 : slider->value();
+}
+
+void QtDialogWindow::AppendListLine(int id, const std::u16string& text) {
+  if (id == ControlId::kMessages) controls_.messages->Append(ToQString(text));
+}
+
+int32_t QtDialogWindow::GetListCount(int id) const {
+  return id == ControlId::kMessages ? controls_.messages->Count() : 0;
+}
+
+void QtDialogWindow::SelectListLine(int id, int32_t index) {
+  if (id == ControlId::kMessages) controls_.messages->Select(index);
+}
+
+void QtDialogWindow::DeleteListLine(int id, int32_t index) {
+  if (id == ControlId::kMessages) controls_.messages->Remove(index);
+}
+
+std::optional<std::u16string> QtDialogWindow::ChooseOpenFile(
+    const std::u16string& filter, const std::u16string& initialDirectory) {
+  return FileChooser::ChooseOpenFile(ToQString(filter),
+                                     FileChooser::WideBytesToPath(initialDirectory));
+}

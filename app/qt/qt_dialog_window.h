@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDialog>
+
+#include "app/platform/dialog_window.h"
+#include "app/qt/dialog_form.h"
+
+// The main form as a Qt dialog. Routes the operator's actions to the dialog logic: clicks,
+// slider releases, and every edit box change that the program did not make itself.
+class QtDialogWindow : public QDialog, public DialogWindow {
+  Q_OBJECT
+
+ public:
+  explicit QtDialogWindow(QWidget* parent = nullptr);
+
+  // Routes the notifications to `events` and runs its initialisation; the window is not
+  // shown. RunModal does this, then shows the form modally.
+  void Initialise(DialogEvents& events);
+
+  int RunModal(DialogEvents& events) override;
+
+  void SetControlText(int id, const std::u16string& text) override;
+  std::u16string GetControlText(int id, int capacity) const override;
+  void EnableControl(int id, bool enable) override;
+  bool IsControlEnabled(int id) const override;
+
+  bool IsChecked(int id) const override;
+  void SetChecked(int id, bool checked) override;
+
+  void SetSliderRange(int id, int32_t minimum, int32_t maximum) override;
+  void SetSliderPosition(int id, int32_t position) override;
+  int32_t GetSliderPosition(int id) const override;
+
+  void AppendListLine(int id, const std::u16string& text) override;
+  int32_t GetListCount(int id) const override;
+  void SelectListLine(int id, int32_t index) override;
+  void DeleteListLine(int id, int32_t index) override;
+
+  std::optional<std::u16string> ChooseOpenFile(const std::u16string& filter,
+                                               const std::u16string& initialDirectory) override;
+
+  // The control with this id, or null.
+  QWidget* Control(int id) const;
+
+ private:
+  void RouteNotifications();
+  template <typename Map>
+  static typename Map::mapped_type Find(const Map& map, int id);
+
+  DialogControls controls_;
+  DialogEvents* events_ = nullptr;
+  // True while the program sets an edit box's text: that change is not reported back.
+  bool settingText_ = false;
+};

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <fstream>
+
+#include "app/platform/control_ids.h"
+#include "app/qt/file_chooser.h"
+#include "app/qt/qt_dialog_window.h"
+
+namespace {
+
+TEST(FileChooserTest, nameFilters_comeFromDescriptionPatternPairs) {
+  struct Case {
+    const char* filter;
+    QStringList expected;
+  };
+  const Case cases[] = {
+      {"Files of type (*.sqf)|*.sqf||", {"Files of type (*.sqf)"}},
+      {"Text|*.txt||", {"Text (*.txt)"}},
+      {"Data|*.a;*.b|All|*||", {"Data (*.a *.b)", "All (*)"}},
+      {"Data (*.a *.b)|*.a;*.b||", {"Data (*.a *.b)"}},
+      {"", {}},
+      {"||", {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FileChooser::NameFilters(c.filter), c.expected) << c.filter;
+  }
+}
+
+// The file system's bytes of the path, one code unit per byte.
+std::u16string Bytes(const QByteArray& bytes) {
+  std::u16string wide;
+  for (char byte : bytes) wide.push_back(static_cast<unsigned char>(byte));
+  return wide;
+}
+
+std::string Narrow(const std::u16string& wide) {
+  std::string narrow;
+  for (char16_t unit : wide) narrow.push_back(static_cast<char>(unit));
+  return narrow;
+}
+
+class FileChooserDialogTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QString::fromUtf8("Fahrzeugé Ünterlagen")));
+    path = folder.path() + QString::fromUtf8("/Fahrzeugé Ünterlagen/dynamic_vehicles.sqf");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[\n");
+  }
+
+  // Answers the real dialog once it is the active modal window, after checking how it was set.
+  void AnswerDialog(std::function<void(QFileDialog&)> answer) {
+    QTimer::singleShot(0, &window, [this, answer] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) {
+        AnswerDialog(answer);
+        return;
+      }
+      sawDialog = true;
+      nameFilters = dialog->nameFilters();
+      fileMode = dialog->fileMode();
+      nonNative = dialog->testOption(QFileDialog::DontUseNativeDialog);
+      directory = dialog->directory().absolutePath();
+      answer(*dialog);
+    });
+  }
+
+  QTemporaryDir folder;
+  QString path;
+  QtDialogWindow window;
+  bool sawDialog = false;
+  QStringList nameFilters;
+  QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
+  bool nonNative = false;
+  QString directory;
+};
+
+TEST_F(FileChooserDialogTest, confirmedFileInANonAsciiFolder_comesBackAsItsBytes) {
+  const QString start = QFileInfo(path).absolutePath();
+  AnswerDialog([this](QFileDialog& dialog) {
+    dialog.selectFile(path);
+    static_cast<QDialog&>(dialog).accept();
+  });
+  const std::optional<std::u16string> chosen =
+      window.ChooseOpenFile(u"Files of type (*.sqf)|*.sqf||", Bytes(QFile::encodeName(start)));
+  ASSERT_TRUE(sawDialog);
+  EXPECT_EQ(nameFilters, QStringList{"Files of type (*.sqf)"});
+  EXPECT_EQ(fileMode, QFileDialog::ExistingFile);
+  EXPECT_TRUE(nonNative);
+  EXPECT_EQ(directory, start);
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(*chosen, Bytes(QFile::encodeName(path)));
+  std::ifstream opened(Narrow(*chosen));
+  EXPECT_TRUE(opened.is_open());
+}
+
+TEST_F(FileChooserDialogTest, cancel_returnsNothing) {
+  AnswerDialog([](QFileDialog& dialog) { dialog.reject(); });
+  EXPECT_FALSE(window.ChooseOpenFile(u"Files of type (*.sqf)|*.sqf||", u"").has_value());
+  EXPECT_TRUE(sawDialog);
+}
+
+TEST_F(FileChooserDialogTest, testHook_answersOnceWithoutShowingTheDialog) {
+  FileChooser::SetNextFileName(path);
+  EXPECT_EQ(window.ChooseOpenFile(u"Files of type (*.sqf)|*.sqf||", u""),
+            Bytes(QFile::encodeName(path)));
+  FileChooser::SetNextFileName(std::nullopt);
+  EXPECT_FALSE(window.ChooseOpenFile(u"Files of type (*.sqf)|*.sqf||", u"").has_value());
+  EXPECT_FALSE(sawDialog);
+  // The hook is spent: the real dialog answers the next call.
+  AnswerDialog([](QFileDialog& dialog) { dialog.reject(); });
+  EXPECT_FALSE(window.ChooseOpenFile(u"Files of type (*.sqf)|*.sqf||", u"").has_value());
+  EXPECT_TRUE(sawDialog);
+}
+
+}  // namespace

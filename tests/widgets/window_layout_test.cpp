@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QSlider>
+#include <QStyle>
+#include <QTest>
+
+#include "app/platform/control_ids.h"
+#include "app/qt/qt_dialog_window.h"
+
+namespace {
+
+enum class Kind { kEdit, kPushButton, kRadio, kSlider, kList };
+
+struct ControlCase {
+  int id;
+  Kind kind;
+  const char* accessibleName;
+};
+
+const ControlCase kControls[] = {
+    {ControlId::kDistributionPath, Kind::kEdit, "Location of dynamic_vehicles.sqf file:"},
+    {ControlId::kSelect, Kind::kPushButton, "SELECT"},
+    {ControlId::kVehicleCount, Kind::kEdit, "Vehicles to generate:"},
+    {ControlId::kXMin, Kind::kEdit, "Map X Min:"},
+    {ControlId::kXMax, Kind::kEdit, "X Max:"},
+    {ControlId::kYMin, Kind::kEdit, "Map Y Min:"},
+    {ControlId::kYMax, Kind::kEdit, "Y Max:"},
+    {ControlId::kResetRanges, Kind::kPushButton, "Reset Ranges"},
+    {ControlId::kNoFuel, Kind::kRadio, "Vehicles have NO FUEL"},
+    {ControlId::kRandomFuel, Kind::kRadio, "Vehicles have RANDOM FUEL"},
+    {ControlId::kFullFuel, Kind::kRadio, "Vehicles are FULLY FUELED"},
+    {ControlId::kFuelMin, Kind::kSlider, "Fuel MIN"},
+    {ControlId::kFuelMax, Kind::kSlider, "Fuel MAX"},
+    {ControlId::kRandomDamage, Kind::kRadio, "Vehicles have RANDOM DAMAGE"},
+    {ControlId::kNotDamaged, Kind::kRadio, "Vehicles are NOT DAMAGED"},
+    {ControlId::kDamageMin, Kind::kSlider, "Damage MIN"},
+    {ControlId::kDamageMax, Kind::kSlider, "Damage MAX"},
+    {ControlId::kStartingObjectId, Kind::kEdit, "Starting Object ID:"},
+    {ControlId::kObjectUidDigits, Kind::kEdit, "Object UID Digits:"},
+    {ControlId::kPlus, Kind::kPushButton, "+"},
+    {ControlId::kMinus, Kind::kPushButton, "-"},
+    {ControlId::kOutputFileName, Kind::kEdit, "Output File Name:"},
+    {ControlId::kBuildSql, Kind::kPushButton, "Build SQL"},
+    {ControlId::kClearAndReset, Kind::kPushButton, "Clear Messages and Reset"},
+    {ControlId::kDone, Kind::kPushButton, "DONE"},
+    {ControlId::kMessages, Kind::kList, "Messages"},
+};
+
+bool HasKind(QWidget* widget, Kind kind) {
+  switch (kind) {
+    case Kind::kEdit:
+      return qobject_cast<QLineEdit*>(widget) != nullptr;
+    case Kind::kPushButton:
+      return qobject_cast<QPushButton*>(widget) != nullptr;
+    case Kind::kRadio:
+      return qobject_cast<QRadioButton*>(widget) != nullptr;
+    case Kind::kSlider:
+      return qobject_cast<QSlider*>(widget) != nullptr;
+    case Kind::kList:
+      return qobject_cast<QListView*>(widget) != nullptr;
+  }
+  return false;
+}
+
+class WindowLayoutTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+  QtDialogWindow window;
+};
+
+TEST_F(WindowLayoutTest, everyControl_hasItsIdAsObjectNameAndItsAccessibleName) {
+  for (const ControlCase& control : kControls) {
+    SCOPED_TRACE(control.id);
+    QWidget* widget = window.Control(control.id);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget, window.findChild<QWidget*>(QString::number(control.id)));
+    EXPECT_TRUE(HasKind(widget, control.kind));
+    EXPECT_EQ(widget->accessibleName(), QString::fromLatin1(control.accessibleName));
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      EXPECT_EQ(button->text(), QString::fromLatin1(control.accessibleName));
+    }
+  }
+}
+
+TEST_F(WindowLayoutTest, everyEditBox_isTheBuddyOfItsLabel) {
+  const QList<QLabel*> labels = window.findChildren<QLabel*>();
+  for (const ControlCase& control : kControls) {
+    if (control.kind != Kind::kEdit) continue;
+    SCOPED_TRACE(control.accessibleName);
+    QWidget* edit = window.Control(control.id);
+    const auto label = std::find_if(labels.begin(), labels.end(), [edit](QLabel* candidate) {
+      return candidate->buddy() == edit;
+    });
+    ASSERT_NE(label, labels.end());
+    EXPECT_EQ((*label)->text(), QString::fromLatin1(control.accessibleName));
+  }
+}
+
+TEST_F(WindowLayoutTest, groupsAndHeadings_carryTheirTexts) {
+  QStringList titles;
+  for (const QGroupBox* group : window.findChildren<QGroupBox*>()) titles.append(group->title());
+  titles.sort();
+  EXPECT_EQ(titles, (QStringList{"", "", "Specify DATA BASE PARAMETERS",
+                                 "Specify Vehicle NUMBER and GEOGRAPHIC DISTRIBUTION",
+                                 "Specify Vehicle TYPE DISTRIBUTION"}));
+  QMap<QString, int> headings;
+  for (const QLabel* label : window.findChildren<QLabel*>()) ++headings[label->text()];
+  EXPECT_EQ(headings.value("Specify Vehicle CONDITION"), 1);
+  EXPECT_EQ(headings.value("MIN"), 2);
+  EXPECT_EQ(headings.value("MAX"), 2);
+}
+
+TEST_F(WindowLayoutTest, fuelAndDamageControls_shareTheirUntitledGroup) {
+  const int groups[][4] = {
+      {ControlId::kNoFuel, ControlId::kRandomFuel, ControlId::kFullFuel, ControlId::kFuelMin},
+      {ControlId::kRandomDamage, ControlId::kNotDamaged, ControlId::kDamageMin,
+       ControlId::kDamageMax}};
+  for (const auto& ids : groups) {
+    QWidget* parent = window.Control(ids[0])->parentWidget();
+    EXPECT_TRUE(qobject_cast<QGroupBox*>(parent) != nullptr);
+    for (int id : ids) EXPECT_EQ(window.Control(id)->parentWidget(), parent) << id;
+  }
+  EXPECT_EQ(window.Control(ControlId::kFuelMax)->parentWidget(),
+            window.Control(ControlId::kFuelMin)->parentWidget());
+  EXPECT_NE(window.Control(ControlId::kNoFuel)->parentWidget(),
+            window.Control(ControlId::kRandomDamage)->parentWidget());
+}
+
+TEST_F(WindowLayoutTest, window_hasCaptionIconDefaultButtonAndNoCloseBox) {
+  EXPECT_EQ(window.windowTitle(), "Vehicle Tavrine");
+  EXPECT_FALSE(window.windowIcon().isNull());
+  const Qt::WindowFlags flags = window.windowFlags();
+  EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint));
+  auto* done = qobject_cast<QPushButton*>(window.Control(ControlId::kDone));
+  EXPECT_TRUE(done->isDefault());
+}
+
+TEST_F(WindowLayoutTest, sliders_areVerticalWithTicksBothSidesAndLowestValueOnTop) {
+  for (int id :
+       {ControlId::kFuelMin, ControlId::kFuelMax, ControlId::kDamageMin, ControlId::kDamageMax}) {
+    auto* slider = qobject_cast<QSlider*>(window.Control(id));
+    EXPECT_EQ(slider->orientation(), Qt::Vertical) << id;
+    EXPECT_EQ(slider->tickPosition(), QSlider::TicksBothSides) << id;
+    // A vertical QSlider puts its minimum at the bottom unless its appearance is inverted.
+    EXPECT_TRUE(slider->invertedAppearance()) << id;
+  }
+}
+
+TEST_F(WindowLayoutTest, messageList_spansTheFullWidthWithAVerticalScrollBarOnly) {
+  auto* list = qobject_cast<QListView*>(window.Control(ControlId::kMessages));
+  EXPECT_EQ(list->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_NE(list->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_TRUE(list->uniformItemSizes());
+  for (int id : {ControlId::kDistributionPath, ControlId::kOutputFileName}) {
+    EXPECT_GT(list->width(), window.Control(id)->width()) << id;
+  }
+}
+
+TEST_F(WindowLayoutTest, nothingIsCutOff_atTheDefaultFont) {
+  const QRect inside = window.rect();
+  QList<QWidget*> widgets = window.findChildren<QWidget*>();
+  for (QWidget* widget : widgets) {
+    if (!widget->isVisible() || widget->parentWidget() == nullptr) continue;
+    if (qobject_cast<QLabel*>(widget) == nullptr &&
+        qobject_cast<QAbstractButton*>(widget) == nullptr &&
+        qobject_cast<QGroupBox*>(widget) == nullptr) {
+      continue;
+    }
+    SCOPED_TRACE(widget->objectName().toStdString() + " " + widget->accessibleName().toStdString());
+    const QRect onWindow(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+    EXPECT_TRUE(inside.contains(onWindow));
+    EXPECT_GE(widget->height(), widget->minimumSizeHint().height());
+    // Push buttons ask for a style minimum beyond their text; the small "+" and "-" need not
+    // reach it, only fit their text.
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+      const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+      EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + margin);
+    } else {
+      EXPECT_GE(widget->width(), widget->minimumSizeHint().width());
+    }
+  }
+}
+
+}  // namespace

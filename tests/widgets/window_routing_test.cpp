@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QTimer>
+
+#include "app/platform/control_ids.h"
+#include "app/qt/qt_dialog_window.h"
+#include "tests/widgets/recording_events.h"
+
+namespace {
+
+using Kind = RecordingEvents::Kind;
+using Event = RecordingEvents::Event;
+
+const int kEditIds[] = {ControlId::kDistributionPath,
+                        ControlId::kVehicleCount,
+                        ControlId::kXMin,
+                        ControlId::kXMax,
+                        ControlId::kYMin,
+                        ControlId::kYMax,
+                        ControlId::kStartingObjectId,
+                        ControlId::kObjectUidDigits,
+                        ControlId::kOutputFileName};
+const int kClickIds[] = {ControlId::kSelect,     ControlId::kResetRanges,  ControlId::kNoFuel,
+                         ControlId::kRandomFuel, ControlId::kFullFuel,     ControlId::kRandomDamage,
+                         ControlId::kNotDamaged, ControlId::kPlus,         ControlId::kMinus,
+                         ControlId::kBuildSql,   ControlId::kClearAndReset};
+const int kSliderIds[] = {ControlId::kFuelMin, ControlId::kFuelMax, ControlId::kDamageMin,
+                          ControlId::kDamageMax};
+
+class WindowRoutingTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    window.Initialise(events);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    events.events.clear();
+  }
+
+  QLineEdit* Edit(int id) { return qobject_cast<QLineEdit*>(window.Control(id)); }
+  QSlider* Slider(int id) { return qobject_cast<QSlider*>(window.Control(id)); }
+
+  std::vector<Event> TextChanges(int id, int count) {
+    return std::vector<Event>(static_cast<std::size_t>(count), Event{Kind::kTextChanged, id});
+  }
+
+  RecordingEvents events;
+  QtDialogWindow window;
+};
+
+TEST_F(WindowRoutingTest, typing_reportsEveryKeystrokeOfEveryEditBox) {
+  for (int id : kEditIds) {
+    events.events.clear();
+    QTest::keyClicks(Edit(id), "12a");
+    EXPECT_EQ(events.events, TextChanges(id, 3)) << id;
+    EXPECT_EQ(window.GetControlText(id, 60), u"12a");
+  }
+}
+
+TEST_F(WindowRoutingTest, programSetText_isNotReportedEvenWhenItChanges) {
+  for (int id : kEditIds) {
+    window.SetControlText(id, u"first");
+    window.SetControlText(id, u"first");
+    window.SetControlText(id, u"");
+  }
+  EXPECT_TRUE(events.events.empty());
+  QTest::keyClicks(Edit(ControlId::kVehicleCount), "4");
+  EXPECT_EQ(events.events, TextChanges(ControlId::kVehicleCount, 1));
+}
+
+// Paste, undo and assistive tools change the text without textEdited; each must still run the
+// box's handler.
+TEST_F(WindowRoutingTest, changesOtherThanTyping_areReportedOnce) {
+  const int id = ControlId::kOutputFileName;
+  QLineEdit* edit = Edit(id);
+  edit->setFocus();
+
+  QApplication::clipboard()->setText("pasted");
+  edit->paste();
+  EXPECT_EQ(events.events, TextChanges(id, 1));
+  EXPECT_EQ(window.GetControlText(id, 60), u"pasted");
+
+  events.events.clear();
+  edit->undo();
+  EXPECT_EQ(events.events, TextChanges(id, 1));
+  EXPECT_EQ(window.GetControlText(id, 60), u"");
+
+  events.events.clear();
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+  ASSERT_NE(accessible, nullptr);
+  accessible->setText(QAccessible::Value, "assisted");
+  EXPECT_EQ(events.events, TextChanges(id, 1));
+  EXPECT_EQ(window.GetControlText(id, 60), u"assisted");
+}
+
+// The logic clamps a typed value by setting the box's text from inside the box's own handler;
+// that set must not come back as another change.
+TEST_F(WindowRoutingTest, textSetFromInsideTheHandler_replacesTheTypedTextQuietly) {
+  const int id = ControlId::kVehicleCount;
+  events.onTextChanged = [this](int changed) {
+    if (window.GetControlText(changed, 20) != u"50") window.SetControlText(changed, u"50");
+  };
+  QTest::keyClicks(Edit(id), "9");
+  EXPECT_EQ(window.GetControlText(id, 20), u"50");
+  EXPECT_EQ(events.events, TextChanges(id, 1));
+  QTest::keyClicks(Edit(id), "1");
+  EXPECT_EQ(window.GetControlText(id, 20), u"50");
+  EXPECT_EQ(events.events, TextChanges(id, 2));
+}
+
+TEST_F(WindowRoutingTest, getControlText_keepsAtMostCapacityMinusOneUnits) {
+  struct Case {
+    std::u16string text;
+    int capacity;
+    std::u16string expected;
+  };
+  const std::u16string seventy(70, u'n');
+  const Case cases[] = {
+      {u"1234567890123456789012345", 20, u"1234567890123456789"},
+      {seventy, 60, seventy.substr(0, 59)},
+      {u"short", 40, u"short"},
+      {u"abc", 1, u""},
+      {u"abc", 0, u""},
+  };
+  for (const Case& c : cases) {
+    window.SetControlText(ControlId::kOutputFileName, c.text);
+    EXPECT_EQ(window.GetControlText(ControlId::kOutputFileName, c.capacity), c.expected)
+        << c.capacity;
+  }
+}
+
+TEST_F(WindowRoutingTest, textCrossesAsSixteenBitUnits) {
+  const std::u16string text = u"Fahrzeug \u00e9\u00ff \u20ac";
+  window.SetControlText(ControlId::kDistributionPath, text);
+  EXPECT_EQ(Edit(ControlId::kDistributionPath)->text(), QString::fromUtf16(text.data(), 13));
+  EXPECT_EQ(window.GetControlText(ControlId::kDistributionPath, 256), text);
+}
+
+TEST_F(WindowRoutingTest, clicks_reportTheirButtonOrRadio) {
+  for (int id : kClickIds) {
+    events.events.clear();
+    QTest::mouseClick(window.Control(id), Qt::LeftButton);
+    EXPECT_EQ(events.events, (std::vector<Event>{{Kind::kClicked, id}})) << id;
+  }
+}
+
+TEST_F(WindowRoutingTest, disabledControls_reportNothing) {
+  for (int id : kClickIds) window.EnableControl(id, false);
+  for (int id : kEditIds) window.EnableControl(id, false);
+  for (int id : kClickIds) {
+    EXPECT_FALSE(window.IsControlEnabled(id));
+    QTest::mouseClick(window.Control(id), Qt::LeftButton);
+  }
+  for (int id : kEditIds) QTest::keyClicks(Edit(id), "1");
+  EXPECT_TRUE(events.events.empty());
+  window.EnableControl(ControlId::kSelect, true);
+  EXPECT_TRUE(window.IsControlEnabled(ControlId::kSelect));
+}
+
+TEST_F(WindowRoutingTest, radioClick_checksItAndUnchecksTheRestOfItsGroupOnly) {
+  window.SetChecked(ControlId::kNoFuel, true);
+  window.SetChecked(ControlId::kRandomDamage, true);
+  QTest::mouseClick(window.Control(ControlId::kFullFuel), Qt::LeftButton);
+  EXPECT_TRUE(window.IsChecked(ControlId::kFullFuel));
+  EXPECT_FALSE(window.IsChecked(ControlId::kNoFuel));
+  EXPECT_FALSE(window.IsChecked(ControlId::kRandomFuel));
+  EXPECT_TRUE(window.IsChecked(ControlId::kRandomDamage));
+}
+
+TEST_F(WindowRoutingTest, setChecked_touchesOneButtonOnly) {
+  window.SetChecked(ControlId::kNoFuel, true);
+  window.SetChecked(ControlId::kRandomFuel, true);
+  EXPECT_TRUE(window.IsChecked(ControlId::kNoFuel));
+  EXPECT_TRUE(window.IsChecked(ControlId::kRandomFuel));
+  for (int id : {ControlId::kNoFuel, ControlId::kRandomFuel}) window.SetChecked(id, false);
+  for (int id : {ControlId::kNoFuel, ControlId::kRandomFuel, ControlId::kFullFuel}) {
+    EXPECT_FALSE(window.IsChecked(id)) << id;
+  }
+  EXPECT_TRUE(events.events.empty());
+}
+
+// Where the handle of a slider stands for a value, read from the style as the slider draws it.
+QPoint HandleCentre(QSlider* slider) {
+  QStyleOptionSlider option;
+  option.initFrom(slider);
+  option.subControls = QStyle::SC_None;
+  option.activeSubControls = QStyle::SC_None;
+  option.orientation = slider->orientation();
+  option.maximum = slider->maximum();
+  option.minimum = slider->minimum();
+  option.tickPosition = slider->tickPosition();
+  option.tickInterval = slider->tickInterval();
+  option.upsideDown = !slider->invertedAppearance();
+  option.direction = Qt::LeftToRight;
+  option.sliderPosition = slider->sliderPosition();
+  option.sliderValue = slider->value();
+  option.singleStep = slider->singleStep();
+  option.pageStep = slider->pageStep();
+  return slider->style()
+      ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider)
+      .center();
+}
+
+TEST_F(WindowRoutingTest, sliderRelease_isReportedAndSettingAPositionIsNot) {
+  for (int id : kSliderIds) {
+    window.SetSliderRange(id, 0, 100);
+    window.SetSliderPosition(id, 30);
+    EXPECT_EQ(window.GetSliderPosition(id), 30);
+  }
+  EXPECT_TRUE(events.events.empty());
+  for (int id : kSliderIds) {
+    QSlider* slider = Slider(id);
+    const QPoint handle = HandleCentre(slider);
+    events.events.clear();
+    QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, handle);
+    EXPECT_TRUE(slider->isSliderDown()) << id;
+    EXPECT_TRUE(events.events.empty());
+    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, handle);
+    EXPECT_EQ(events.events, (std::vector<Event>{{Kind::kSliderReleased, id}})) << id;
+    EXPECT_EQ(window.GetSliderPosition(id), 30);
+  }
+}
+
+TEST_F(WindowRoutingTest, sliderHandle_standsHigherForLowerValues) {
+  for (int id : kSliderIds) {
+    window.SetSliderRange(id, 10, 90);
+    window.SetSliderPosition(id, 10);
+    const int top = HandleCentre(Slider(id)).y();
+    window.SetSliderPosition(id, 90);
+    const int bottom = HandleCentre(Slider(id)).y();
+    EXPECT_LT(top, bottom) << id;
+  }
+}
+
+}  // namespace
