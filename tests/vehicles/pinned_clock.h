@@ -1,0 +1,38 @@
+#pragma once
+
+#include <ctime>
+#include <optional>
+
+#include "config/local_clock.h"
+
+// Local time fixed for the life of the object; the system clock comes back afterwards.
+class PinnedClock {
+ public:
+  explicit PinnedClock(std::optional<std::tm> time) { Set(time); }
+  ~PinnedClock() { OverrideLocalTimeSource({}); }
+  PinnedClock(const PinnedClock&) = delete;
+  PinnedClock& operator=(const PinnedClock&) = delete;
+
+  void Set(std::optional<std::tm> time) {
+    OverrideLocalTimeSource([time] { return time; });
+  }
+};
+
+// A calendar time as the local time conversion gives it (month 1 to 12, weekday 1 = Sunday).
+inline std::tm LocalTime(int year, int month, int day, int hour, int minute, int second,
+                         int weekday) {
+  std::tm time{};
+  time.tm_year = year - 1900;
+  time.tm_mon = month - 1;
+  time.tm_mday = day;
+  time.tm_hour = hour;
+  time.tm_min = minute;
+  time.tm_sec = second;
+  time.tm_wday = weekday - 1;
+  return time;
+}
+
+// 13:45:30 on Tuesday 26 August 2014.
+inline std::tm TuesdayAfternoon() {
+  return LocalTime(2014, 8, 26, 13, 45, 30, 3);
+}

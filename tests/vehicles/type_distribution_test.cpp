@@ -1,0 +1,306 @@
+#include "vehicles/type_distribution.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/vehicles/scratch_folder.h"
+
+namespace {
+
+using Entries = std::vector<std::pair<std::string, int32_t>>;
+
+Entries NamesAndCounts(const TypeDistribution& distribution) {
+  Entries entries;
+  for (const DistributionEntry& entry : distribution.entries) {
+    entries.emplace_back(entry.className, entry.count);
+  }
+  return entries;
+}
+
+constexpr const char* kHeader = "dynamic_vehicles[] = [\n";
+
+struct ReadCase {
+  const char* name;
+  std::string content;
+  // Empty for a successful read.
+  std::string errorText;
+  Entries entries;
+};
+
+class DistributionReadTest : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(DistributionReadTest, ReadsOrRejectsTheFile) {
+  const ReadCase& c = GetParam();
+  ScratchFolder folder;
+  const std::string path = folder.Write("dist.sqf", c.content);
+  TypeDistribution distribution;
+  const bool read = distribution.ReadFile(path);
+
+  EXPECT_EQ(read, c.errorText.empty());
+  EXPECT_EQ(distribution.loaded, read);
+  EXPECT_EQ(distribution.errorText, c.errorText);
+  EXPECT_EQ(distribution.filePath, path);
+  EXPECT_EQ(NamesAndCounts(distribution), c.entries);
+  EXPECT_EQ(distribution.entryCount, static_cast<int32_t>(c.entries.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DistributionReadTest,
+    testing::Values(
+        ReadCase{"ThreeClasses",
+                 std::string(kHeader) + "[\"Car_A\",5],\n[\"Truck_B\",2],\n[\"Bike_C\",1]\n];\n",
+                 "",
+                 {{"Car_A", 5}, {"Truck_B", 2}, {"Bike_C", 1}}},
+        ReadCase{"CrLfLineEnds",
+                 "header\r\n[\"Car_A\", 5],\r\n[\"Truck_B\", 2]\r\n];\r\n",
+                 "",
+                 {{"Car_A", 5}, {"Truck_B", 2}}},
+        ReadCase{"EntryOnHeaderLineIsLost",
+                 "[\"Car_A\",5],\n[\"Truck_B\",2]\n];\n",
+                 "",
+                 {{"Truck_B", 2}}},
+        ReadCase{"CommentsEmptyLinesAndTrailingTextIgnored",
+                 "// made for the test\n\nheader\n// trucks\n[\"Truck_B\",2], // most\n\n"
+                 "//[\"Ghost\",9],\n  [ \"Car_A\" , 7 ] trailing words\n];\n",
+                 "",
+                 {{"Truck_B", 2}, {"Car_A", 7}}},
+        ReadCase{"LinesAfterEndLineNotRead",
+                 "header\n[\"Car_A\",5]\n];\nnot a data line\n",
+                 "",
+                 {{"Car_A", 5}}},
+        ReadCase{"SameClassTwiceGivesTwoEntries",
+                 "header\n[\"Car_A\",5]\n[\"Car_A\",1]\n];\n",
+                 "",
+                 {{"Car_A", 5}, {"Car_A", 1}}},
+        ReadCase{
+            "CountDigitsBeforeLetters", "header\n[\"Car_A\",12abc]\n];\n", "", {{"Car_A", 12}}},
+        ReadCase{"CountBlanksAndSignAccepted", "header\n[\"Car_A\", +3]\n];\n", "", {{"Car_A", 3}}},
+        ReadCase{
+            "CommaInClassNameCountFollowsIt", "header\n[\"Car,5x\",3]\n];\n", "", {{"Car,5x", 5}}},
+        ReadCase{"QuoteInClassNameKept",
+                 "header\n[\"Hunter's_Pickup\",3]\n];\n",
+                 "",
+                 {{"Hunter's_Pickup", 3}}},
+        ReadCase{"LastLineWithoutBreakOrEndLine",
+                 "header\n[\"Car_A\",5]\n[\"Truck_B\",2]",
+                 "",
+                 {{"Car_A", 5}, {"Truck_B", 2}}},
+        ReadCase{"HeaderAndEndLineOnly",
+                 "header\n];\n",
+                 "Error reading file -- no valid vehicle specs found.",
+                 {}},
+        ReadCase{"HeaderOnlyWithoutBreak",
+                 "header",
+                 "Error reading file -- no valid vehicle specs found.",
+                 {}},
+        ReadCase{"HeaderOnlyWithBreak", "header\n", "Error parsing data line: ", {}},
+        ReadCase{"OneCharacterClassName",
+                 "header\n[\"Car_A\",5]\n[\"C\",5]\n];\n",
+                 "Error parsing data line: [\"C\",5]",
+                 {}},
+        ReadCase{
+            "EmptyClassName", "header\n[\"\",5]\n];\n", "Error parsing data line: [\"\",5]", {}},
+        ReadCase{"ZeroCount",
+                 "header\n[\"Car_A\",0]\n];\n",
+                 "Error parsing data line: [\"Car_A\",0]",
+                 {}},
+        ReadCase{"NegativeCount",
+                 "header\n[\"Car_A\",-4]\n];\n",
+                 "Error parsing data line: [\"Car_A\",-4]",
+                 {}},
+        ReadCase{"CountWithoutDigits",
+                 "header\n[\"Car_A\",many]\n];\n",
+                 "Error parsing data line: [\"Car_A\",many]",
+                 {}},
+        ReadCase{"CommaInClassNameWithoutDigitsAfterIt",
+                 "header\n[\"Car, x\",3]\n];\n",
+                 "Error parsing data line: [\"Car, x\",3]",
+                 {}},
+        ReadCase{"NoClosingBracket",
+                 "header\n[\"Car_A\",5\n];\n",
+                 "Error parsing data line: [\"Car_A\",5",
+                 {}},
+        ReadCase{
+            "NoComma", "header\n[\"Car_A\" 5]\n];\n", "Error parsing data line: [\"Car_A\" 5]", {}},
+        ReadCase{"BracketBeforeComma",
+                 "header\n[\"Car_A\"] ,5\n];\n",
+                 "Error parsing data line: [\"Car_A\"] ,5",
+                 {}},
+        ReadCase{"SecondQuoteMissing",
+                 "header\n[\"Car_A,5]\n];\n",
+                 "Error parsing data line: [\"Car_A,5]",
+                 {}},
+        ReadCase{"BackslashInClassName",
+                 "header\n[\"Car_A\",5]\n[\"Car\\B\",5]\n];\n",
+                 "Error parsing data line: [\"Car\\B\",5]",
+                 {}},
+        ReadCase{"EndLineWithBlankAfter",
+                 "header\n[\"Car_A\",5]\n]; \n",
+                 "Error parsing data line: ]; ",
+                 {}},
+        ReadCase{"EndLineWithBlankBefore",
+                 "header\n[\"Car_A\",5]\n ];\n",
+                 "Error parsing data line:  ];",
+                 {}},
+        ReadCase{"MissingEndLineAfterLineBreak",
+                 "header\n[\"Car_A\",5]\n",
+                 "Error parsing data line: ",
+                 {}},
+        ReadCase{"MissingEndLineAfterComment",
+                 "header\n[\"Car_A\",5]\n// the end\n\n",
+                 "Error parsing data line: ",
+                 {}}),
+    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
+TEST(DistributionReadTest, NothingAtThePathLeavesThePathEmpty) {
+  ScratchFolder folder;
+  TypeDistribution distribution;
+  EXPECT_FALSE(distribution.ReadFile(folder.Path() + "/missing.sqf"));
+  EXPECT_EQ(distribution.errorText, "Specified file does not exist.");
+  EXPECT_EQ(distribution.filePath, "");
+  EXPECT_FALSE(distribution.loaded);
+}
+
+TEST(DistributionReadTest, FolderOrEmptyFileReadsAsFileWithoutLines) {
+  ScratchFolder folder;
+  const std::string paths[] = {folder.Path(), folder.Write("empty.sqf", "")};
+  for (const std::string& path : paths) {
+    TypeDistribution distribution;
+    EXPECT_FALSE(distribution.ReadFile(path)) << path;
+    EXPECT_EQ(distribution.errorText, "Error reading file -- no valid vehicle specs found.");
+    EXPECT_EQ(distribution.filePath, path);
+    EXPECT_EQ(distribution.entryCount, 0);
+  }
+}
+
+TEST(DistributionReadTest, EachReadStartsFromEmpty) {
+  ScratchFolder folder;
+  TypeDistribution distribution;
+  ASSERT_TRUE(distribution.ReadFile(folder.Write("a.sqf", "header\n[\"Car_A\",5]\n];\n")));
+  EXPECT_FALSE(distribution.ReadFile(folder.Write("b.sqf", "header\n[\"X\",5]\n];\n")));
+  EXPECT_TRUE(distribution.entries.empty());
+  EXPECT_EQ(distribution.entryCount, 0);
+  EXPECT_FALSE(distribution.loaded);
+
+  ASSERT_TRUE(distribution.ReadFile(folder.Write("c.sqf", "header\n[\"Truck_B\",2]\n];\n")));
+  EXPECT_EQ(NamesAndCounts(distribution), (Entries{{"Truck_B", 2}}));
+  EXPECT_EQ(distribution.errorText, "");
+
+  distribution.Reset();
+  EXPECT_TRUE(distribution.entries.empty());
+  EXPECT_EQ(distribution.filePath, "");
+  EXPECT_EQ(distribution.entryCount, 0);
+  EXPECT_FALSE(distribution.loaded);
+}
+
+TEST(ParseDistributionLineTest, FailedLineRemovesEveryEarlierEntry) {
+  TypeDistribution distribution;
+  for (int i = 0; i < 50; ++i) {
+    ASSERT_TRUE(ParseDistributionLine(distribution, "[\"Car_" + std::to_string(i) + "\",1]"));
+  }
+  EXPECT_FALSE(ParseDistributionLine(distribution, "[\"Car_A\",0]"));
+  EXPECT_TRUE(distribution.entries.empty());
+}
+
+struct FractionCase {
+  const char* name;
+  std::vector<int32_t> counts;
+  std::vector<float> fractions;
+};
+
+class CumulativeFractionTest : public testing::TestWithParam<FractionCase> {};
+
+TEST_P(CumulativeFractionTest, RunningSharesInSinglePrecision) {
+  TypeDistribution distribution;
+  for (int32_t count : GetParam().counts) {
+    distribution.entries.push_back({"Class", count, -1.0f});
+  }
+  ComputeCumulativeFractions(distribution);
+  std::vector<float> fractions;
+  for (const DistributionEntry& entry : distribution.entries) {
+    fractions.push_back(entry.cumulativeFraction);
+  }
+  EXPECT_EQ(fractions, GetParam().fractions);
+}
+
+constexpr float kTenthsSum = 1.0000001f;  // ten times 0.1f, added in single precision
+constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, CumulativeFractionTest,
+    testing::Values(FractionCase{"FiveTwoOne", {5, 2, 1}, {0.625f, 0.875f, 1.0f}},
+                    FractionCase{"Single", {7}, {1.0f}},
+                    FractionCase{"TenEqual",
+                                 std::vector<int32_t>(10, 3),
+                                 {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.70000005f, 0.8000001f,
+                                  0.9000001f, kTenthsSum}},
+                    // The total is 2^32: a 32-bit sum would wrap to 0.
+                    FractionCase{"TotalBeyond32Bits", {kMax, kMax, 2}, {0.5f, 1.0f, 1.0f}}),
+    [](const testing::TestParamInfo<FractionCase>& info) { return std::string(info.param.name); });
+
+TEST(CumulativeFractionTest, TenEqualCountsEndJustAboveOne) {
+  TypeDistribution distribution;
+  distribution.entries.assign(10, {"Class", 1, 0.0f});
+  ComputeCumulativeFractions(distribution);
+  EXPECT_EQ(distribution.entries.back().cumulativeFraction, std::nextafter(1.0f, 2.0f));
+}
+
+TEST(DistributionReadTest, CountsBeyond32BitsTogetherGiveFiniteFractions) {
+  ScratchFolder folder;
+  TypeDistribution distribution;
+  ASSERT_TRUE(distribution.ReadFile(
+      folder.Write("big.sqf", "header\n[\"Car_A\",2147483647]\n[\"Car_B\",2147483647]\n];\n")));
+  ASSERT_EQ(distribution.entries.size(), 2u);
+  EXPECT_EQ(distribution.entries[0].cumulativeFraction, 0.5f);
+  EXPECT_EQ(distribution.entries[1].cumulativeFraction, 1.0f);
+}
+
+std::size_t LinearEntryForDraw(const TypeDistribution& distribution, float draw) {
+  for (std::size_t i = 0; i < distribution.entries.size(); ++i) {
+    if (distribution.entries[i].cumulativeFraction > draw) {
+      return i;
+    }
+  }
+  return distribution.entries.size() - 1;
+}
+
+TEST(EntryForDrawTest, AgreesWithTheFirstFractionAboveTheDraw) {
+  const std::vector<std::vector<float>> tables = {
+      {1.0f},
+      {0.625f, 0.875f, 1.0f},
+      {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.70000005f, 0.8000001f, 0.9000001f, kTenthsSum},
+      // Equal neighbours (a tiny share lost against a big total) and a last fraction below 1.
+      {0.25f, 0.25f, 0.25f, 0.5f, 0.75f, 0.99999994f},
+  };
+  const float draws[] = {0.0f,  1e-7f,       0.1f,        0.24999999f, 0.25f,     0.3f,
+                         0.5f,  0.6249999f,  0.625f,      0.7f,        0.875f,    0.9000001f,
+                         0.95f, 0.99999994f, 0.99999988f, 1.0f,        kTenthsSum};
+  for (const std::vector<float>& fractions : tables) {
+    TypeDistribution distribution;
+    for (float fraction : fractions) {
+      distribution.entries.push_back({"Class", 1, fraction});
+    }
+    for (float draw : draws) {
+      EXPECT_EQ(distribution.EntryForDraw(draw), LinearEntryForDraw(distribution, draw))
+          << "draw " << draw << " over " << fractions.size() << " entries";
+    }
+  }
+}
+
+TEST(EntryForDrawTest, PicksByStrictlyGreaterFraction) {
+  TypeDistribution distribution;
+  distribution.entries = {{"A", 5, 0.625f}, {"B", 2, 0.875f}, {"C", 1, 0.99999994f}};
+  const std::pair<float, std::size_t> cases[] = {{0.0f, 0},   {0.6249999f, 0},  {0.625f, 1},
+                                                 {0.875f, 2}, {0.99999994f, 2}, {0.99999988f, 2}};
+  for (const auto& [draw, index] : cases) {
+    EXPECT_EQ(distribution.EntryForDraw(draw), index) << draw;
+  }
+}
+
+}  // namespace
