@@ -104,8 +104,7 @@ double ToDouble(const DecimalPrefix& number) {
   plain.append(std::to_string(number.exponent));
 
   double magnitude = 0.0;
-  auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), magnitude);
-  (void)end;
+  const std::errc error = std::from_chars(plain.data(), plain.data() + plain.size(), magnitude).ec;
   if (error == std::errc::result_out_of_range) {
     magnitude = DecimalMagnitude(number) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
   } else if (error != std::errc()) {

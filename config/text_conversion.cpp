@@ -36,8 +36,8 @@ std::string NarrowFromWide(std::u16string_view text) {
 
 std::string IntToText(int64_t n) {
   char digits[24];
-  auto [end, error] = std::to_chars(digits, digits + sizeof digits, n);
-  (void)error;  // 24 characters hold every 64-bit value
+  // 24 characters hold every 64-bit value, so the conversion cannot run out of room.
+  char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
   return std::string(digits, end);
 }
 
