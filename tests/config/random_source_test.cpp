@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -79,6 +80,33 @@ TEST(RandomSourceTest, sharedTable_makesResultsDependOnEveryCaller) {
   sharedWithOther.Next(otherCaller);
   EXPECT_EQ(stateAlone, stateShared);
   EXPECT_NE(alone.Next(stateAlone), sharedWithOther.Next(stateShared));
+}
+
+TEST(RandomSourceTest, drawsAreEarlierStatesScaledByTwoToMinus31) {
+  // The plain generator in 64-bit arithmetic, independent of the 32-bit method under test.
+  const auto step = [](int64_t s) { return s * 16807 % 2147483647; };
+  const auto scaled = [](int64_t s) {
+    return static_cast<float>(static_cast<double>(s) * 0x1p-31);
+  };
+  std::set<float> tableCandidates;
+  int64_t x = 1;
+  for (int k = 1; k <= 40; ++k) {
+    x = step(x);
+    if (k > 8) {  // the first eight steps only warm up
+      tableCandidates.insert(scaled(x));
+    }
+  }
+  RandomSource source;
+  int32_t state = -1;
+  for (int n = 0; n < 5000; ++n) {
+    const float r = source.Next(state);
+    x = step(x);
+    ASSERT_EQ(state, x) << "draw " << n;
+    if (r != kLargestDraw) {
+      ASSERT_EQ(tableCandidates.count(r), 1u) << "draw " << n << " gave " << r;
+    }
+    tableCandidates.insert(scaled(x));
+  }
 }
 
 TEST(RandomSourceTest, outputThatWouldRoundToOne_isClampedBelowOne) {
