@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "config/line_reader.h"
 #include "config/number_text.h"
-#include "vehicles/path_exists.h"
+#include "vehicles/existing_path.h"
 #include "vehicles/vehicle_messages.h"
 
 namespace {
@@ -24,11 +25,9 @@ void TypeDistribution::Reset() {
 
 bool TypeDistribution::ReadFile(std::string path) {
   Reset();
-  if (!PathExists(path)) {
-    errorText = vehicle_messages::kFileDoesNotExist;
+  if (!RecordExistingPath(std::move(path), filePath, errorText)) {
     return false;
   }
-  filePath = path;
   LineReader reader(filePath);
   // A folder or an unreadable file reads as a file without lines.
   if (reader.IsOpen()) {

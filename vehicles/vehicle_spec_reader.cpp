@@ -5,7 +5,7 @@
 
 #include "config/line_reader.h"
 #include "config/number_text.h"
-#include "vehicles/path_exists.h"
+#include "vehicles/existing_path.h"
 #include "vehicles/split_fields.h"
 #include "vehicles/vehicle_messages.h"
 #include "vehicles/vehicle_spec_data.h"
@@ -142,11 +142,9 @@ class VehicleSpecReader {
 
 bool VehicleSpecData::ReadFile(std::string path) {
   Reset();
-  if (!PathExists(path)) {
-    errorText = vehicle_messages::kFileDoesNotExist;
+  if (!RecordExistingPath(std::move(path), filePath, errorText)) {
     return false;
   }
-  filePath = path;
   LineReader reader(filePath);
   const bool read = VehicleSpecReader(*this, reader).Read();
   reader.Close();

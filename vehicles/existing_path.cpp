@@ -1,0 +1,17 @@
+#include "vehicles/existing_path.h"
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "vehicles/vehicle_messages.h"
+
+bool RecordExistingPath(std::string path, std::string& filePath, std::string& errorText) {
+  std::error_code error;
+  if (!std::filesystem::exists(std::filesystem::path(path), error)) {
+    errorText = vehicle_messages::kFileDoesNotExist;
+    return false;
+  }
+  filePath = std::move(path);
+  return true;
+}
