@@ -1,0 +1,15 @@
+#include "app/tavrine_app.h"
+
+#include <memory>
+
+#include "app/tavrine_dlg.h"
+
+int CTavrineApp::Run(DialogWindow& window) {
+  int result = 0;
+  {
+    // The dialog, and with it the settings store and its write-back, ends with the modal run.
+    CTavrineDlg dialog(window);
+    result = window.RunModal(dialog);
+  }
+  return result;
+}

@@ -1,0 +1,109 @@
+#include "app/tavrine_dlg.h"
+
+#include "app/choose_input_file.h"
+#include "app/control_groups.h"
+#include "app/dialog_messages.h"
+#include "commands/build_sql_command.h"
+#include "commands/select_command.h"
+
+CTavrineDlg::CTavrineDlg(DialogWindow& window)
+    : EnhancedIOBaseDlg(window),
+      messages_(window),
+      controls_(window, [this](int id) { RunTextHandler(id); }),
+      appendMessage_([this](const std::string& line) { messages_.Append(line); }) {}
+
+void CTavrineDlg::OnInitDialog() {
+  EnhancedIOBaseDlg::OnInitDialog();
+  if (!configStore_->DefaultsLoaded() || !configStore_->OverridesLoaded()) {
+    DisableAllInputs();
+    messages_.Append(DialogMessage::kConfigurationUnusable);
+    return;
+  }
+  if (ReadSettings()) {
+    ResetForm();
+  } else {
+    DisableAllInputs();
+  }
+}
+
+void CTavrineDlg::OnClicked(int id) {
+  switch (id) {
+    case ControlId::kSelect:
+      OnSelect();
+      break;
+    case ControlId::kBuildSql:
+      OnBuildSql();
+      break;
+    case ControlId::kClearAndReset:
+      ClearMessagesAndReset();
+      break;
+    case ControlId::kResetRanges:
+      OnResetRanges();
+      break;
+    case ControlId::kNoFuel:
+    case ControlId::kRandomFuel:
+    case ControlId::kFullFuel:
+      OnFuelRadio();
+      break;
+    case ControlId::kRandomDamage:
+    case ControlId::kNotDamaged:
+      OnDamageRadio();
+      break;
+    case ControlId::kPlus:
+      StepObjectUidDigits(+1);
+      break;
+    case ControlId::kMinus:
+      StepObjectUidDigits(-1);
+      break;
+    default:
+      break;
+  }
+}
+
+void CTavrineDlg::OnTextChanged(int id) {
+  RunTextHandler(id);
+}
+
+void CTavrineDlg::DisableAllInputs() {
+  EnableControls(ControlGroup::kAllInputs, false);
+}
+
+void CTavrineDlg::EnableControls(std::span<const int> ids, bool enable) {
+  for (int id : ids) window_.EnableControl(id, enable);
+}
+
+void CTavrineDlg::OnSelect() {
+  if (!configStore_) return;
+  const CommandContext context{*configStore_, moduleDirectory_, appendMessage_};
+  const FileChooser chooser = [this](const std::string& extension, const std::string& startPath) {
+    return ChooseInputFile(window_, extension, startPath);
+  };
+  const SelectResult result = RunSelect(context, chooser, distribution_, specData_);
+  if (result.chosenPath) controls_.SetText(ControlId::kDistributionPath, *result.chosenPath);
+  if (result.specFilePath) specFilePath_ = *result.specFilePath;
+  if (!result.completed) return;
+  window_.EnableControl(ControlId::kDistributionPath, false);
+  window_.EnableControl(ControlId::kSelect, false);
+  window_.EnableControl(ControlId::kVehicleCount, true);
+  commandRandomState_ = result.commandRandomState;
+}
+
+void CTavrineDlg::OnBuildSql() {
+  if (!configStore_) return;
+  const CommandContext context{*configStore_, moduleDirectory_, appendMessage_};
+  BuildSqlForm form;
+  form.vehicleCount = form_.vehicleCount;
+  form.startingObjectId = form_.startingObjectId;
+  form.objectUidDigits = form_.objectUidDigits;
+  form.fuelMode = form_.fuelMode;
+  form.damageMode = form_.damageMode;
+  form.fuelMinimum = form_.fuelMinimum;
+  form.fuelMaximum = form_.fuelMaximum;
+  form.damageMinimum = form_.damageMinimum;
+  form.damageMaximum = form_.damageMaximum;
+  form.scaleValuesMax = form_.scaleValuesMax;
+  form.mapRange = form_.mapRange;
+  form.outputFileName = form_.outputFileName;
+  // The command reports its own outcome; the form stays as it is so it can build again.
+  RunBuildSql(context, form, distribution_, specData_, commandRandomState_);
+}

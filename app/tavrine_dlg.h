@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
+#include "app/control_values.h"
 #include "app/enhanced_io_base_dlg.h"
 #include "app/form_state.h"
+#include "app/message_log.h"
+#include "commands/command_context.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
@@ -25,9 +29,44 @@ class CTavrineDlg : public EnhancedIOBaseDlg {
   const std::string& SpecFilePath() const { return specFilePath_; }
 
  private:
+  struct MapAxis;
+  struct SliderPair;
+
+  // Settings and form reset.
+  bool ReadSettings();
+  void ResetForm();
+  void ClearMessagesAndReset();
+  void DisableAllInputs();
+  void EnableControls(std::span<const int> ids, bool enable);
+
+  // Input handlers.
+  void RunTextHandler(int id);
+  void OnVehicleCountChanged();
+  void UpdateFormEnabledState();
+  void UpdateSliderEnabledState();
+  void OnMapMinimumChanged(const MapAxis& axis);
+  void OnMapMaximumChanged(const MapAxis& axis);
+  void OnResetRanges();
+  void OnFuelRadio();
+  void OnDamageRadio();
+  void OnMinimumSliderReleased(const SliderPair& pair);
+  void OnMaximumSliderReleased(const SliderPair& pair);
+  void OnStartingObjectIdChanged();
+  void OnObjectUidDigitsChanged();
+  void StepObjectUidDigits(int32_t step);
+  void OnOutputFileNameChanged();
+  int32_t SliderValue(int32_t position) const;
+
+  // Commands.
+  void OnSelect();
+  void OnBuildSql();
+
   FormState form_;
   int32_t commandRandomState_ = 0;
   TypeDistribution distribution_;
   std::string specFilePath_;
   VehicleSpecData specData_;
+  MessageLog messages_;
+  ControlValues controls_;
+  MessageSink appendMessage_;
 };

@@ -1,0 +1,267 @@
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "app/control_groups.h"
+#include "app/tavrine_dlg.h"
+
+// One axis of the map range: its two boxes and its two fields, in the range and in the bounds.
+struct CTavrineDlg::MapAxis {
+  int minimumId;
+  int maximumId;
+  float MapRange::*minimum;
+  float MapRange::*maximum;
+};
+
+// A minimum slider and a maximum slider with the values they set.
+struct CTavrineDlg::SliderPair {
+  int minimumId;
+  int maximumId;
+  int32_t FormState::*minimum;
+  int32_t FormState::*maximum;
+};
+
+namespace {
+
+// The limits a map value is held within. A bound is compared as the form shows it, so that a
+// value set to a bound reads back within it and the correction ends. An upper limit below the
+// lower one (settings that failed their check, then "Clear Messages and Reset") collapses onto
+// the lower one instead of sending two corrections back and forth without end.
+struct Limits {
+  float lowest;
+  float highest;
+};
+
+Limits ShownLimits(float lowerBound, float upperBound) {
+  const float lowest = AsShown(lowerBound);
+  return {lowest, std::max(lowest, AsShown(upperBound))};
+}
+
+}  // namespace
+
+void CTavrineDlg::RunTextHandler(int id) {
+  static constexpr MapAxis kXAxis{ControlId::kXMin, ControlId::kXMax, &MapRange::xMin,
+                                  &MapRange::xMax};
+  static constexpr MapAxis kYAxis{ControlId::kYMin, ControlId::kYMax, &MapRange::yMin,
+                                  &MapRange::yMax};
+  switch (id) {
+    case ControlId::kVehicleCount:
+      OnVehicleCountChanged();
+      break;
+    case ControlId::kXMin:
+      OnMapMinimumChanged(kXAxis);
+      break;
+    case ControlId::kXMax:
+      OnMapMaximumChanged(kXAxis);
+      break;
+    case ControlId::kYMin:
+      OnMapMinimumChanged(kYAxis);
+      break;
+    case ControlId::kYMax:
+      OnMapMaximumChanged(kYAxis);
+      break;
+    case ControlId::kStartingObjectId:
+      OnStartingObjectIdChanged();
+      break;
+    case ControlId::kObjectUidDigits:
+      OnObjectUidDigitsChanged();
+      break;
+    case ControlId::kOutputFileName:
+      OnOutputFileNameChanged();
+      break;
+    default:  // the distribution path box: nothing reads what is typed into it
+      break;
+  }
+}
+
+void CTavrineDlg::OnSliderReleased(int id) {
+  static constexpr SliderPair kFuel{ControlId::kFuelMin, ControlId::kFuelMax,
+                                    &FormState::fuelMinimum, &FormState::fuelMaximum};
+  static constexpr SliderPair kDamage{ControlId::kDamageMin, ControlId::kDamageMax,
+                                      &FormState::damageMinimum, &FormState::damageMaximum};
+  switch (id) {
+    case ControlId::kFuelMin:
+      OnMinimumSliderReleased(kFuel);
+      break;
+    case ControlId::kFuelMax:
+      OnMaximumSliderReleased(kFuel);
+      break;
+    case ControlId::kDamageMin:
+      OnMinimumSliderReleased(kDamage);
+      break;
+    case ControlId::kDamageMax:
+      OnMaximumSliderReleased(kDamage);
+      break;
+    default:
+      break;
+  }
+}
+
+void CTavrineDlg::OnVehicleCountChanged() {
+  form_.vehicleCount = controls_.ReadInt(ControlId::kVehicleCount);
+  if (form_.vehicleCount < 0) {
+    form_.vehicleCount = 0;
+    controls_.SetInt(ControlId::kVehicleCount, 0);
+  }
+  UpdateFormEnabledState();
+}
+
+void CTavrineDlg::UpdateFormEnabledState() {
+  if (form_.vehicleCount <= 0) {
+    EnableControls(ControlGroup::kCountCloses, false);
+    return;
+  }
+  EnableControls(ControlGroup::kCountOpensFirst, true);
+  UpdateSliderEnabledState();
+  EnableControls(ControlGroup::kCountOpensThen, true);
+  window_.EnableControl(ControlId::kBuildSql, !form_.outputFileName.empty());
+}
+
+void CTavrineDlg::UpdateSliderEnabledState() {
+  const bool randomFuel = window_.IsChecked(ControlId::kRandomFuel);
+  window_.EnableControl(ControlId::kFuelMin, randomFuel);
+  window_.EnableControl(ControlId::kFuelMax, randomFuel);
+  const bool randomDamage = window_.IsChecked(ControlId::kRandomDamage);
+  window_.EnableControl(ControlId::kDamageMin, randomDamage);
+  window_.EnableControl(ControlId::kDamageMax, randomDamage);
+}
+
+// Raising a minimum above its maximum drags the maximum up with it.
+void CTavrineDlg::OnMapMinimumChanged(const MapAxis& axis) {
+  float& minimum = form_.mapRange.*axis.minimum;
+  float& maximum = form_.mapRange.*axis.maximum;
+  minimum = controls_.ReadReal(axis.minimumId);
+  maximum = controls_.ReadReal(axis.maximumId);
+  const Limits limits = ShownLimits(form_.mapBounds.*axis.minimum, form_.mapBounds.*axis.maximum);
+  if (minimum < limits.lowest) {
+    minimum = limits.lowest;
+    controls_.SetReal(axis.minimumId, minimum);
+  } else if (minimum > limits.highest) {
+    minimum = limits.highest;
+    controls_.SetReal(axis.minimumId, minimum);
+  }
+  if (maximum < minimum) {
+    maximum = minimum;
+    controls_.SetReal(axis.maximumId, maximum);
+  }
+}
+
+// Lowering a maximum below its minimum drags the minimum down with it.
+void CTavrineDlg::OnMapMaximumChanged(const MapAxis& axis) {
+  float& minimum = form_.mapRange.*axis.minimum;
+  float& maximum = form_.mapRange.*axis.maximum;
+  minimum = controls_.ReadReal(axis.minimumId);
+  maximum = controls_.ReadReal(axis.maximumId);
+  const Limits limits = ShownLimits(form_.mapBounds.*axis.minimum, form_.mapBounds.*axis.maximum);
+  if (maximum < limits.lowest) {
+    maximum = limits.lowest;
+    controls_.SetReal(axis.maximumId, maximum);
+  } else if (maximum > limits.highest) {
+    maximum = limits.highest;
+    controls_.SetReal(axis.maximumId, maximum);
+  }
+  if (minimum > maximum) {
+    minimum = maximum;
+    controls_.SetReal(axis.minimumId, minimum);
+  }
+}
+
+// The boxes are set in this order so that each handler finds its partner already in range.
+void CTavrineDlg::OnResetRanges() {
+  controls_.SetReal(ControlId::kXMax, form_.mapBounds.xMax);
+  controls_.SetReal(ControlId::kXMin, form_.mapBounds.xMin);
+  controls_.SetReal(ControlId::kYMax, form_.mapBounds.yMax);
+  controls_.SetReal(ControlId::kYMin, form_.mapBounds.yMin);
+}
+
+void CTavrineDlg::OnFuelRadio() {
+  if (window_.IsChecked(ControlId::kNoFuel)) {
+    form_.fuelMode = kFuelNone;
+  } else if (window_.IsChecked(ControlId::kRandomFuel)) {
+    form_.fuelMode = kFuelRandom;
+  } else if (window_.IsChecked(ControlId::kFullFuel)) {
+    form_.fuelMode = kFuelFull;
+  } else {
+    form_.fuelMode = -1;
+  }
+  UpdateSliderEnabledState();
+}
+
+void CTavrineDlg::OnDamageRadio() {
+  if (window_.IsChecked(ControlId::kRandomDamage)) {
+    form_.damageMode = kDamageRandom;
+  } else if (window_.IsChecked(ControlId::kNotDamaged)) {
+    form_.damageMode = kDamageNone;
+  } else {
+    form_.damageMode = -1;
+  }
+  UpdateSliderEnabledState();
+}
+
+// The sliders show their lowest position at the top, so a smaller position is a higher value.
+void CTavrineDlg::OnMinimumSliderReleased(const SliderPair& pair) {
+  const int32_t minimumPosition = window_.GetSliderPosition(pair.minimumId);
+  form_.*pair.minimum = SliderValue(minimumPosition);
+  const int32_t maximumPosition = window_.GetSliderPosition(pair.maximumId);
+  form_.*pair.maximum = SliderValue(maximumPosition);
+  if (minimumPosition < maximumPosition) {
+    window_.SetSliderPosition(pair.maximumId, minimumPosition);
+    form_.*pair.maximum = SliderValue(minimumPosition);
+  }
+}
+
+void CTavrineDlg::OnMaximumSliderReleased(const SliderPair& pair) {
+  const int32_t minimumPosition = window_.GetSliderPosition(pair.minimumId);
+  form_.*pair.minimum = SliderValue(minimumPosition);
+  const int32_t maximumPosition = window_.GetSliderPosition(pair.maximumId);
+  form_.*pair.maximum = SliderValue(maximumPosition);
+  if (maximumPosition > minimumPosition) {
+    window_.SetSliderPosition(pair.minimumId, maximumPosition);
+    form_.*pair.minimum = SliderValue(maximumPosition);
+  }
+}
+
+// Scale settings at the ends of the 32-bit range would overflow the difference; the value then
+// stops at the nearest representable one.
+int32_t CTavrineDlg::SliderValue(int32_t position) const {
+  const int64_t value = int64_t{form_.scaleValuesMax} - position;
+  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
+void CTavrineDlg::OnStartingObjectIdChanged() {
+  form_.startingObjectId = controls_.ReadInt(ControlId::kStartingObjectId);
+  if (form_.startingObjectId < 1) {
+    form_.startingObjectId = 1;
+    controls_.SetInt(ControlId::kStartingObjectId, 1);
+  }
+}
+
+// Limits out of order (settings that failed their check, then "Clear Messages and Reset") hold
+// the digits at the lower one rather than correcting back and forth without end.
+void CTavrineDlg::OnObjectUidDigitsChanged() {
+  const int32_t lowest = form_.minOuidChars;
+  const int32_t highest = std::max(form_.minOuidChars, form_.maxOuidChars);
+  form_.objectUidDigits = controls_.ReadInt(ControlId::kObjectUidDigits);
+  if (form_.objectUidDigits < lowest) {
+    form_.objectUidDigits = lowest;
+    controls_.SetInt(ControlId::kObjectUidDigits, lowest);
+  } else if (form_.objectUidDigits > highest) {
+    form_.objectUidDigits = highest;
+    controls_.SetInt(ControlId::kObjectUidDigits, highest);
+  }
+}
+
+// "+" and "-" start from the box, not the field, and let the box's handler take the new value.
+void CTavrineDlg::StepObjectUidDigits(int32_t step) {
+  const int32_t digits = controls_.ReadInt(ControlId::kObjectUidDigits);
+  const bool canStep = step > 0 ? digits < form_.maxOuidChars : digits > form_.minOuidChars;
+  if (!canStep) return;
+  form_.objectUidDigits = digits + step;
+  controls_.SetInt(ControlId::kObjectUidDigits, form_.objectUidDigits);
+}
+
+void CTavrineDlg::OnOutputFileNameChanged() {
+  form_.outputFileName = controls_.ReadText(ControlId::kOutputFileName);
+  window_.EnableControl(ControlId::kBuildSql, !form_.outputFileName.empty());
+}

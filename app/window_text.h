@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// A list line or a control text holds at most this many characters; longer texts keep their
+// start, so a long path or reader error still shows where it begins.
+inline constexpr std::size_t kWindowTextLimit = 255;
+
+// The text widened for the window, cut to kWindowTextLimit characters.
+std::u16string ToWindowText(std::string_view text);

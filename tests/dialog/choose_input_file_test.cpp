@@ -1,0 +1,55 @@
+#include "app/choose_input_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "config/text_conversion.h"
+#include "tests/support/fake_dialog_window.h"
+
+namespace {
+
+TEST(ChooseInputFileTest, OffersOneFilterAndStartsInTheFolderOfTheStartPath) {
+  struct Case {
+    std::string startPath;
+    std::string initialDirectory;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"name.sqf", ""},
+      {"/data/maps/dynamic_vehicles.sqf", "/data/maps"},
+      {"/data/maps/", "/data/maps"},
+      {"/dynamic_vehicles.sqf", "/"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.startPath);
+    FakeDialogWindow window;
+    window.QueueChooserPath("/chosen/file.sqf");
+    EXPECT_EQ(ChooseInputFile(window, "sqf", c.startPath), "/chosen/file.sqf");
+    ASSERT_EQ(window.ChooserRequests().size(), 1u);
+    EXPECT_EQ(WideToNarrow(window.ChooserRequests()[0].filter), "Files of type (*.sqf)|*.sqf||");
+    EXPECT_EQ(WideToNarrow(window.ChooserRequests()[0].initialDirectory), c.initialDirectory);
+  }
+}
+
+TEST(ChooseInputFileTest, CancelGivesEmptyText) {
+  FakeDialogWindow window;
+  window.QueueChooserAnswer(std::nullopt);
+  EXPECT_EQ(ChooseInputFile(window, "sqf", ""), "");
+}
+
+// The path comes back as the bytes that open the file: non-ASCII folders and paths longer than a
+// window text alike (a shortened path would open another file, or none).
+TEST(ChooseInputFileTest, ReturnsThePathByteForByte) {
+  const std::string paths[] = {
+      "/home/fahrer/Fahrzeugd\xC3\xA4ten/dynamic_vehicles.sqf",
+      "/" + std::string(300, 'd') + "/dynamic_vehicles.sqf",
+  };
+  for (const std::string& path : paths) {
+    FakeDialogWindow window;
+    window.QueueChooserPath(path);
+    EXPECT_EQ(ChooseInputFile(window, "sqf", ""), path);
+  }
+}
+
+}  // namespace

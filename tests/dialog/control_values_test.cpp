@@ -1,0 +1,107 @@
+#include "app/control_values.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "app/platform/control_ids.h"
+#include "tests/support/fake_dialog_window.h"
+
+namespace {
+
+constexpr int kBox = ControlId::kVehicleCount;
+
+// Records each handler run with the text the box held when the handler ran.
+struct HandlerRuns {
+  FakeDialogWindow window;
+  std::vector<std::pair<int, std::string>> runs;
+  ControlValues values{window, [this](int id) { runs.emplace_back(id, window.Text(id)); }};
+};
+
+TEST(ControlValuesTest, EverySetRunsTheBoxHandlerOnceAfterTheTextIsShown) {
+  HandlerRuns h;
+  h.values.SetText(kBox, "abc");
+  h.values.SetText(kBox, "abc");  // unchanged text: the handler still runs
+  h.values.SetInt(ControlId::kStartingObjectId, -5);
+  h.values.SetReal(ControlId::kXMin, 100.0f);
+  const std::vector<std::pair<int, std::string>> expected{{kBox, "abc"},
+                                                          {kBox, "abc"},
+                                                          {ControlId::kStartingObjectId, "-5"},
+                                                          {ControlId::kXMin, "100.0000"}};
+  EXPECT_EQ(h.runs, expected);
+}
+
+TEST(ControlValuesTest, TextsLongerThan255CharactersKeepTheirStart) {
+  HandlerRuns h;
+  const std::string text(300, 'p');
+  h.values.SetText(ControlId::kDistributionPath, text);
+  EXPECT_EQ(h.window.Text(ControlId::kDistributionPath), std::string(255, 'p'));
+}
+
+TEST(ControlValuesTest, ReadIntSeesAtMost19Characters) {
+  struct Case {
+    const char* text;
+    int32_t expected;
+  };
+  const Case cases[] = {
+      {"12abc", 12},
+      {"abc", 0},
+      {"  -7", -7},
+      {"3.5", 3},
+      {"99999999999", std::numeric_limits<int32_t>::max()},
+      {"-99999999999", std::numeric_limits<int32_t>::min()},
+      {"", 0},
+      {"00000000000000000001234", 0},  // nineteen zeros, then digits beyond the capacity
+      {"0000000000000000001234", 1},   // eighteen zeros: the nineteenth character is the 1
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    FakeDialogWindow window;
+    window.SetControlText(kBox,
+                          std::u16string(c.text, c.text + std::char_traits<char>::length(c.text)));
+    EXPECT_EQ(ControlValues(window, [](int) {}).ReadInt(kBox), c.expected);
+  }
+}
+
+TEST(ControlValuesTest, ReadRealSeesAtMost39Characters) {
+  struct Case {
+    std::string text;
+    float expected;
+  };
+  const Case cases[] = {
+      {"1e3", 1000.0f},
+      {"1d3", 1000.0f},
+      {"-12.5xyz", -12.5f},
+      {"", 0.0f},
+      {"12.", 12.0f},
+      // A 1 and 38 zeros fill the capacity; the 9 after them is not seen.
+      {"1" + std::string(38, '0') + "9", 1e38f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    FakeDialogWindow window;
+    window.SetControlText(kBox, std::u16string(c.text.begin(), c.text.end()));
+    EXPECT_EQ(ControlValues(window, [](int) {}).ReadReal(kBox), c.expected);
+  }
+}
+
+TEST(ControlValuesTest, ReadTextSeesAtMost59Characters) {
+  for (std::size_t length : {0u, 58u, 59u, 60u, 70u}) {
+    SCOPED_TRACE(length);
+    FakeDialogWindow window;
+    const std::string text(length, 'n');
+    window.SetControlText(kBox, std::u16string(text.begin(), text.end()));
+    EXPECT_EQ(ControlValues(window, [](int) {}).ReadText(kBox), text.substr(0, 59));
+  }
+}
+
+TEST(ControlValuesTest, AsShownIsTheValueOfTheFourDecimalText) {
+  EXPECT_EQ(AsShown(0.00001f), 0.0f);
+  EXPECT_EQ(AsShown(0.99999f), 1.0f);
+  EXPECT_EQ(AsShown(-100.0f), -100.0f);
+  EXPECT_EQ(AsShown(2.5f), 2.5f);
+}
+
+}  // namespace

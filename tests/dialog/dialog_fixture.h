@@ -1,0 +1,61 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/tavrine_dlg.h"
+#include "tests/support/fake_dialog_window.h"
+#include "tests/support/temp_module_directory.h"
+
+// Settings as key/value pairs, written in this order.
+using Settings = std::vector<std::pair<std::string, std::string>>;
+
+// Bounds -100..100 and -50..50, digits 4..12 (default 8), scale 0..100, random fuel and damage,
+// output name "vehicles".
+Settings ValidSettings();
+// The settings with `key` set to `value` (appended when absent).
+Settings With(Settings settings, std::string_view key, std::string_view value);
+Settings Without(Settings settings, std::string_view key);
+// A settings file: one "[KEY] = value" line per pair, then "[END]".
+std::string SettingsFileText(const Settings& settings);
+
+inline constexpr std::string_view kOverrideFileName = "Tavrine.overrides";
+inline constexpr std::string_view kDistributionFileName = "dynamic_vehicles.sqf";
+
+// A dialog on a fake window, with its settings files in a temporary module directory and the
+// local time pinned.
+class DialogTest : public ::testing::Test {
+ public:
+  DialogTest();
+  ~DialogTest() override;
+
+  // Writes the defaults file (naming the override file) and the override file.
+  void WriteSettings(const Settings& defaults, const Settings& overrides = {});
+  // Creates and initialises the dialog over whatever lies in the module directory.
+  void Open();
+  void Start(const Settings& defaults) {
+    WriteSettings(defaults);
+    Open();
+  }
+  // A distribution file of two classes (Car_A 5, Truck_B 2) and the spec file that describes
+  // them, named as the settings of ValidSettings() expect.
+  void WriteInputFiles();
+  // From a successful start through a completed SELECT: only the vehicle count is open.
+  void LoadData();
+  // LoadData, then a vehicle count of 12.
+  void OpenForm();
+
+  // The inputs that are enabled, in id order.
+  std::vector<int> EnabledInputs() const;
+  std::vector<std::string> Messages() const { return window_.Lines(ControlId::kMessages); }
+  const FormState& Form() const { return dialog_->Form(); }
+
+  TempModuleDirectory directory_;
+  FakeDialogWindow window_;
+  std::unique_ptr<CTavrineDlg> dialog_;
+};

@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/tavrine_app.h"
+#include "tests/dialog/dialog_fixture.h"
+
+namespace {
+
+using namespace ControlId;
+
+constexpr const char* kUnusable = "Error locating or opening configuration data: cannot run.";
+constexpr const char* kCannotRun = "Error reading configuration data: cannot run.";
+constexpr const char* kLocation = "Error reading configuration data: location range error.";
+constexpr const char* kOuid = "Error reading configuration data: OUID character range error.";
+constexpr const char* kSlider =
+    "Error reading configuration data: Damage/Fuel range slider defaults range.";
+
+// Everything the window shows, for comparing whole form states.
+struct Snapshot {
+  std::vector<std::string> texts;
+  std::vector<bool> enabled;
+  std::vector<bool> checked;
+  std::vector<int32_t> sliders;
+  std::vector<std::string> messages;
+  bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot Take(const FakeDialogWindow& window) {
+  Snapshot snapshot;
+  for (int id = kMessages; id <= kMinus; ++id) {
+    snapshot.texts.push_back(window.Text(id));
+    snapshot.enabled.push_back(window.IsControlEnabled(id));
+    snapshot.checked.push_back(window.IsChecked(id));
+    const FakeDialogWindow::SliderState slider = window.Slider(id);
+    snapshot.sliders.insert(snapshot.sliders.end(),
+                            {slider.minimum, slider.maximum, slider.position});
+  }
+  snapshot.messages = window.Lines(kMessages);
+  return snapshot;
+}
+
+class DialogStartTest : public DialogTest {};
+
+// The store is unusable when the defaults file, the override file it names, or the name itself
+// is missing: one line, and nothing but the list, "Clear Messages and Reset" and DONE to use.
+TEST_F(DialogStartTest, UnusableConfigurationDisablesEveryInput) {
+  struct Case {
+    const char* name;
+    std::function<void(DialogTest&)> prepare;
+  };
+  const Case cases[] = {
+      {"no defaults file", [](DialogTest&) {}},
+      {"no override named",
+       [](DialogTest& t) {
+         t.directory_.WriteFile("Tavrine.defaults", SettingsFileText(ValidSettings()));
+       }},
+      {"override missing",
+       [](DialogTest& t) {
+         t.WriteSettings(ValidSettings());
+         std::remove((t.directory_.Path() + std::string(kOverrideFileName)).c_str());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window_.Detach();
+    dialog_.reset();
+    window_ = FakeDialogWindow();
+    std::remove((directory_.Path() + "Tavrine.defaults").c_str());
+    c.prepare(*this);
+    Open();
+    EXPECT_EQ(Messages(), std::vector<std::string>{kUnusable});
+    EXPECT_EQ(EnabledInputs(), std::vector<int>{});
+    for (int id : {kMessages, kClearAndReset, kDone}) EXPECT_TRUE(window_.IsControlEnabled(id));
+  }
+}
+
+TEST_F(DialogStartTest, ValidSettingsOpenTheFormReadyForSelect) {
+  Start(ValidSettings());
+  EXPECT_EQ(Messages(), std::vector<std::string>{});
+  EXPECT_EQ(EnabledInputs(), (std::vector<int>{kSelect, kDistributionPath}));
+  const std::vector<std::pair<int, std::string>> texts{
+      {kDistributionPath, " "}, {kVehicleCount, "0"},    {kXMin, "-100.0000"},
+      {kXMax, "100.0000"},      {kYMin, "-50.0000"},     {kYMax, "50.0000"},
+      {kStartingObjectId, "1"}, {kObjectUidDigits, "8"}, {kOutputFileName, "vehicles"}};
+  for (const auto& [id, text] : texts) EXPECT_EQ(window_.Text(id), text) << id;
+  for (int id : {kRandomFuel, kRandomDamage}) EXPECT_TRUE(window_.IsChecked(id)) << id;
+  for (int id : {kNoFuel, kFullFuel, kNotDamaged}) EXPECT_FALSE(window_.IsChecked(id)) << id;
+  struct SliderCase {
+    int id;
+    int32_t position;
+  };
+  for (const SliderCase& s : {SliderCase{kFuelMin, 100}, SliderCase{kFuelMax, 0},
+                              SliderCase{kDamageMin, 100}, SliderCase{kDamageMax, 0}}) {
+    EXPECT_EQ(window_.Slider(s.id).minimum, 0);
+    EXPECT_EQ(window_.Slider(s.id).maximum, 100);
+    EXPECT_EQ(window_.Slider(s.id).position, s.position) << s.id;
+  }
+
+  const FormState& form = Form();
+  EXPECT_EQ(form.vehicleCount, 0);
+  EXPECT_EQ(form.mapRange.xMin, -100.0f);
+  EXPECT_EQ(form.mapRange.xMax, 100.0f);
+  EXPECT_EQ(form.mapRange.yMin, -50.0f);
+  EXPECT_EQ(form.mapRange.yMax, 50.0f);
+  EXPECT_EQ(form.objectUidDigits, 8);
+  EXPECT_EQ(form.startingObjectId, 1);
+  EXPECT_EQ(form.outputFileName, "vehicles");
+  EXPECT_EQ(form.fuelMode, 1);
+  EXPECT_EQ(form.damageMode, 0);
+  EXPECT_EQ(form.fuelMinimum, 0);
+  EXPECT_EQ(form.fuelMaximum, 100);
+  EXPECT_EQ(form.damageMinimum, 0);
+  EXPECT_EQ(form.damageMaximum, 100);
+  EXPECT_FALSE(dialog_->Distribution().loaded);
+}
+
+TEST_F(DialogStartTest, InvalidSettingsReportTheFirstFailedCheckOnly) {
+  struct Case {
+    const char* name;
+    Settings settings;
+    std::vector<std::string> messages;
+  };
+  const Settings valid = ValidSettings();
+  const Case cases[] = {
+      {"x bounds crossed", With(valid, "MAP_X_MIN", "101"), {kLocation, kCannotRun}},
+      {"y bounds crossed", With(valid, "MAP_Y_MAX", "-51"), {kLocation, kCannotRun}},
+      {"ouid max below min", With(valid, "MAX_OUID_CHARS", "3"), {kOuid, kCannotRun}},
+      {"default below min", With(valid, "DEFAULT_OUID_DIGITS", "3"), {kOuid, kCannotRun}},
+      {"default above max", With(valid, "DEFAULT_OUID_DIGITS", "13"), {kOuid, kCannotRun}},
+      {"scale equal", With(valid, "SCALE_VALUES_MAX", "0"), {kSlider, kCannotRun}},
+      {"scale crossed", With(valid, "SCALE_VALUES_MIN", "200"), {kSlider, kCannotRun}},
+      {"scale missing",
+       Without(Without(valid, "SCALE_VALUES_MIN"), "SCALE_VALUES_MAX"),
+       {kSlider, kCannotRun}},
+      {"map and ouid wrong",
+       With(With(valid, "MAP_X_MIN", "101"), "MIN_OUID_CHARS", "20"),
+       {kLocation, kCannotRun}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window_ = FakeDialogWindow();
+    Start(c.settings);
+    EXPECT_EQ(Messages(), c.messages);
+    EXPECT_EQ(EnabledInputs(), std::vector<int>{});
+    for (int id : {kDistributionPath, kVehicleCount, kXMin, kObjectUidDigits, kOutputFileName}) {
+      EXPECT_EQ(window_.Text(id), "") << id;
+    }
+    for (int id : {kNoFuel, kRandomFuel, kFullFuel, kRandomDamage, kNotDamaged}) {
+      EXPECT_FALSE(window_.IsChecked(id)) << id;
+    }
+  }
+}
+
+TEST_F(DialogStartTest, EqualMapBoundsPass) {
+  Start(With(With(ValidSettings(), "MAP_X_MIN", "7"), "MAP_X_MAX", "7"));
+  EXPECT_EQ(Messages(), std::vector<std::string>{});
+  EXPECT_EQ(window_.Text(kXMin), "7.0000");
+  EXPECT_EQ(window_.Text(kXMax), "7.0000");
+}
+
+TEST_F(DialogStartTest, MissingNumericKeysShowTheirFallbacks) {
+  Settings settings = ValidSettings();
+  for (const char* key : {"MAP_X_MIN", "MAP_X_MAX", "MAP_Y_MIN", "MAP_Y_MAX", "MIN_OUID_CHARS",
+                          "MAX_OUID_CHARS", "DEFAULT_OUID_DIGITS"}) {
+    settings = Without(settings, key);
+  }
+  Start(settings);
+  EXPECT_EQ(Messages(), std::vector<std::string>{});
+  for (int id : {kXMin, kXMax, kYMin, kYMax}) EXPECT_EQ(window_.Text(id), "-990999.0000") << id;
+  EXPECT_EQ(window_.Text(kObjectUidDigits), "-999909");
+  EXPECT_EQ(Form().objectUidDigits, -999909);
+}
+
+TEST_F(DialogStartTest, ModeSettingsCheckTheirRadioButtons) {
+  struct Case {
+    const char* fuel;
+    const char* damage;
+    int32_t fuelMode;
+    int32_t damageMode;
+    int fuelRadio;
+    int damageRadio;
+  };
+  const Case cases[] = {
+      {"EMPTY", "NONE", 0, 1, kNoFuel, kNotDamaged},
+      {"RANDOM", "RANDOM", 1, 0, kRandomFuel, kRandomDamage},
+      {"FULL", "none", 2, 0, kFullFuel, kRandomDamage},
+      {"full", "", 1, 0, kRandomFuel, kRandomDamage},
+      {"", "SOME", 1, 0, kRandomFuel, kRandomDamage},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.fuel) + "/" + c.damage);
+    window_ = FakeDialogWindow();
+    Start(With(With(ValidSettings(), "DEFAULT_VEHICLE_FUEL", c.fuel), "DEFAULT_VEHICLE_DAMAGE",
+               c.damage));
+    EXPECT_EQ(Form().fuelMode, c.fuelMode);
+    EXPECT_EQ(Form().damageMode, c.damageMode);
+    for (int id : {kNoFuel, kRandomFuel, kFullFuel, kRandomDamage, kNotDamaged}) {
+      EXPECT_EQ(window_.IsChecked(id), id == c.fuelRadio || id == c.damageRadio) << id;
+    }
+  }
+}
+
+TEST_F(DialogStartTest, DefaultOutputNameKeepsIts59FirstCharacters) {
+  const std::string name(70, 'o');
+  Start(With(ValidSettings(), "DEFAULT_OUTPUT_FILENAME", name));
+  EXPECT_EQ(Form().outputFileName, name.substr(0, 59));
+  EXPECT_EQ(window_.Text(kOutputFileName), name);
+}
+
+TEST_F(DialogStartTest, ResetTwiceLeavesTheSameStateAsAFreshStart) {
+  Start(ValidSettings());
+  const Snapshot fresh = Take(window_);
+  LoadData();
+  window_.Type(kVehicleCount, "5");
+  window_.Type(kXMin, "20");
+  window_.Type(kOutputFileName, "");
+  ASSERT_NE(Take(window_), fresh);
+
+  ASSERT_TRUE(window_.Click(kClearAndReset));
+  const Snapshot once = Take(window_);
+  ASSERT_TRUE(window_.Click(kClearAndReset));
+  EXPECT_EQ(Take(window_), once);
+  EXPECT_EQ(once, fresh);
+  EXPECT_EQ(Form().vehicleCount, 0);
+  EXPECT_EQ(Form().outputFileName, "vehicles");
+  EXPECT_FALSE(dialog_->Distribution().loaded);
+  EXPECT_TRUE(dialog_->Distribution().entries.empty());
+  EXPECT_TRUE(dialog_->SpecData().Vehicles().empty());
+}
+
+TEST_F(DialogStartTest, ResetKeepsTheOperatorsModes) {
+  OpenForm();
+  ASSERT_TRUE(window_.Click(kFullFuel));
+  ASSERT_TRUE(window_.Click(kNotDamaged));
+  ASSERT_TRUE(window_.Click(kClearAndReset));
+  EXPECT_TRUE(window_.IsChecked(kFullFuel));
+  EXPECT_FALSE(window_.IsChecked(kRandomFuel));
+  EXPECT_TRUE(window_.IsChecked(kNotDamaged));
+  EXPECT_EQ(Form().fuelMode, 2);
+  EXPECT_EQ(Form().damageMode, 1);
+}
+
+// After a failed start the reset still opens the file choice and ends, whatever the settings
+// fields hold: bounds and digit limits out of order included.
+TEST_F(DialogStartTest, ResetAfterAFailedStartOpensTheFileChoice) {
+  struct Case {
+    const char* name;
+    std::function<void(DialogTest&)> prepare;
+  };
+  const Settings valid = ValidSettings();
+  const Case cases[] = {
+      {"no settings", [](DialogTest&) {}},
+      {"map bounds crossed",
+       [&](DialogTest& t) { t.WriteSettings(With(valid, "MAP_X_MIN", "101")); }},
+      {"ouid limits crossed",
+       [&](DialogTest& t) { t.WriteSettings(With(valid, "MIN_OUID_CHARS", "20")); }},
+      {"scale crossed",
+       [&](DialogTest& t) { t.WriteSettings(With(valid, "SCALE_VALUES_MIN", "200")); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window_.Detach();
+    dialog_.reset();
+    window_ = FakeDialogWindow();
+    std::remove((directory_.Path() + "Tavrine.defaults").c_str());
+    c.prepare(*this);
+    Open();
+    ASSERT_FALSE(Messages().empty());
+
+    ASSERT_TRUE(window_.Click(kClearAndReset));
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_EQ(EnabledInputs(), (std::vector<int>{kSelect, kDistributionPath}));
+    EXPECT_EQ(window_.Text(kDistributionPath), " ");
+    EXPECT_LE(Form().mapRange.xMin, Form().mapRange.xMax);
+    EXPECT_LE(Form().mapRange.yMin, Form().mapRange.yMax);
+  }
+}
+
+// The override file is rewritten when the dialog goes, after the modal run: not before.
+TEST_F(DialogStartTest, OverridesAreWrittenBackOnceTheRunEnds) {
+  WriteSettings(ValidSettings(), {{"DEFAULT_OUTPUT_FILENAME", "others"}});
+  const std::string written = directory_.ReadFile(kOverrideFileName);
+  directory_.WriteFile(kOverrideFileName, "// kept until the end of the run\r\n" + written);
+  const std::string original = directory_.ReadFile(kOverrideFileName);
+
+  std::vector<std::string> seenDuringRun;
+  window_.AddAction([&](FakeDialogWindow& window) {
+    window.Click(kClearAndReset);
+    seenDuringRun.push_back(window.Text(kOutputFileName));
+    seenDuringRun.push_back(directory_.ReadFile(kOverrideFileName));
+  });
+  window_.SetModalResult(2);
+  EXPECT_EQ(CTavrineApp().Run(window_), 2);
+
+  EXPECT_EQ(seenDuringRun, (std::vector<std::string>{"others", original}));
+  EXPECT_EQ(directory_.ReadFile(kOverrideFileName),
+            "[DEFAULT_OUTPUT_FILENAME] = others\r\n[END]\r\n");
+}
+
+TEST_F(DialogStartTest, AnUnchangedOverrideFileIsLeftAsItWas) {
+  WriteSettings(ValidSettings(), {{"DEFAULT_OUTPUT_FILENAME", "vehicles"}});
+  const std::string original = directory_.ReadFile(kOverrideFileName);
+  EXPECT_EQ(CTavrineApp().Run(window_), 1);
+  EXPECT_EQ(directory_.ReadFile(kOverrideFileName), original);
+  EXPECT_EQ(window_.Text(kDistributionPath), " ");
+}
+
+}  // namespace

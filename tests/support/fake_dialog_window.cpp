@@ -1,0 +1,208 @@
+#include "tests/support/fake_dialog_window.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <utility>
+
+#include "app/platform/control_ids.h"
+#include "config/text_conversion.h"
+
+namespace {
+
+// The radio groups of the form: a click checks one button and unchecks the rest of its group.
+constexpr std::array kFuelGroup{ControlId::kNoFuel, ControlId::kRandomFuel, ControlId::kFullFuel};
+constexpr std::array kDamageGroup{ControlId::kRandomDamage, ControlId::kNotDamaged};
+
+template <typename Group>
+bool InGroup(const Group& group, int id) {
+  return std::find(group.begin(), group.end(), id) != group.end();
+}
+
+int32_t KeepInRange(const FakeDialogWindow::SliderState& slider, int32_t position) {
+  return std::max(slider.minimum, std::min(slider.maximum, position));
+}
+
+}  // namespace
+
+int FakeDialogWindow::RunModal(DialogEvents& events) {
+  Attach(events);
+  events.OnInitDialog();
+  for (const Action& action : actions_) action(*this);
+  Detach();
+  return modalResult_;
+}
+
+void FakeDialogWindow::SetControlText(int id, const std::u16string& text) {
+  Record(CallKind::kSetText, id, text);
+  At(id).text = text;
+}
+
+std::u16string FakeDialogWindow::GetControlText(int id, int capacity) const {
+  if (capacity <= 0) return {};
+  const std::u16string& text = Peek(id).text;
+  return text.substr(0, static_cast<std::size_t>(capacity - 1));
+}
+
+void FakeDialogWindow::EnableControl(int id, bool enable) {
+  Record(CallKind::kEnable, id, {}, enable ? 1 : 0);
+  At(id).enabled = enable;
+}
+
+bool FakeDialogWindow::IsControlEnabled(int id) const {
+  return Peek(id).enabled;
+}
+
+bool FakeDialogWindow::IsChecked(int id) const {
+  return Peek(id).checked;
+}
+
+void FakeDialogWindow::SetChecked(int id, bool checked) {
+  Record(CallKind::kSetChecked, id, {}, checked ? 1 : 0);
+  At(id).checked = checked;
+}
+
+void FakeDialogWindow::SetSliderRange(int id, int32_t minimum, int32_t maximum) {
+  Record(CallKind::kSetSliderRange, id, {}, minimum, maximum);
+  SliderState& slider = At(id).slider;
+  slider.minimum = minimum;
+  slider.maximum = maximum;
+}
+
+void FakeDialogWindow::SetSliderPosition(int id, int32_t position) {
+  Record(CallKind::kSetSliderPosition, id, {}, position);
+  SliderState& slider = At(id).slider;
+  slider.position = KeepInRange(slider, position);
+}
+
+int32_t FakeDialogWindow::GetSliderPosition(int id) const {
+  return Peek(id).slider.position;
+}
+
+void FakeDialogWindow::AppendListLine(int id, const std::u16string& text) {
+  Record(CallKind::kAppendLine, id, text);
+  At(id).lines.push_back(text);
+}
+
+int32_t FakeDialogWindow::GetListCount(int id) const {
+  return static_cast<int32_t>(Peek(id).lines.size());
+}
+
+void FakeDialogWindow::SelectListLine(int id, int32_t index) {
+  Record(CallKind::kSelectLine, id, {}, index);
+  Control& list = At(id);
+  const bool valid = index >= 0 && static_cast<std::size_t>(index) < list.lines.size();
+  list.selectedLine = valid ? index : -1;
+}
+
+void FakeDialogWindow::DeleteListLine(int id, int32_t index) {
+  Record(CallKind::kDeleteLine, id, {}, index);
+  Control& list = At(id);
+  if (index < 0 || static_cast<std::size_t>(index) >= list.lines.size()) return;
+  list.lines.erase(list.lines.begin() + index);
+  if (list.selectedLine == index) {
+    list.selectedLine = -1;
+  } else if (list.selectedLine > index) {
+    --list.selectedLine;
+  }
+}
+
+std::optional<std::u16string> FakeDialogWindow::ChooseOpenFile(
+    const std::u16string& filter, const std::u16string& initialDirectory) {
+  Record(CallKind::kChooseOpenFile, 0, filter);
+  chooserRequests_.push_back({filter, initialDirectory});
+  if (chooserAnswers_.empty()) return std::nullopt;
+  std::optional<std::u16string> answer = std::move(chooserAnswers_.front());
+  chooserAnswers_.pop_front();
+  return answer;
+}
+
+void FakeDialogWindow::AddAction(Action action) {
+  actions_.push_back(std::move(action));
+}
+
+void FakeDialogWindow::QueueChooserAnswer(std::optional<std::u16string> answer) {
+  chooserAnswers_.push_back(std::move(answer));
+}
+
+void FakeDialogWindow::QueueChooserPath(std::string_view path) {
+  QueueChooserAnswer(NarrowToWide(path));
+}
+
+bool FakeDialogWindow::Type(int id, std::string_view text) {
+  return TypeWide(id, NarrowToWide(text));
+}
+
+bool FakeDialogWindow::TypeWide(int id, const std::u16string& text) {
+  if (!IsControlEnabled(id)) return false;
+  At(id).text = text;
+  Events().OnTextChanged(id);
+  return true;
+}
+
+bool FakeDialogWindow::Click(int id) {
+  if (!IsControlEnabled(id)) return false;
+  if (InGroup(kFuelGroup, id)) {
+    for (int member : kFuelGroup) At(member).checked = member == id;
+  } else if (InGroup(kDamageGroup, id)) {
+    for (int member : kDamageGroup) At(member).checked = member == id;
+  }
+  Events().OnClicked(id);
+  return true;
+}
+
+bool FakeDialogWindow::ReleaseSlider(int id, int32_t position) {
+  if (!IsControlEnabled(id)) return false;
+  SliderState& slider = At(id).slider;
+  slider.position = KeepInRange(slider, position);
+  Events().OnSliderReleased(id);
+  return true;
+}
+
+const std::u16string& FakeDialogWindow::WideText(int id) const {
+  return Peek(id).text;
+}
+
+std::string FakeDialogWindow::Text(int id) const {
+  return WideToNarrow(Peek(id).text);
+}
+
+FakeDialogWindow::SliderState FakeDialogWindow::Slider(int id) const {
+  return Peek(id).slider;
+}
+
+const std::vector<std::u16string>& FakeDialogWindow::WideLines(int id) const {
+  return Peek(id).lines;
+}
+
+std::vector<std::string> FakeDialogWindow::Lines(int id) const {
+  std::vector<std::string> lines;
+  for (const std::u16string& line : Peek(id).lines) lines.push_back(WideToNarrow(line));
+  return lines;
+}
+
+int32_t FakeDialogWindow::SelectedLine(int id) const {
+  return Peek(id).selectedLine;
+}
+
+int FakeDialogWindow::CountCalls(CallKind kind, int id) const {
+  return static_cast<int>(std::count_if(calls_.begin(), calls_.end(), [&](const Call& call) {
+    return call.kind == kind && call.id == id;
+  }));
+}
+
+const FakeDialogWindow::Control& FakeDialogWindow::Peek(int id) const {
+  static const Control kUntouched;
+  const auto found = controls_.find(id);
+  return found == controls_.end() ? kUntouched : found->second;
+}
+
+void FakeDialogWindow::Record(CallKind kind, int id, std::u16string text, int64_t value,
+                              int64_t value2) {
+  calls_.push_back({kind, id, std::move(text), value, value2});
+}
+
+DialogEvents& FakeDialogWindow::Events() const {
+  if (events_ == nullptr) throw std::logic_error("FakeDialogWindow: no dialog attached");
+  return *events_;
+}

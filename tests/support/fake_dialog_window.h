@@ -1,0 +1,136 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/platform/dialog_window.h"
+
+// An in-memory window for driving the dialog logic in tests. It keeps every control's state,
+// records every call the logic makes, and plays the operator: typing, clicks and slider releases
+// reach the dialog the way the real window reports them. Controls spring into existence on first
+// use: enabled, empty, unchecked, slider range 0..100 at position 0.
+class FakeDialogWindow : public DialogWindow {
+ public:
+  using Action = std::function<void(FakeDialogWindow&)>;
+
+  enum class CallKind {
+    kSetText,
+    kEnable,
+    kSetChecked,
+    kSetSliderRange,
+    kSetSliderPosition,
+    kAppendLine,
+    kSelectLine,
+    kDeleteLine,
+    kChooseOpenFile,
+  };
+  // One call of the logic on the window. `value` holds the enable/check flag (0 or 1), the
+  // slider position, the line index, or the range minimum (with `value2` the maximum).
+  struct Call {
+    CallKind kind;
+    int id = 0;
+    std::u16string text;
+    int64_t value = 0;
+    int64_t value2 = 0;
+  };
+
+  struct SliderState {
+    int32_t minimum = 0;
+    int32_t maximum = 100;
+    int32_t position = 0;
+  };
+
+  struct ChooserRequest {
+    std::u16string filter;
+    std::u16string initialDirectory;
+  };
+
+  // DialogWindow. RunModal attaches the events, initialises, runs the queued actions in order
+  // and returns the modal result (1, as DONE gives, unless SetModalResult said otherwise).
+  int RunModal(DialogEvents& events) override;
+  void SetControlText(int id, const std::u16string& text) override;
+  std::u16string GetControlText(int id, int capacity) const override;
+  void EnableControl(int id, bool enable) override;
+  bool IsControlEnabled(int id) const override;
+  bool IsChecked(int id) const override;
+  void SetChecked(int id, bool checked) override;
+  void SetSliderRange(int id, int32_t minimum, int32_t maximum) override;
+  // Kept within the slider's range, as a real slider does.
+  void SetSliderPosition(int id, int32_t position) override;
+  int32_t GetSliderPosition(int id) const override;
+  void AppendListLine(int id, const std::u16string& text) override;
+  int32_t GetListCount(int id) const override;
+  void SelectListLine(int id, int32_t index) override;
+  void DeleteListLine(int id, int32_t index) override;
+  // Answers with the next queued answer; cancels when none is queued.
+  std::optional<std::u16string> ChooseOpenFile(const std::u16string& filter,
+                                               const std::u16string& initialDirectory) override;
+
+  // Script for RunModal.
+  void AddAction(Action action);
+  void SetModalResult(int result) { modalResult_ = result; }
+  // Answers for the chooser, used in order; nullopt cancels.
+  void QueueChooserAnswer(std::optional<std::u16string> answer);
+  // The narrow path byte for byte (one code unit per byte).
+  void QueueChooserPath(std::string_view path);
+  const std::vector<ChooserRequest>& ChooserRequests() const { return chooserRequests_; }
+
+  // Where the operator's actions are reported; RunModal attaches its events itself.
+  void Attach(DialogEvents& events) { events_ = &events; }
+  void Detach() { events_ = nullptr; }
+
+  // The operator. Each does nothing and returns false when the control is disabled, as a real
+  // window ignores input to a disabled control. Type replaces the whole text at once (as a paste
+  // or an assistive tool does) and reports the change; Click on a radio button checks it and
+  // unchecks the others of its group before reporting the click; ReleaseSlider moves the thumb
+  // (kept within the range) and reports the release.
+  bool Type(int id, std::string_view text);
+  bool TypeWide(int id, const std::u16string& text);
+  bool Click(int id);
+  bool ReleaseSlider(int id, int32_t position);
+
+  // Inspection.
+  const std::u16string& WideText(int id) const;
+  // The text as bytes, one per code unit.
+  std::string Text(int id) const;
+  SliderState Slider(int id) const;
+  const std::vector<std::u16string>& WideLines(int id) const;
+  std::vector<std::string> Lines(int id) const;
+  // The selected line, -1 when none.
+  int32_t SelectedLine(int id) const;
+
+  // Every call the logic made on the window since the last ClearCalls, in order.
+  const std::vector<Call>& Calls() const { return calls_; }
+  int CountCalls(CallKind kind, int id) const;
+  void ClearCalls() { calls_.clear(); }
+
+ private:
+  struct Control {
+    std::u16string text;
+    bool enabled = true;
+    bool checked = false;
+    SliderState slider;
+    std::vector<std::u16string> lines;
+    int32_t selectedLine = -1;
+  };
+
+  Control& At(int id) { return controls_[id]; }
+  const Control& Peek(int id) const;
+  void Record(CallKind kind, int id, std::u16string text = {}, int64_t value = 0,
+              int64_t value2 = 0);
+  DialogEvents& Events() const;
+
+  std::map<int, Control> controls_;
+  std::vector<Action> actions_;
+  std::deque<std::optional<std::u16string>> chooserAnswers_;
+  std::vector<ChooserRequest> chooserRequests_;
+  std::vector<Call> calls_;
+  DialogEvents* events_ = nullptr;
+  int modalResult_ = 1;
+};
