@@ -17,6 +17,7 @@
 
 #include "command_test_fixture.h"
 #include "config/random_source.h"
+#include "sql_row.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
@@ -45,29 +46,6 @@ std::string DistributionOf(const std::vector<std::string>& classes) {
   std::string text = "dynamic_vehicles = [\r\n";
   for (const std::string& name : classes) text += "[\"" + name + "\",3],\r\n";
   return text + "];\r\n";
-}
-
-// One row of the file, taken apart.
-struct Row {
-  int64_t id = 0;
-  std::string uid;
-  std::string quotedClass;  // as written, quotes doubled
-  std::string stamp;
-  std::string secondStamp;
-  std::string placement;
-  std::string damage;
-  std::string fuel;
-  char end = 0;
-};
-
-std::optional<Row> ParseRow(const std::string& line) {
-  static const std::regex shape(
-      R"(\t\((-?[0-9]+), ([0-9]*), 11, '((?:[^']|'')*)', '([^']*)', '([^']*)', 0, )"
-      R"(('\[[0-9]+,\[-?[0-9]+\.[0-9]{2},-?[0-9]+\.[0-9]{2},0\.0\]\]'), '\[\]', ('\[.*\]'), )"
-      R"(([0-9]\.[0-9]+), 0\.00000\)([,;]))");
-  std::smatch m;
-  if (!std::regex_match(line, m, shape)) return std::nullopt;
-  return Row{std::stoll(m[1]), m[2], m[3], m[4], m[5], m[6], m[7], m[8], m[9].str()[0]};
 }
 
 // The file's lines, each checked to end in CR LF.
@@ -119,11 +97,11 @@ class BuildSqlTest : public CommandTest {
   }
 
   // The rows of the output: every line but the opening and the closing one.
-  std::vector<Row> Rows() const {
+  std::vector<SqlRow> Rows() const {
     std::vector<std::string> lines = OutputLines();
-    std::vector<Row> rows;
+    std::vector<SqlRow> rows;
     for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
-      const std::optional<Row> row = ParseRow(lines[i]);
+      const std::optional<SqlRow> row = ParseSqlRow(lines[i]);
       if (!row) {
         ADD_FAILURE() << "not a row: " << lines[i];
         continue;
@@ -151,7 +129,7 @@ TEST_F(BuildSqlTest, WritesOneRowPerVehicleBetweenTheFramingLines) {
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(count) + 2);
     EXPECT_EQ(lines.front(), "INSERT INTO t VALUES");
     EXPECT_EQ(lines.back(), "COMMIT;");
-    const std::vector<Row> rows = Rows();
+    const std::vector<SqlRow> rows = Rows();
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(count));
     ASSERT_EQ(messages_.size(), static_cast<std::size_t>(count) + 2);
     EXPECT_EQ(messages_.front(), " ");
@@ -205,8 +183,8 @@ TEST_F(BuildSqlTest, FramingLinesFollowTheirCounts) {
     ASSERT_EQ(lines.size(), c.openingLines.size() + 2 + c.closingLines.size());
     const auto opening = lines.begin() + static_cast<std::ptrdiff_t>(c.openingLines.size());
     EXPECT_EQ(std::vector<std::string>(lines.begin(), opening), c.openingLines);
-    EXPECT_TRUE(ParseRow(opening[0]).has_value()) << opening[0];
-    EXPECT_TRUE(ParseRow(opening[1]).has_value()) << opening[1];
+    EXPECT_TRUE(ParseSqlRow(opening[0]).has_value()) << opening[0];
+    EXPECT_TRUE(ParseSqlRow(opening[1]).has_value()) << opening[1];
     EXPECT_EQ(std::vector<std::string>(opening + 2, lines.end()), c.closingLines);
   }
 }
@@ -252,7 +230,7 @@ TEST_F(BuildSqlTest, FuelFollowsTheModeAndBikesCarryNone) {
     form_.damageMode = kDamageNone;
     form_.objectUidDigits = 0;
     ASSERT_TRUE(Run());
-    for (const Row& row : Rows()) {
+    for (const SqlRow& row : Rows()) {
       EXPECT_TRUE(std::regex_match(row.fuel, std::regex(c.fuel))) << row.fuel;
     }
     // Per row: the class draw and three placement draws, and the fuel draw when there is one.
@@ -293,7 +271,7 @@ TEST_F(BuildSqlTest, DamageListFollowsTheModeAndTheSliders) {
     form_.damageMaximum = c.damageMaximum;
     const int32_t seedBefore = specData_.Seed();
     ASSERT_TRUE(Run());
-    for (const Row& row : Rows()) {
+    for (const SqlRow& row : Rows()) {
       EXPECT_TRUE(std::regex_match(row.damage, std::regex(c.damagePattern))) << row.damage;
     }
     EXPECT_EQ(specData_.Seed() != seedBefore, c.seedDrawn);
@@ -311,7 +289,7 @@ TEST_F(BuildSqlTest, ClassWithoutTypeGetsNoDamageAndNoFuel) {
     form_.damageMode = damageMode;
     messages_.clear();
     ASSERT_TRUE(Run());
-    const std::vector<Row> rows = Rows();
+    const std::vector<SqlRow> rows = Rows();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].damage, "'[]'");
     EXPECT_EQ(rows[0].fuel, "0.0");
@@ -329,7 +307,7 @@ TEST_F(BuildSqlTest, ClassWithoutTypeGetsNoDamageAndNoFuel) {
 TEST_F(BuildSqlTest, SingleQuoteIsDoubledInTheRowOnly) {
   Load({"O'Hara_Van"});
   ASSERT_TRUE(Run());
-  const std::vector<Row> rows = Rows();
+  const std::vector<SqlRow> rows = Rows();
   ASSERT_EQ(rows.size(), 3u);
   for (std::size_t r = 0; r < rows.size(); ++r) {
     EXPECT_EQ(rows[r].quotedClass, "O''Hara_Van");
@@ -341,7 +319,7 @@ TEST_F(BuildSqlTest, ObjectIdsPassTheLargest32BitValue) {
   Load({"Car_A"});
   form_.startingObjectId = 2147483646;
   ASSERT_TRUE(Run());
-  const std::vector<Row> rows = Rows();
+  const std::vector<SqlRow> rows = Rows();
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].id, 2147483646);
   EXPECT_EQ(rows[1].id, 2147483647);
@@ -352,10 +330,10 @@ TEST_F(BuildSqlTest, SecondRunDrawsOnAndOverwrites) {
   Load({"Car_A", "Bike_C", "O'Hara_Van"});
   form_.vehicleCount = 5;
   ASSERT_TRUE(Run());
-  const std::vector<Row> first = Rows();
+  const std::vector<SqlRow> first = Rows();
   const int32_t stateAfterFirst = state_;
   ASSERT_TRUE(Run());
-  const std::vector<Row> second = Rows();
+  const std::vector<SqlRow> second = Rows();
   EXPECT_NE(state_, stateAfterFirst);
   ASSERT_EQ(second.size(), 5u);
   bool anyDifferent = false;

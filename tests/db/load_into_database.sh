@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Loads the SQL file that the sample settings and data produce into a database, reads the rows
+# back and compares them with what the file says.
+#   load_into_database.sh sqlite|mariadb <write_sample_sql> <data directory>
+# For MariaDB the test makes a data directory of its own and runs a server on a private socket,
+# without networking, which it stops on every way out.
+set -euo pipefail
+
+database=$1
+writer=$2
+data=$3
+vehicles=400
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tavrine-db-XXXXXX")
+server_pid=
+watchdog_pid=
+cleanup() {
+  [[ -n $watchdog_pid ]] && kill "$watchdog_pid" 2>/dev/null
+  if [[ -n $server_pid ]]; then
+    mariadb-admin --no-defaults --socket="$work/sock" -uroot shutdown >/dev/null 2>&1 ||
+      kill "$server_pid" 2>/dev/null || true
+    wait "$server_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+module=$work/module/
+mkdir -p "$module"
+cp "$data/Tavrine.defaults" "$data/Tavrine.overrides" "$data/VehicleSpecs.txt" \
+  "$data/dynamic_vehicles.sqf" "$module"
+sql=$("$writer" "$module" "$vehicles" "$work/expected.tsv")
+echo "Generated $(wc -l <"$work/expected.tsv") rows into $(basename "$sql")"
+
+columns="object_id, object_uid, class_name, created_at, last_updated, worldspace, hitpoints"
+
+case $database in
+  sqlite)
+    db=$work/world.sqlite
+    sqlite3 -batch -bail "$db" <"$data/world_objects.sql"
+    sqlite3 -batch -bail "$db" <"$sql"
+    sqlite3 -batch -bail -noheader -separator $'\t' "$db" \
+      "SELECT $columns, printf('%.5f', fuel) FROM world_objects ORDER BY object_id;" \
+      >"$work/actual.tsv"
+    ;;
+  mariadb)
+    mariadb-install-db --no-defaults --datadir="$work/data" --user=root \
+      --auth-root-authentication-method=normal --skip-test-db >"$work/install.log" 2>&1 || {
+      cat "$work/install.log"
+      exit 1
+    }
+    mariadbd --no-defaults --datadir="$work/data" --socket="$work/sock" --skip-networking \
+      --user=root --pid-file="$work/mariadbd.pid" --log-error="$work/mariadbd.err" &
+    server_pid=$!
+    # Should this script be killed outright (a timeout), the server goes with it.
+    (
+      while kill -0 $$ 2>/dev/null; do sleep 1; done
+      kill "$server_pid" 2>/dev/null
+    ) &
+    watchdog_pid=$!
+    client=(mariadb --no-defaults --socket="$work/sock" -uroot)
+    for _ in $(seq 1 120); do
+      mariadb-admin --no-defaults --socket="$work/sock" -uroot ping >/dev/null 2>&1 && break
+      if ! kill -0 "$server_pid" 2>/dev/null; then
+        cat "$work/mariadbd.err"
+        exit 1
+      fi
+      sleep 0.5
+    done
+    "${client[@]}" -e "CREATE DATABASE tavrine"
+    "${client[@]}" tavrine <"$data/world_objects.sql"
+    "${client[@]}" tavrine <"$sql"
+    "${client[@]}" -B -N --raw tavrine \
+      -e "SELECT $columns, CAST(fuel AS DECIMAL(10,5)) FROM world_objects ORDER BY object_id" \
+      >"$work/actual.tsv"
+    ;;
+  *)
+    echo "unknown database: $database" >&2
+    exit 2
+    ;;
+esac
+
+if ! diff "$work/expected.tsv" "$work/actual.tsv" >"$work/diff.txt"; then
+  echo "Rows read back from $database differ from the SQL file:"
+  head -40 "$work/diff.txt"
+  exit 1
+fi
+echo "All $vehicles rows read back from $database as written, the class $(grep -o "[^	]*'[^	]*" "$work/expected.tsv" | sort -u | head -1) among them."
