@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "app/platform/control_ids.h"
 
@@ -41,25 +42,7 @@ inline constexpr std::array kCountOpensThen{ControlId::kStartingObjectId,
                                             ControlId::kObjectUidDigits, ControlId::kPlus,
                                             ControlId::kMinus, ControlId::kOutputFileName};
 
-// What a vehicle count of zero or less closes.
-inline constexpr std::array kCountCloses{ControlId::kXMin,
-                                         ControlId::kXMax,
-                                         ControlId::kYMin,
-                                         ControlId::kYMax,
-                                         ControlId::kResetRanges,
-                                         ControlId::kNoFuel,
-                                         ControlId::kRandomFuel,
-                                         ControlId::kFullFuel,
-                                         ControlId::kFuelMin,
-                                         ControlId::kFuelMax,
-                                         ControlId::kNotDamaged,
-                                         ControlId::kRandomDamage,
-                                         ControlId::kDamageMin,
-                                         ControlId::kDamageMax,
-                                         ControlId::kStartingObjectId,
-                                         ControlId::kObjectUidDigits,
-                                         ControlId::kPlus,
-                                         ControlId::kMinus,
-                                         ControlId::kOutputFileName,
-                                         ControlId::kBuildSql};
+// What a vehicle count of zero or less closes: every input after the file choice and the count,
+// in the same order.
+inline constexpr std::span<const int> kCountCloses = std::span(kAllInputs).subspan(3);
 }  // namespace ControlGroup

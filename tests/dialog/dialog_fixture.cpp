@@ -1,6 +1,7 @@
 #include "tests/dialog/dialog_fixture.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 
 #include "app/control_groups.h"
@@ -73,6 +74,15 @@ void DialogTest::WriteSettings(const Settings& defaults, const Settings& overrid
       "Tavrine.defaults",
       SettingsFileText(With(defaults, "PROGRAM_CONFIG_FILE_NAME", kOverrideFileName)));
   directory_.WriteFile(kOverrideFileName, SettingsFileText(overrides));
+}
+
+void DialogTest::Discard() {
+  window_.Detach();
+  dialog_.reset();
+  window_ = FakeDialogWindow();
+  for (std::string_view name : {std::string_view("Tavrine.defaults"), kOverrideFileName}) {
+    std::remove((directory_.Path() + std::string(name)).c_str());
+  }
 }
 
 void DialogTest::Open() {

@@ -36,6 +36,8 @@ class DialogTest : public ::testing::Test {
 
   // Writes the defaults file (naming the override file) and the override file.
   void WriteSettings(const Settings& defaults, const Settings& overrides = {});
+  // Ends the dialog and starts over with an untouched window and no settings files.
+  void Discard();
   // Creates and initialises the dialog over whatever lies in the module directory.
   void Open();
   void Start(const Settings& defaults) {

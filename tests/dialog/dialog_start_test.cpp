@@ -66,10 +66,7 @@ TEST_F(DialogStartTest, UnusableConfigurationDisablesEveryInput) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    window_.Detach();
-    dialog_.reset();
-    window_ = FakeDialogWindow();
-    std::remove((directory_.Path() + "Tavrine.defaults").c_str());
+    Discard();
     c.prepare(*this);
     Open();
     EXPECT_EQ(Messages(), std::vector<std::string>{kUnusable});
@@ -142,7 +139,7 @@ TEST_F(DialogStartTest, InvalidSettingsReportTheFirstFailedCheckOnly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    window_ = FakeDialogWindow();
+    Discard();
     Start(c.settings);
     EXPECT_EQ(Messages(), c.messages);
     EXPECT_EQ(EnabledInputs(), std::vector<int>{});
@@ -193,7 +190,7 @@ TEST_F(DialogStartTest, ModeSettingsCheckTheirRadioButtons) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.fuel) + "/" + c.damage);
-    window_ = FakeDialogWindow();
+    Discard();
     Start(With(With(ValidSettings(), "DEFAULT_VEHICLE_FUEL", c.fuel), "DEFAULT_VEHICLE_DAMAGE",
                c.damage));
     EXPECT_EQ(Form().fuelMode, c.fuelMode);
@@ -263,10 +260,7 @@ TEST_F(DialogStartTest, ResetAfterAFailedStartOpensTheFileChoice) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    window_.Detach();
-    dialog_.reset();
-    window_ = FakeDialogWindow();
-    std::remove((directory_.Path() + "Tavrine.defaults").c_str());
+    Discard();
     c.prepare(*this);
     Open();
     ASSERT_FALSE(Messages().empty());

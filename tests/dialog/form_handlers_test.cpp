@@ -74,7 +74,7 @@ TEST_F(FormHandlersTest, EachStateEnablesItsInputs) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    window_ = FakeDialogWindow();
+    Discard();
     c.reach(*this);
     EXPECT_EQ(EnabledInputs(), c.enabled);
   }
@@ -125,7 +125,7 @@ TEST_F(FormHandlersTest, VehicleCountRuns) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    window_ = FakeDialogWindow();
+    Discard();
     LoadData();
     window_.ClearCalls();
     ASSERT_TRUE(window_.Type(kVehicleCount, c.typed));
@@ -254,7 +254,7 @@ TEST_F(FormHandlersTest, BoundsThatDoNotSurviveTheirTextStillEnd) {
   const char* typedTexts[] = {"-1e9", "1e9", "0.00001", "0.99999", "", "0.00006", "-1.00005"};
   for (const Bounds& b : table) {
     SCOPED_TRACE(std::string(b.xMin) + " " + b.xMax + " " + b.yMin + " " + b.yMax);
-    window_ = FakeDialogWindow();
+    Discard();
     WriteSettings(With(With(With(With(ValidSettings(), "MAP_X_MIN", b.xMin), "MAP_X_MAX", b.xMax),
                             "MAP_Y_MIN", b.yMin),
                        "MAP_Y_MAX", b.yMax));
@@ -297,14 +297,17 @@ TEST_F(FormHandlersTest, PlusAndMinusStepWithinTheDigitLimits) {
     int32_t digits;
   };
   const Case cases[] = {
-      {"8", kPlus, "9", 9},   {"8", kMinus, "7", 7},    {"11", kPlus, "12", 12},
-      {"5", kMinus, "4", 4},  {"20", kMinus, "12", 12},  // 19, held to the maximum by the box
-                                                         // handler
-      {"abc", kPlus, "4", 4},  // reads 0: one step up gives 1, which the box handler raises to 4
+      {"8", kPlus, "9", 9},
+      {"8", kMinus, "7", 7},
+      {"11", kPlus, "12", 12},
+      {"5", kMinus, "4", 4},
+      {"20", kMinus, "12", 12},  // 19, held to the maximum by the box
+                                 // handler
+      {"abc", kPlus, "4", 4},    // reads 0: one step up gives 1, which the box handler raises to 4
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.boxText) + (c.button == kPlus ? " +" : " -"));
-    window_ = FakeDialogWindow();
+    Discard();
     OpenForm();
     window_.SetControlText(kObjectUidDigits,
                            std::u16string(c.boxText, c.boxText + std::strlen(c.boxText)));
@@ -427,7 +430,7 @@ TEST_F(FormHandlersTest, ReleasedSlidersSetTheirValues) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    window_ = FakeDialogWindow();
+    Discard();
     OpenForm();
     const bool fuel = c.released == kFuelMin || c.released == kFuelMax;
     const int minimumId = fuel ? kFuelMin : kDamageMin;
