@@ -93,7 +93,7 @@ class BuildSqlTest : public CommandTest {
   bool Run() { return RunBuildSql(Context(), form_, distribution_, specData_, state_); }
 
   std::vector<std::string> OutputLines() const {
-    return SplitCrLf(ReadBytes(moduleDirectory_ + form_.outputFileName + ".sql"));
+    return SplitCrLf(ReadBytes(form_.outputFileName + ".sql"));
   }
 
   // The rows of the output: every line but the opening and the closing one.
@@ -372,7 +372,7 @@ TEST_F(BuildSqlTest, FailedWriteLeavesTheEarlierFileAsItWas) {
   Load({"Car_A"});
   const std::string earlier = "-- the file of an earlier run\r\n";
   const std::string outputPath = Write("out.sql", earlier);
-  const std::vector<std::string> namesBefore = NamesIn(directory_);
+  const std::vector<std::string> namesBefore = NamesIn(moduleDirectory_);
   form_.vehicleCount = 2000;  // far more than the size limit below lets through
 
   // The size limit holds for the child alone; the child reports through its exit status.
@@ -393,8 +393,8 @@ TEST_F(BuildSqlTest, FailedWriteLeavesTheEarlierFileAsItWas) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status)) << status;
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(ReadBytes(outputPath), earlier);
-  EXPECT_EQ(NamesIn(directory_), namesBefore);
+  EXPECT_EQ(ReadBytes("out.sql"), earlier);
+  EXPECT_EQ(NamesIn(moduleDirectory_), namesBefore);
 }
 
 }  // namespace

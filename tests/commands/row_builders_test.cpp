@@ -91,8 +91,12 @@ TEST(MakePlacementTest, DrawsDirectionThenXThenY) {
     const double y = c.range.yMin + u[2] * (static_cast<double>(c.range.yMax) - c.range.yMin);
     EXPECT_NEAR(std::stod(parts[2]), x, 0.0051);
     EXPECT_NEAR(std::stod(parts[3]), y, 0.0051);
-    if (!c.fixedX.empty()) EXPECT_EQ(parts[2], c.fixedX);
-    if (!c.fixedY.empty()) EXPECT_EQ(parts[3], c.fixedY);
+    if (!c.fixedX.empty()) {
+      EXPECT_EQ(parts[2], c.fixedX);
+    }
+    if (!c.fixedY.empty()) {
+      EXPECT_EQ(parts[3], c.fixedY);
+    }
   }
 }
 

@@ -1,5 +1,6 @@
-// SELECT then Build SQL on a pinned clock, the SQL file compared byte for byte with a golden
-// file. The clock fixes the seed, the seed fixes every draw, so each run writes the same bytes.
+// Whole runs through the dialog on the in-memory window: SELECT, a vehicle count, the modes and
+// sliders, Build SQL; the SQL file compared byte for byte with a golden file. The pinned clock
+// fixes the seed, the seed fixes every draw, so each run writes the same bytes.
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -7,11 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/platform/control_ids.h"
+#include "app/tavrine_dlg.h"
 #include "command_test_fixture.h"
-#include "commands/build_sql_command.h"
-#include "commands/select_command.h"
-#include "vehicles/type_distribution.h"
-#include "vehicles/vehicle_spec_data.h"
+#include "tests/support/fake_dialog_window.h"
 
 namespace {
 
@@ -45,63 +45,107 @@ constexpr char kSpec[] =
 
 struct WholeRun {
   std::string golden;
-  int32_t vehicleCount;
-  int32_t objectUidDigits;
-  int32_t fuelMode;
+  std::string vehicleCount;
+  std::string objectUidDigits;
+  int fuelRadio;
   int32_t fuelMinimum;
   int32_t fuelMaximum;
-  int32_t damageMode;
+  int damageRadio;
   int32_t damageMinimum;
   int32_t damageMaximum;
 };
 
 const std::vector<WholeRun> kWholeRuns = {
-    {"random_fuel_random_damage_3", 3, 6, kFuelRandom, 10, 90, kDamageRandom, 0, 100},
-    {"full_fuel_not_damaged_1", 1, 3, kFuelFull, 0, 100, kDamageNone, 0, 100},
-    {"no_fuel_random_damage_3", 3, 5, kFuelNone, 0, 100, kDamageRandom, 25, 75},
+    {"random_fuel_random_damage_3", "3", "6", ControlId::kRandomFuel, 10, 90,
+     ControlId::kRandomDamage, 0, 100},
+    {"full_fuel_not_damaged_1", "1", "3", ControlId::kFullFuel, 0, 100, ControlId::kNotDamaged, 0,
+     100},
+    {"no_fuel_random_damage_3", "3", "5", ControlId::kNoFuel, 0, 100, ControlId::kRandomDamage, 25,
+     75},
 };
 
-class WholeRunTest : public CommandTest, public ::testing::WithParamInterface<WholeRun> {};
+constexpr int32_t kScaleValuesMax = 100;
+
+class WholeRunTest : public ::testing::TestWithParam<WholeRun> {
+ protected:
+  void SetUp() override {
+    OverrideLocalTimeSource([] { return std::optional<std::tm>(PinnedLocalTime()); });
+  }
+  void TearDown() override {
+    window_.Detach();
+    dialog_.reset();
+    OverrideLocalTimeSource({});
+  }
+
+  // A slider's value is the scale's upper end less its position.
+  void SetSliderValue(int id, int32_t value) {
+    ASSERT_TRUE(window_.ReleaseSlider(id, kScaleValuesMax - value));
+  }
+
+  TempModuleDirectory directory_;
+  FakeDialogWindow window_;
+  std::unique_ptr<CTavrineDlg> dialog_;
+};
 
 std::string GoldenPath(const std::string& name) {
   return std::string(TAVRINE_COMMANDS_TEST_DIR) + "/golden/" + name + ".sql";
 }
 
+std::string ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 TEST_P(WholeRunTest, MatchesGoldenFile) {
   const WholeRun& run = GetParam();
-  LoadSettings({"[VEHICLE_SPEC_FILE] = specs.txt", "[SQL_FILE_START_LINES] = 2",
-                "[SQL_START_LINE_1] = INSERT INTO `object_data` VALUES",
-                "[SQL_FILE_STOP_LINES] = 1", "[SQL_STOP_LINE_1] = -- end of spawn"});
-  const std::string distributionPath = Write("dynamic_vehicles.sqf", kDistribution);
-  Write("specs.txt", kSpec);
+  WriteSettingsFiles(directory_, {
+                                     "[MAP_X_MIN] = 0",
+                                     "[MAP_X_MAX] = 500",
+                                     "[MAP_Y_MIN] = -250",
+                                     "[MAP_Y_MAX] = 250",
+                                     "[MIN_OUID_CHARS] = 1",
+                                     "[MAX_OUID_CHARS] = 12",
+                                     "[DEFAULT_OUID_DIGITS] = 4",
+                                     "[DEFAULT_VEHICLE_FUEL] = RANDOM",
+                                     "[DEFAULT_VEHICLE_DAMAGE] = RANDOM",
+                                     "[SCALE_VALUES_MIN] = 0",
+                                     "[SCALE_VALUES_MAX] = 100",
+                                     "[DEFAULT_OUTPUT_FILENAME] = " + run.golden,
+                                     "[VEHICLE_SPEC_FILE] = specs.txt",
+                                     "[SQL_FILE_START_LINES] = 2",
+                                     "[SQL_START_LINE_1] = INSERT INTO `object_data` VALUES",
+                                     "[SQL_FILE_STOP_LINES] = 1",
+                                     "[SQL_STOP_LINE_1] = -- end of spawn",
+                                 });
+  directory_.WriteFile("dynamic_vehicles.sqf", kDistribution);
+  directory_.WriteFile("specs.txt", kSpec);
 
-  TypeDistribution distribution;
-  VehicleSpecData specData;
-  const SelectResult selected = RunSelect(
-      Context(), [&](const std::string&, const std::string&) { return distributionPath; },
-      distribution, specData);
-  ASSERT_TRUE(selected.completed);
+  dialog_ = std::make_unique<CTavrineDlg>(window_);
+  window_.Attach(*dialog_);
+  dialog_->OnInitDialog();
+  window_.QueueChooserPath(directory_.Path() + "dynamic_vehicles.sqf");
+  ASSERT_TRUE(window_.Click(ControlId::kSelect));
+  ASSERT_TRUE(window_.Type(ControlId::kVehicleCount, run.vehicleCount));
+  ASSERT_TRUE(window_.Type(ControlId::kStartingObjectId, "100"));
+  ASSERT_TRUE(window_.Type(ControlId::kObjectUidDigits, run.objectUidDigits));
+  ASSERT_TRUE(window_.Click(run.fuelRadio));
+  ASSERT_TRUE(window_.Click(run.damageRadio));
+  if (run.fuelRadio == ControlId::kRandomFuel) {
+    SetSliderValue(ControlId::kFuelMin, run.fuelMinimum);
+    SetSliderValue(ControlId::kFuelMax, run.fuelMaximum);
+  }
+  if (run.damageRadio == ControlId::kRandomDamage) {
+    SetSliderValue(ControlId::kDamageMin, run.damageMinimum);
+    SetSliderValue(ControlId::kDamageMax, run.damageMaximum);
+  }
+  ASSERT_TRUE(window_.Click(ControlId::kBuildSql));
 
-  BuildSqlForm form;
-  form.vehicleCount = run.vehicleCount;
-  form.startingObjectId = 100;
-  form.objectUidDigits = run.objectUidDigits;
-  form.fuelMode = run.fuelMode;
-  form.fuelMinimum = run.fuelMinimum;
-  form.fuelMaximum = run.fuelMaximum;
-  form.damageMode = run.damageMode;
-  form.damageMinimum = run.damageMinimum;
-  form.damageMaximum = run.damageMaximum;
-  form.scaleValuesMax = 100;
-  form.mapRange = {0.0f, 500.0f, -250.0f, 250.0f};
-  form.outputFileName = run.golden;
-  int32_t state = selected.commandRandomState;
-  messages_.clear();
-  ASSERT_TRUE(RunBuildSql(Context(), form, distribution, specData, state));
-  EXPECT_EQ(messages_.back(), "Spawned " + std::to_string(run.vehicleCount) + " vehicles.");
+  const std::vector<std::string> messages = window_.Lines(ControlId::kMessages);
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back(), "Spawned " + run.vehicleCount + " vehicles.");
 
-  const std::string actual = ReadBytes(moduleDirectory_ + run.golden + ".sql");
-  const std::string expected = ReadBytes(GoldenPath(run.golden));
+  const std::string actual = directory_.ReadFile(run.golden + ".sql");
+  const std::string expected = ReadFileBytes(GoldenPath(run.golden));
   if (actual != expected) {
     // Kept for inspection beside the test binary.
     std::ofstream(run.golden + ".actual.sql", std::ios::binary) << actual;

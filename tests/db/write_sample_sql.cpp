@@ -1,5 +1,6 @@
-// Runs SELECT and Build SQL in a module directory that holds the sample settings and data, on a
-// pinned clock, and writes beside the SQL file what the database must give back for each row:
+// Drives the dialog on the in-memory window, in a module directory that holds the sample settings
+// and data, on a pinned clock: SELECT, a vehicle count, Build SQL. Then it writes what the
+// database must give back for each row:
 //   object_id, object_uid, class_name, created_at, last_updated, worldspace, hitpoints, fuel
 // tab-separated, string columns as stored (quotes off, doubled quotes single), the UID as the
 // number it is written as, the fuel with five decimals. Prints the path of the SQL file.
@@ -12,13 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "commands/build_sql_command.h"
-#include "commands/select_command.h"
-#include "config/config_store.h"
+#include "app/platform/control_ids.h"
+#include "app/tavrine_dlg.h"
 #include "config/local_clock.h"
+#include "config/module_directory.h"
 #include "tests/commands/sql_row.h"
-#include "vehicles/type_distribution.h"
-#include "vehicles/vehicle_spec_data.h"
+#include "tests/support/fake_dialog_window.h"
 
 namespace {
 
@@ -56,7 +56,8 @@ std::string FiveDecimals(std::string fuel) {
 int main(int argc, char** argv) {
   if (argc != 4) return Fail("usage: write_sample_sql <module directory/> <vehicles> <expected>");
   const std::string moduleDirectory = argv[1];
-  const int32_t vehicleCount = std::stoi(argv[2]);
+  const std::string vehicleCount = argv[2];
+  OverrideModuleDirectory(moduleDirectory);
   OverrideLocalTimeSource([] {
     std::tm time{};
     time.tm_year = 2014 - 1900;
@@ -69,45 +70,29 @@ int main(int argc, char** argv) {
     return std::optional<std::tm>(time);
   });
 
-  const ConfigStore config(moduleDirectory + "Tavrine.defaults");
-  if (!config.DefaultsLoaded() || !config.OverridesLoaded()) return Fail("settings did not load");
-  std::vector<std::string> messages;
-  const MessageSink sink = [&messages](const std::string& line) { messages.push_back(line); };
-  const CommandContext context{config, moduleDirectory, sink};
+  // The operator: start, SELECT the sample distribution, type a count, random fuel and damage
+  // over the sliders' whole scale as the form starts them, Build SQL.
+  FakeDialogWindow window;
+  CTavrineDlg dialog(window);
+  window.Attach(dialog);
+  dialog.OnInitDialog();
+  window.QueueChooserPath(moduleDirectory + "dynamic_vehicles.sqf");
+  if (!window.Click(ControlId::kSelect) || !window.Type(ControlId::kVehicleCount, vehicleCount) ||
+      !window.Click(ControlId::kRandomFuel) || !window.Click(ControlId::kRandomDamage) ||
+      !window.Click(ControlId::kBuildSql)) {
+    const std::vector<std::string> lines = window.Lines(ControlId::kMessages);
+    return Fail("the form did not open: " + (lines.empty() ? std::string() : lines.back()));
+  }
+  const std::vector<std::string> messages = window.Lines(ControlId::kMessages);
+  if (messages.back() != "Spawned " + vehicleCount + " vehicles.") return Fail(messages.back());
+  // The row messages follow the blank line that Build SQL starts with.
+  const std::size_t firstRowMessage = messages.size() - 1 - std::stoul(vehicleCount);
 
-  TypeDistribution distribution;
-  VehicleSpecData specData;
-  const std::string distributionPath = moduleDirectory + "dynamic_vehicles.sqf";
-  const SelectResult selected = RunSelect(
-      context, [&](const std::string&, const std::string&) { return distributionPath; },
-      distribution, specData);
-  if (!selected.completed) return Fail("SELECT did not complete: " + messages.back());
-
-  // The form as the settings start it, with random fuel and random damage over the whole scale.
-  BuildSqlForm form;
-  form.vehicleCount = vehicleCount;
-  form.startingObjectId = 1;
-  form.objectUidDigits = config.GetInt("DEFAULT_OUID_DIGITS", -999909);
-  form.fuelMode = kFuelRandom;
-  form.damageMode = kDamageRandom;
-  form.fuelMinimum = config.GetInt("SCALE_VALUES_MIN", -999909);
-  form.fuelMaximum = config.GetInt("SCALE_VALUES_MAX", -999909);
-  form.damageMinimum = form.fuelMinimum;
-  form.damageMaximum = form.fuelMaximum;
-  form.scaleValuesMax = form.fuelMaximum;
-  form.mapRange = {config.GetReal("MAP_X_MIN", -990999.0f), config.GetReal("MAP_X_MAX", -990999.0f),
-                   config.GetReal("MAP_Y_MIN", -990999.0f),
-                   config.GetReal("MAP_Y_MAX", -990999.0f)};
-  form.outputFileName = config.GetText("DEFAULT_OUTPUT_FILENAME");
-  int32_t state = selected.commandRandomState;
-  messages.clear();
-  if (!RunBuildSql(context, form, distribution, specData, state)) return Fail(messages.back());
-
-  const std::string sqlPath = moduleDirectory + form.outputFileName + ".sql";
+  const std::string sqlPath = moduleDirectory + dialog.Form().outputFileName + ".sql";
   std::ifstream sql(sqlPath, std::ios::binary);
   std::ofstream expected(argv[3], std::ios::binary);
   std::string line;
-  int32_t rows = 0;
+  std::size_t rows = 0;
   bool quoteSeen = false;
   while (std::getline(sql, line)) {
     if (line.empty() || line.back() != '\r') return Fail("line without CR LF: " + line);
@@ -116,7 +101,7 @@ int main(int argc, char** argv) {
     if (!row) continue;  // an opening or closing line
     const std::string className = SingleQuotes(row->quotedClass);
     // Row r's message: the class as it is, and the placement as written.
-    if (messages.at(static_cast<std::size_t>(rows) + 1) !=
+    if (messages.at(firstRowMessage + rows) !=
         "    Spawning " + className + " at " + row->placement + ", ") {
       return Fail("row and message disagree: " + line);
     }
@@ -126,8 +111,9 @@ int main(int argc, char** argv) {
              << SingleQuotes(WithoutQuotes(row->damage)) << '\t' << FiveDecimals(row->fuel) << '\n';
     ++rows;
   }
-  if (rows != vehicleCount) return Fail("row count " + std::to_string(rows));
+  if (std::to_string(rows) != vehicleCount) return Fail("row count " + std::to_string(rows));
   if (!quoteSeen) return Fail("no class with a single quote was drawn; raise the count");
   std::printf("%s\n", sqlPath.c_str());
+  window.Detach();
   return 0;
 }
