@@ -44,13 +44,11 @@ class CTavrineDlg : public EnhancedIOBaseDlg {
   void OnVehicleCountChanged();
   void UpdateFormEnabledState();
   void UpdateSliderEnabledState();
-  void OnMapMinimumChanged(const MapAxis& axis);
-  void OnMapMaximumChanged(const MapAxis& axis);
+  void OnMapValueChanged(const MapAxis& axis, bool minimumChanged);
   void OnResetRanges();
   void OnFuelRadio();
   void OnDamageRadio();
-  void OnMinimumSliderReleased(const SliderPair& pair);
-  void OnMaximumSliderReleased(const SliderPair& pair);
+  void OnPairSliderReleased(const SliderPair& pair, bool minimumReleased);
   void OnStartingObjectIdChanged();
   void OnObjectUidDigitsChanged();
   void StepObjectUidDigits(int32_t step);

@@ -49,16 +49,16 @@ void CTavrineDlg::RunTextHandler(int id) {
       OnVehicleCountChanged();
       break;
     case ControlId::kXMin:
-      OnMapMinimumChanged(kXAxis);
+      OnMapValueChanged(kXAxis, true);
       break;
     case ControlId::kXMax:
-      OnMapMaximumChanged(kXAxis);
+      OnMapValueChanged(kXAxis, false);
       break;
     case ControlId::kYMin:
-      OnMapMinimumChanged(kYAxis);
+      OnMapValueChanged(kYAxis, true);
       break;
     case ControlId::kYMax:
-      OnMapMaximumChanged(kYAxis);
+      OnMapValueChanged(kYAxis, false);
       break;
     case ControlId::kStartingObjectId:
       OnStartingObjectIdChanged();
@@ -81,16 +81,16 @@ void CTavrineDlg::OnSliderReleased(int id) {
                                       &FormState::damageMinimum, &FormState::damageMaximum};
   switch (id) {
     case ControlId::kFuelMin:
-      OnMinimumSliderReleased(kFuel);
+      OnPairSliderReleased(kFuel, true);
       break;
     case ControlId::kFuelMax:
-      OnMaximumSliderReleased(kFuel);
+      OnPairSliderReleased(kFuel, false);
       break;
     case ControlId::kDamageMin:
-      OnMinimumSliderReleased(kDamage);
+      OnPairSliderReleased(kDamage, true);
       break;
     case ControlId::kDamageMax:
-      OnMaximumSliderReleased(kDamage);
+      OnPairSliderReleased(kDamage, false);
       break;
     default:
       break;
@@ -126,41 +126,28 @@ void CTavrineDlg::UpdateSliderEnabledState() {
   window_.EnableControl(ControlId::kDamageMax, randomDamage);
 }
 
-// Raising a minimum above its maximum drags the maximum up with it.
-void CTavrineDlg::OnMapMinimumChanged(const MapAxis& axis) {
+// Holds the changed end of the axis within the bounds; a minimum raised above its maximum drags
+// the maximum up with it, a maximum lowered below its minimum drags the minimum down.
+void CTavrineDlg::OnMapValueChanged(const MapAxis& axis, bool minimumChanged) {
   float& minimum = form_.mapRange.*axis.minimum;
   float& maximum = form_.mapRange.*axis.maximum;
   minimum = controls_.ReadReal(axis.minimumId);
   maximum = controls_.ReadReal(axis.maximumId);
   const Limits limits = ShownLimits(form_.mapBounds.*axis.minimum, form_.mapBounds.*axis.maximum);
-  if (minimum < limits.lowest) {
-    minimum = limits.lowest;
-    controls_.SetReal(axis.minimumId, minimum);
-  } else if (minimum > limits.highest) {
-    minimum = limits.highest;
-    controls_.SetReal(axis.minimumId, minimum);
+  const int changedId = minimumChanged ? axis.minimumId : axis.maximumId;
+  float& changed = minimumChanged ? minimum : maximum;
+  if (changed < limits.lowest) {
+    changed = limits.lowest;
+    controls_.SetReal(changedId, changed);
+  } else if (changed > limits.highest) {
+    changed = limits.highest;
+    controls_.SetReal(changedId, changed);
   }
-  if (maximum < minimum) {
+  if (minimum <= maximum) return;
+  if (minimumChanged) {
     maximum = minimum;
     controls_.SetReal(axis.maximumId, maximum);
-  }
-}
-
-// Lowering a maximum below its minimum drags the minimum down with it.
-void CTavrineDlg::OnMapMaximumChanged(const MapAxis& axis) {
-  float& minimum = form_.mapRange.*axis.minimum;
-  float& maximum = form_.mapRange.*axis.maximum;
-  minimum = controls_.ReadReal(axis.minimumId);
-  maximum = controls_.ReadReal(axis.maximumId);
-  const Limits limits = ShownLimits(form_.mapBounds.*axis.minimum, form_.mapBounds.*axis.maximum);
-  if (maximum < limits.lowest) {
-    maximum = limits.lowest;
-    controls_.SetReal(axis.maximumId, maximum);
-  } else if (maximum > limits.highest) {
-    maximum = limits.highest;
-    controls_.SetReal(axis.maximumId, maximum);
-  }
-  if (minimum > maximum) {
+  } else {
     minimum = maximum;
     controls_.SetReal(axis.minimumId, minimum);
   }
@@ -198,27 +185,18 @@ void CTavrineDlg::OnDamageRadio() {
   UpdateSliderEnabledState();
 }
 
-// The sliders show their lowest position at the top, so a smaller position is a higher value.
-void CTavrineDlg::OnMinimumSliderReleased(const SliderPair& pair) {
+// The sliders show their lowest position at the top, so a smaller position is a higher value. A
+// minimum released above its maximum, or a maximum released below its minimum, brings the
+// partner to the same position.
+void CTavrineDlg::OnPairSliderReleased(const SliderPair& pair, bool minimumReleased) {
   const int32_t minimumPosition = window_.GetSliderPosition(pair.minimumId);
   form_.*pair.minimum = SliderValue(minimumPosition);
   const int32_t maximumPosition = window_.GetSliderPosition(pair.maximumId);
   form_.*pair.maximum = SliderValue(maximumPosition);
-  if (minimumPosition < maximumPosition) {
-    window_.SetSliderPosition(pair.maximumId, minimumPosition);
-    form_.*pair.maximum = SliderValue(minimumPosition);
-  }
-}
-
-void CTavrineDlg::OnMaximumSliderReleased(const SliderPair& pair) {
-  const int32_t minimumPosition = window_.GetSliderPosition(pair.minimumId);
-  form_.*pair.minimum = SliderValue(minimumPosition);
-  const int32_t maximumPosition = window_.GetSliderPosition(pair.maximumId);
-  form_.*pair.maximum = SliderValue(maximumPosition);
-  if (maximumPosition > minimumPosition) {
-    window_.SetSliderPosition(pair.minimumId, maximumPosition);
-    form_.*pair.minimum = SliderValue(maximumPosition);
-  }
+  if (minimumPosition >= maximumPosition) return;
+  const int32_t released = minimumReleased ? minimumPosition : maximumPosition;
+  window_.SetSliderPosition(minimumReleased ? pair.maximumId : pair.minimumId, released);
+  form_.*(minimumReleased ? pair.maximum : pair.minimum) = SliderValue(released);
 }
 
 // Scale settings at the ends of the 32-bit range would overflow the difference; the value then
