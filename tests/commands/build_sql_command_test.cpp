@@ -23,29 +23,10 @@
 
 namespace {
 
-// CAR1 has a feature that is always left out (Horn) and one whose name holds a blank; BIKE has
-// one feature that never comes out as zero.
-constexpr char kSpec[] =
-    "SECTION , TYPES\r\n"
-    "TYPE , CAR1\r\n"
-    "Engine, 0.0, 1.0\r\n"
-    "\"Fuel tank\", 0.0, 0.8\r\n"
-    "Horn, 0.0, 0.0\r\n"
-    "TYPE , END\r\n"
-    "TYPE , BIKE\r\n"
-    "Engine, 0.2, 0.9\r\n"
-    "TYPE , END\r\n"
-    "SECTION , END\r\n"
-    "SECTION , VEHICLES\r\n"
-    "Car_A , CAR1\r\n"
-    "O'Hara_Van , CAR1\r\n"
-    "Bike_C , BIKE\r\n"
-    "SECTION , END\r\n";
-
 std::string DistributionOf(const std::vector<std::string>& classes) {
-  std::string text = "dynamic_vehicles = [\r\n";
-  for (const std::string& name : classes) text += "[\"" + name + "\",3],\r\n";
-  return text + "];\r\n";
+  std::vector<std::pair<std::string, int>> entries;
+  for (const std::string& name : classes) entries.emplace_back(name, 3);
+  return DistributionText(entries);
 }
 
 // The file's lines, each checked to end in CR LF.
@@ -86,7 +67,7 @@ class BuildSqlTest : public CommandTest {
 
   void Load(const std::vector<std::string>& classes) {
     ASSERT_TRUE(distribution_.ReadFile(Write("dist.sqf", DistributionOf(classes))));
-    ASSERT_TRUE(specData_.ReadFile(Write("specs.txt", kSpec)));
+    ASSERT_TRUE(specData_.ReadFile(Write("specs.txt", kSpecText)));
     state_ = specData_.Seed();
   }
 
@@ -193,7 +174,7 @@ TEST_F(BuildSqlTest, FileLiesInTheModuleDirectoryWithSqlAppended) {
   // The distribution comes from elsewhere; the output still lands beside the executable.
   std::filesystem::create_directory(moduleDirectory_ + "elsewhere");
   ASSERT_TRUE(distribution_.ReadFile(Write("elsewhere/dist.sqf", DistributionOf({"Car_A"}))));
-  ASSERT_TRUE(specData_.ReadFile(Write("specs.txt", kSpec)));
+  ASSERT_TRUE(specData_.ReadFile(Write("specs.txt", kSpecText)));
   form_.outputFileName = "vehicles.sql";
   ASSERT_TRUE(Run());
   EXPECT_TRUE(std::filesystem::is_regular_file(moduleDirectory_ + "vehicles.sql.sql"));

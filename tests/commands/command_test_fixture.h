@@ -1,6 +1,5 @@
 #pragma once
 
-#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,22 +11,8 @@
 #include "commands/command_context.h"
 #include "config/config_store.h"
 #include "config/local_clock.h"
+#include "fixture_inputs.h"
 #include "tests/support/temp_module_directory.h"
-
-// 2014-08-26 09:05:03, a Tuesday: the clock that every command test runs on, so that the seed
-// derived from it and every draw after it are the same on each run.
-inline std::tm PinnedLocalTime() {
-  std::tm time{};
-  time.tm_year = 2014 - 1900;
-  time.tm_mon = 8 - 1;
-  time.tm_mday = 26;
-  time.tm_hour = 9;
-  time.tm_min = 5;
-  time.tm_sec = 3;
-  time.tm_wday = 2;
-  time.tm_yday = 237;
-  return time;
-}
 
 // Settings files in the module directory: the defaults file made of the given lines (each
 // ending in CR LF) and an override file that changes nothing.

@@ -123,24 +123,10 @@ struct TimeStampCase {
 };
 
 TEST(MakeTimeStampTest, FormatsTheLocalTimeBetweenQuotes) {
-  std::tm newYear{};
-  newYear.tm_year = 2000 - 1900;
-  newYear.tm_mon = 0;
-  newYear.tm_mday = 2;
-  newYear.tm_hour = 3;
-  newYear.tm_min = 4;
-  newYear.tm_sec = 5;
-  std::tm lastSecond{};
-  lastSecond.tm_year = 1999 - 1900;
-  lastSecond.tm_mon = 11;
-  lastSecond.tm_mday = 31;
-  lastSecond.tm_hour = 23;
-  lastSecond.tm_min = 59;
-  lastSecond.tm_sec = 59;
   const std::vector<TimeStampCase> cases = {
       {PinnedLocalTime(), "'2014-08-26 09:05:03', "},
-      {newYear, "'2000-01-02 03:04:05', "},
-      {lastSecond, "'1999-12-31 23:59:59', "},
+      {LocalTimeOf(2000, 1, 2, 3, 4, 5), "'2000-01-02 03:04:05', "},
+      {LocalTimeOf(1999, 12, 31, 23, 59, 59), "'1999-12-31 23:59:59', "},
       {std::nullopt, "'', "},
   };
   for (const TimeStampCase& c : cases) {

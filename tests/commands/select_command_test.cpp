@@ -12,28 +12,8 @@
 
 namespace {
 
-constexpr char kDistribution[] =
-    "dynamic_vehicles = [\r\n"
-    "[\"Car_A\",5],\r\n"
-    "[\"Truck_B\",2],\r\n"
-    "[\"Bike_C\",1]\r\n"
-    "];\r\n";
-
-// Three vehicles in two TYPEs.
-constexpr char kSpec[] =
-    "SECTION , TYPES\r\n"
-    "TYPE , CAR1\r\n"
-    "Engine, 0.0, 1.0\r\n"
-    "TYPE , END\r\n"
-    "TYPE , BIKE\r\n"
-    "Engine, 0.2, 0.9\r\n"
-    "TYPE , END\r\n"
-    "SECTION , END\r\n"
-    "SECTION , VEHICLES\r\n"
-    "Car_A , CAR1\r\n"
-    "Truck_B , CAR1\r\n"
-    "Bike_C , BIKE\r\n"
-    "SECTION , END\r\n";
+const std::string kDistribution =
+    DistributionText({{"Car_A", 5}, {"O'Hara_Van", 2}, {"Bike_C", 1}});
 
 struct SelectCase {
   std::string name;
@@ -50,7 +30,7 @@ const std::vector<std::string> kSpecLoaded = {
     "Success reading 3 vehicle data lines in type distribution file.",
     " ",
     "Completed loading vehicle specification file.",
-    "Success reading 3 vehicles of 2 types.",
+    "Success reading 3 vehicles of 3 types.",
 };
 
 std::vector<std::string> SpecLoadedThen(std::vector<std::string> lines) {
@@ -65,14 +45,14 @@ std::vector<SelectCase> SelectCases() {
       {"Cancel",
        "",
        kDistribution,
-       kSpec,
+       kSpecText,
        true,
        {"Abort reading dynamic vehicle type distribution file."},
        false},
       {"DistributionMissing",
        "absent.sqf",
        kDistribution,
-       kSpec,
+       kSpecText,
        true,
        {"Error reading dynamic vehicle type distribution file.",
         " Reader reports: Specified file does not exist."},
@@ -80,7 +60,7 @@ std::vector<SelectCase> SelectCases() {
       {"DistributionWithoutEntries",
        sqf,
        "dynamic_vehicles = [\r\n];\r\n",
-       kSpec,
+       kSpecText,
        true,
        {"Error reading dynamic vehicle type distribution file.",
         " Reader reports: Error reading file -- no valid vehicle specs found."},
@@ -98,7 +78,7 @@ std::vector<SelectCase> SelectCases() {
       {"SpecKeyMissing",
        sqf,
        kDistribution,
-       kSpec,
+       kSpecText,
        false,
        {"Success reading 3 vehicle data lines in type distribution file.",
         "Error reading vehicle spec file.",
@@ -107,34 +87,34 @@ std::vector<SelectCase> SelectCases() {
       {"TwoClassesMissing",
        sqf,
        "x\r\n[\"Car_A\",5],\r\n[\"Van_X\",1],\r\n[\"Van_Y\",1],\r\n];\r\n",
-       kSpec,
+       kSpecText,
        true,
        {"Success reading 3 vehicle data lines in type distribution file.", " ",
-        "Completed loading vehicle specification file.", "Success reading 3 vehicles of 2 types.",
+        "Completed loading vehicle specification file.", "Success reading 3 vehicles of 3 types.",
         "  Verification error -- cannot find Van_X in vehicle spec data.",
         "Data verifcation error -- aborting."},
        false},
       {"LetterCaseDiffers",
        sqf,
-       "x\r\n[\"Car_A\",5],\r\n[\"truck_B\",1]\r\n];\r\n",
-       kSpec,
+       "x\r\n[\"Car_A\",5],\r\n[\"bike_C\",1]\r\n];\r\n",
+       kSpecText,
        true,
        {"Success reading 2 vehicle data lines in type distribution file.", " ",
-        "Completed loading vehicle specification file.", "Success reading 3 vehicles of 2 types.",
-        "  Verification error -- cannot find truck_B in vehicle spec data.",
+        "Completed loading vehicle specification file.", "Success reading 3 vehicles of 3 types.",
+        "  Verification error -- cannot find bike_C in vehicle spec data.",
         "Data verifcation error -- aborting."},
        false},
       {"TrailingBlank",
        sqf,
        "x\r\n[\"Car_A \",5]\r\n];\r\n",
-       kSpec,
+       kSpecText,
        true,
        {"Success reading 1 vehicle data lines in type distribution file.", " ",
-        "Completed loading vehicle specification file.", "Success reading 3 vehicles of 2 types.",
+        "Completed loading vehicle specification file.", "Success reading 3 vehicles of 3 types.",
         "  Verification error -- cannot find Car_A  in vehicle spec data.",
         "Data verifcation error -- aborting."},
        false},
-      {"Completes", sqf, kDistribution, kSpec, true,
+      {"Completes", sqf, kDistribution, kSpecText, true,
        SpecLoadedThen({" ", "Completed verifying each distribution vehicle in spec data."}), true},
   };
 }

@@ -15,34 +15,6 @@
 
 namespace {
 
-constexpr char kDistribution[] =
-    "dynamic_vehicles = [\r\n"
-    "[\"Car_A\",4],\r\n"
-    "[\"O'Hara_Van\",3],\r\n"
-    "[\"Bike_C\",3]\r\n"
-    "];\r\n";
-
-constexpr char kSpec[] =
-    "SECTION , TYPES\r\n"
-    "TYPE , CAR1\r\n"
-    "Engine, 0.0, 1.0\r\n"
-    "\"Fuel tank\", 0.0, 0.8\r\n"
-    "Horn, 0.0, 0.0\r\n"
-    "TYPE , END\r\n"
-    "TYPE , VAN1\r\n"
-    "Door'L, 0.1, 0.5\r\n"
-    "Engine, 0.0, 1.0\r\n"
-    "TYPE , END\r\n"
-    "TYPE , BIKE\r\n"
-    "Engine, 0.2, 0.9\r\n"
-    "TYPE , END\r\n"
-    "SECTION , END\r\n"
-    "SECTION , VEHICLES\r\n"
-    "Car_A , CAR1\r\n"
-    "O'Hara_Van , VAN1\r\n"
-    "Bike_C , BIKE\r\n"
-    "SECTION , END\r\n";
-
 struct WholeRun {
   std::string golden;
   std::string vehicleCount;
@@ -117,8 +89,9 @@ TEST_P(WholeRunTest, MatchesGoldenFile) {
                                      "[SQL_FILE_STOP_LINES] = 1",
                                      "[SQL_STOP_LINE_1] = -- end of spawn",
                                  });
-  directory_.WriteFile("dynamic_vehicles.sqf", kDistribution);
-  directory_.WriteFile("specs.txt", kSpec);
+  directory_.WriteFile("dynamic_vehicles.sqf",
+                       DistributionText({{"Car_A", 4}, {"O'Hara_Van", 3}, {"Bike_C", 3}}));
+  directory_.WriteFile("specs.txt", kSpecText);
 
   dialog_ = std::make_unique<CTavrineDlg>(window_);
   window_.Attach(*dialog_);

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "app/tavrine_dlg.h"
 #include "config/local_clock.h"
 #include "config/module_directory.h"
+#include "tests/commands/fixture_inputs.h"
 #include "tests/commands/sql_row.h"
 #include "tests/support/fake_dialog_window.h"
 
@@ -58,17 +58,7 @@ int main(int argc, char** argv) {
   const std::string moduleDirectory = argv[1];
   const std::string vehicleCount = argv[2];
   OverrideModuleDirectory(moduleDirectory);
-  OverrideLocalTimeSource([] {
-    std::tm time{};
-    time.tm_year = 2014 - 1900;
-    time.tm_mon = 7;
-    time.tm_mday = 26;
-    time.tm_hour = 13;
-    time.tm_min = 45;
-    time.tm_sec = 30;
-    time.tm_wday = 2;
-    return std::optional<std::tm>(time);
-  });
+  OverrideLocalTimeSource([] { return std::optional<std::tm>(PinnedLocalTime()); });
 
   // The operator: start, SELECT the sample distribution, type a count, random fuel and damage
   // over the sliders' whole scale as the form starts them, Build SQL.
