@@ -40,7 +40,8 @@ struct FuelRange {
 };
 
 // The fuel column with its trailing separator. Bikes never carry fuel; the random draw is made
-// only for vehicles that can.
+// only for vehicles that can. A mode that no radio button stands for draws, as random fuel is
+// the form's own choice for unknown modes.
 std::string FuelText(const BuildSqlForm& form, const FuelRange& fuel, bool isNotBike,
                      int32_t& commandRandomState) {
   if (!isNotBike || form.fuelMode == kFuelNone) return "0.0, ";

@@ -261,6 +261,27 @@ TEST_F(BuildSqlTest, DamageListFollowsTheModeAndTheSliders) {
   }
 }
 
+// A scale that ends at 0 (settings from -100 to 0 pass the check) gives no fraction to divide
+// by: fuel and damage fall to the low end instead of infinite or undefined values.
+TEST_F(BuildSqlTest, ScaleEndingAtZeroGivesZeroFractions) {
+  form_.scaleValuesMax = 0;
+  form_.fuelMinimum = 40;
+  form_.fuelMaximum = 100;
+  form_.damageMinimum = 40;
+  form_.damageMaximum = 100;
+  for (const std::string& className : {std::string("Car_A"), std::string("Bike_C")}) {
+    SCOPED_TRACE(className);
+    Load({className});
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(specData_.DamageFractionLow(), 0.0f);
+    EXPECT_EQ(specData_.DamageFractionHigh(), 0.0f);
+    for (const SqlRow& row : Rows()) {
+      EXPECT_EQ(row.fuel, className == "Car_A" ? "0.00000" : "0.0");
+      EXPECT_EQ(row.damage, className == "Car_A" ? "'[]'" : "'[[\"Engine\",0.200]]'");
+    }
+  }
+}
+
 TEST_F(BuildSqlTest, ClassWithoutTypeGetsNoDamageAndNoFuel) {
   for (const int32_t damageMode : {kDamageRandom, kDamageNone}) {
     SCOPED_TRACE(damageMode);

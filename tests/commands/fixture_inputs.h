@@ -5,24 +5,12 @@
 #include <utility>
 #include <vector>
 
-// The local time of the given calendar date and clock time; wday counts from Sunday = 0.
-inline std::tm LocalTimeOf(int year, int month, int day, int hour, int minute, int second,
-                           int wday = 0) {
-  std::tm time{};
-  time.tm_year = year - 1900;
-  time.tm_mon = month - 1;
-  time.tm_mday = day;
-  time.tm_hour = hour;
-  time.tm_min = minute;
-  time.tm_sec = second;
-  time.tm_wday = wday;
-  return time;
-}
+#include "tests/vehicles/pinned_clock.h"
 
 // 2014-08-26 09:05:03, a Tuesday: the clock that the command tests run on, so that the seed
 // derived from it and every draw after it are the same on each run.
 inline std::tm PinnedLocalTime() {
-  return LocalTimeOf(2014, 8, 26, 9, 5, 3, 2);
+  return LocalTime(2014, 8, 26, 9, 5, 3, 3);
 }
 
 // Three TYPEs for three vehicles. CAR1 has a feature that always comes out as zero (Horn) and

@@ -125,8 +125,8 @@ struct TimeStampCase {
 TEST(MakeTimeStampTest, FormatsTheLocalTimeBetweenQuotes) {
   const std::vector<TimeStampCase> cases = {
       {PinnedLocalTime(), "'2014-08-26 09:05:03', "},
-      {LocalTimeOf(2000, 1, 2, 3, 4, 5), "'2000-01-02 03:04:05', "},
-      {LocalTimeOf(1999, 12, 31, 23, 59, 59), "'1999-12-31 23:59:59', "},
+      {LocalTime(2000, 1, 2, 3, 4, 5, 1), "'2000-01-02 03:04:05', "},
+      {LocalTime(1999, 12, 31, 23, 59, 59, 6), "'1999-12-31 23:59:59', "},
       {std::nullopt, "'', "},
   };
   for (const TimeStampCase& c : cases) {
