@@ -22,7 +22,8 @@ using namespace CommandMessage;
 void WriteFramingLines(LineWriter& writer, const ConfigStore& config, std::string_view countKey,
                        std::string_view lineKeyPrefix) {
   const int32_t lineCount = config.GetInt(countKey, -999909);
-  for (int32_t line = 1; line <= lineCount; ++line) {
+  // Counted in 64 bits so that a count of 2147483647 ends without overflow.
+  for (int64_t line = 1; line <= lineCount; ++line) {
     writer.WriteLine(config.GetText(std::string(lineKeyPrefix) + IntToText(line)));
   }
 }
