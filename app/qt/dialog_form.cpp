@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -48,6 +49,11 @@ class FormBuilder {
     slider->setInvertedControls(true);
     slider->setTickPosition(QSlider::TicksBothSides);
     slider->setMinimumHeight(kSliderHeight);
+    // Styles fill the groove from the minimum end; here the higher thumb means the higher
+    // value, so a fill would read backwards. The groove stays plain.
+    QPalette plain = slider->palette();
+    plain.setColor(QPalette::Highlight, plain.color(QPalette::Window));
+    slider->setPalette(plain);
     Register(id, slider, name);
     controls_.sliders[id] = slider;
     return slider;

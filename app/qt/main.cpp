@@ -8,5 +8,7 @@ int main(int argc, char* argv[]) {
   QtDialogWindow window;
   QApplication::setWindowIcon(window.windowIcon());
   CTavrineApp tavrine;
-  return tavrine.Run(window);
+  // The application ends with the dialog, however the run ended.
+  tavrine.Run(window);
+  return 0;
 }

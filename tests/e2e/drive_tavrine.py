@@ -1,0 +1,259 @@
+#!/usr/bin/python3
+"""Drives the real Tavrine window: xdotool types and clicks, AT-SPI reads the window.
+
+Usage: drive_tavrine.py <Tavrine executable> <sample data dir> <runs dir> <artifact dir>
+Each run starts the executable from its own copy of the executable's directory.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+EXECUTABLE, DATA_DIR, RUNS_DIR, ARTIFACT_DIR = sys.argv[1:5]
+CAPTION = "Vehicle Tavrine"
+SAMPLE_FILES = ["Tavrine.defaults", "Tavrine.overrides", "VehicleSpecs.txt", "dynamic_vehicles.sqf"]
+CONFIG_ERROR = "Error locating or opening configuration data: cannot run."
+
+# Every input of the form, by accessible name.
+INPUTS = [
+    "Location of dynamic_vehicles.sqf file:", "SELECT", "Vehicles to generate:", "Map X Min:",
+    "X Max:", "Map Y Min:", "Y Max:", "Reset Ranges", "Vehicles have NO FUEL",
+    "Vehicles have RANDOM FUEL", "Vehicles are FULLY FUELED", "Fuel MIN", "Fuel MAX",
+    "Vehicles are NOT DAMAGED", "Vehicles have RANDOM DAMAGE", "Damage MIN", "Damage MAX",
+    "Starting Object ID:", "Object UID Digits:", "+", "-", "Output File Name:", "Build SQL",
+]
+NEVER_DISABLED = ["Messages", "Clear Messages and Reset", "DONE"]
+# Labels carry the same names as the boxes they label.
+LABEL_ROLES = {pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC}
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok: " if condition else "FAILED: ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+
+
+def wait_for(predicate, what, timeout=60.0):
+    """Polls until predicate() gives something true; fails the run when it never does."""
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            result = predicate()
+        except Exception:  # the accessibility tree changes under our feet while windows open
+            result = None
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise RuntimeError("timed out waiting for " + what)
+        time.sleep(0.1)
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+class Run:
+    """One start of the executable from a fresh copy of its directory."""
+
+    def __init__(self, name, files):
+        self.dir = os.path.join(RUNS_DIR, name)
+        os.makedirs(self.dir)
+        shutil.copy2(EXECUTABLE, self.dir)
+        for file_name, content in files.items():
+            target = os.path.join(self.dir, file_name)
+            if content is None:
+                shutil.copy2(os.path.join(DATA_DIR, file_name), target)
+            else:
+                with open(target, "wb") as out:
+                    out.write(content)
+        self.log = open(os.path.join(self.dir, "output.log"), "wb")
+        self.process = subprocess.Popen([os.path.join(self.dir, os.path.basename(EXECUTABLE))],
+                                        cwd="/", stdout=self.log, stderr=subprocess.STDOUT)
+        self.app = wait_for(self._find_app, "the application on the accessibility bus")
+        self.window = wait_for(self._find_window, "the main window")
+
+    def _find_app(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    def _find_window(self):
+        for window in self.app:
+            if window is not None and window.name == CAPTION and \
+                    window.getState().contains(pyatspi.STATE_SHOWING):
+                return window
+        return None
+
+    def control(self, name, root=None, role=None):
+        found = pyatspi.findDescendant(
+            root or self.window,
+            lambda a: a.name == name and a.getRole() not in LABEL_ROLES and
+            (role is None or a.getRole() == role))
+        if found is None:
+            raise RuntimeError("no control named " + repr(name))
+        return found
+
+    def enabled(self, name):
+        return self.control(name).getState().contains(pyatspi.STATE_ENABLED)
+
+    def text(self, name):
+        return self.control(name).queryText().getText(0, -1)
+
+    def messages(self):
+        messages = self.control("Messages")
+        return [messages.getChildAtIndex(i).name for i in range(messages.childCount)]
+
+    def click(self, accessible):
+        x, y, width, height = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2), "click", "1")
+
+    def type_into(self, accessible, text):
+        # No window manager gives focus: the click does. What the box held is replaced.
+        self.click(accessible)
+        wait_for(lambda: accessible.getState().contains(pyatspi.STATE_FOCUSED),
+                 "focus in " + accessible.name, timeout=10)
+        xdotool("key", "ctrl+a")
+        xdotool("type", "--delay", "40", text)
+
+    def file_dialog(self):
+        for window in self.app:
+            if window is not None and window.name != CAPTION and \
+                    window.getState().contains(pyatspi.STATE_ACTIVE):
+                return window
+        return None
+
+    def screenshot(self, name):
+        subprocess.run(["import", "-window", "root", os.path.join(ARTIFACT_DIR, name)], check=True)
+
+    def press_done_and_wait(self):
+        self.click(self.control("DONE"))
+        try:
+            code = self.process.wait(timeout=60)
+        except subprocess.TimeoutExpired:
+            check(False, "DONE ends the process")
+            return
+        check(code == 0, "DONE ends the process with exit code 0 (got %d)" % code)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self.log.close()
+
+
+def enabled_inputs(run):
+    return sorted(name for name in INPUTS if run.enabled(name))
+
+
+def no_defaults_file():
+    run = Run("no-defaults", {})
+    try:
+        check(run.messages() == [CONFIG_ERROR], "without Tavrine.defaults the one line is the "
+              "configuration error (got %r)" % run.messages())
+        check(enabled_inputs(run) == [], "without Tavrine.defaults every input is disabled "
+              "(enabled: %r)" % enabled_inputs(run))
+        check(all(run.enabled(name) for name in NEVER_DISABLED),
+              "the list, Clear Messages and Reset and DONE stay enabled")
+        run.screenshot("tavrine-no-defaults.png")
+        run.press_done_and_wait()
+    finally:
+        run.stop()
+
+
+def whole_run_with_sample_settings():
+    run = Run("sample", {name: None for name in SAMPLE_FILES})
+    overrides = os.path.join(run.dir, "Tavrine.overrides")
+    try:
+        check(run.messages() == [], "with the sample settings the list starts empty")
+        check(run.text("Location of dynamic_vehicles.sqf file:") == " ",
+              "the distribution path box shows a single blank")
+        check(enabled_inputs(run) == sorted(["Location of dynamic_vehicles.sqf file:", "SELECT"]),
+              "ready for SELECT (enabled: %r)" % enabled_inputs(run))
+
+        run.click(run.control("SELECT"))
+        dialog = wait_for(run.file_dialog, "the file dialog to be the active window")
+        name_box = run.control("File name:", dialog)
+        distribution = os.path.join(run.dir, "dynamic_vehicles.sqf")
+        run.type_into(name_box, distribution)
+        wait_for(lambda: name_box.queryText().getText(0, -1) == distribution,
+                 "the typed path in the file dialog", timeout=20)
+        # The first click may only close the completer's popup.
+        open_button = run.control("Open", dialog, pyatspi.ROLE_PUSH_BUTTON)
+        for _ in range(3):
+            run.click(open_button)
+            try:
+                wait_for(lambda: run.file_dialog() is None, "the file dialog to close", timeout=5)
+                break
+            except RuntimeError:
+                pass
+        wait_for(lambda: run.enabled("Vehicles to generate:"), "SELECT to open the count")
+        check(run.text("Location of dynamic_vehicles.sqf file:") == distribution,
+              "the chosen path is shown")
+
+        run.type_into(run.control("Vehicles to generate:"), "3")
+        wait_for(lambda: run.enabled("Build SQL"), "Build SQL to be enabled")
+        output = os.path.join(run.dir, run.text("Output File Name:") + ".sql")
+        run.click(run.control("Build SQL"))
+        lines = wait_for(lambda: [m for m in [run.messages()] if m and m[-1] == "Spawned 3 vehicles."],
+                         "the list to end with the Spawned line", timeout=30)
+        check(bool(lines), "the list ends with \"Spawned 3 vehicles.\"")
+        check(os.path.isfile(output) and os.path.getsize(output) > 0,
+              "the SQL file %s was written" % output)
+        run.screenshot("tavrine-after-build.png")
+        window_id = subprocess.run(["xdotool", "search", "--name", "^" + CAPTION + "$"],
+                                   check=True, capture_output=True, text=True).stdout.split()[0]
+        subprocess.run(["import", "-window", window_id,
+                        os.path.join(ARTIFACT_DIR, "tavrine-window.png")], check=True)
+
+        run.press_done_and_wait()
+        with open(overrides, "rb") as rewritten:
+            content = rewritten.read()
+        check(content == b"[DEFAULT_OUTPUT_FILENAME] = tavrine_spawn\r\n[END]\r\n",
+              "the override file was rewritten with its changed entry (got %r)" % content)
+    finally:
+        run.stop()
+
+
+def override_file_without_changes_stays():
+    unchanged = b"// nothing to override\n[END]\n"
+    files = {name: None for name in SAMPLE_FILES}
+    files["Tavrine.overrides"] = unchanged
+    run = Run("no-changes", files)
+    overrides = os.path.join(run.dir, "Tavrine.overrides")
+    os.utime(overrides, (946684800, 946684800))
+    try:
+        check(enabled_inputs(run) == sorted(["Location of dynamic_vehicles.sqf file:", "SELECT"]),
+              "an empty override file still opens ready for SELECT")
+        run.press_done_and_wait()
+        with open(overrides, "rb") as kept:
+            content = kept.read()
+        check(content == unchanged and os.path.getmtime(overrides) == 946684800,
+              "an override file without changed entries is left as it was")
+    finally:
+        run.stop()
+
+
+def main():
+    os.makedirs(RUNS_DIR, exist_ok=True)
+    for scenario in (no_defaults_file, whole_run_with_sample_settings,
+                     override_file_without_changes_stays):
+        print("--", scenario.__name__, flush=True)
+        try:
+            scenario()
+        except Exception as error:  # report and go on with the next scenario
+            check(False, "%s: %s" % (scenario.__name__, error))
+    if failures:
+        print("%d check(s) failed" % len(failures))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
