@@ -6,14 +6,13 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 
 #include "app/platform/control_ids.h"
 #include "app/qt/qt_dialog_window.h"
 #include "tests/widgets/recording_events.h"
+#include "tests/widgets/slider_handle.h"
 
 namespace {
 
@@ -187,28 +186,6 @@ TEST_F(WindowRoutingTest, setChecked_touchesOneButtonOnly) {
   EXPECT_TRUE(events.events.empty());
 }
 
-// Where the handle of a slider stands for a value, read from the style as the slider draws it.
-QPoint HandleCentre(QSlider* slider) {
-  QStyleOptionSlider option;
-  option.initFrom(slider);
-  option.subControls = QStyle::SC_None;
-  option.activeSubControls = QStyle::SC_None;
-  option.orientation = slider->orientation();
-  option.maximum = slider->maximum();
-  option.minimum = slider->minimum();
-  option.tickPosition = slider->tickPosition();
-  option.tickInterval = slider->tickInterval();
-  option.upsideDown = !slider->invertedAppearance();
-  option.direction = Qt::LeftToRight;
-  option.sliderPosition = slider->sliderPosition();
-  option.sliderValue = slider->value();
-  option.singleStep = slider->singleStep();
-  option.pageStep = slider->pageStep();
-  return slider->style()
-      ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider)
-      .center();
-}
-
 TEST_F(WindowRoutingTest, sliderRelease_isReportedAndSettingAPositionIsNot) {
   for (int id : kSliderIds) {
     window.SetSliderRange(id, 0, 100);
@@ -218,7 +195,7 @@ TEST_F(WindowRoutingTest, sliderRelease_isReportedAndSettingAPositionIsNot) {
   EXPECT_TRUE(events.events.empty());
   for (int id : kSliderIds) {
     QSlider* slider = Slider(id);
-    const QPoint handle = HandleCentre(slider);
+    const QPoint handle = SliderHandleCentre(*slider);
     events.events.clear();
     QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, handle);
     EXPECT_TRUE(slider->isSliderDown()) << id;
@@ -233,10 +210,22 @@ TEST_F(WindowRoutingTest, sliderHandle_standsHigherForLowerValues) {
   for (int id : kSliderIds) {
     window.SetSliderRange(id, 10, 90);
     window.SetSliderPosition(id, 10);
-    const int top = HandleCentre(Slider(id)).y();
+    const int top = SliderHandleCentre(*Slider(id)).y();
     window.SetSliderPosition(id, 90);
-    const int bottom = HandleCentre(Slider(id)).y();
+    const int bottom = SliderHandleCentre(*Slider(id)).y();
     EXPECT_LT(top, bottom) << id;
+  }
+}
+
+TEST_F(WindowRoutingTest, draggingAHandle_movesItAndReportsOneRelease) {
+  for (int id : kSliderIds) {
+    window.SetSliderRange(id, 0, 100);
+    window.SetSliderPosition(id, 100);
+    events.events.clear();
+    QSlider* slider = Slider(id);
+    DragSliderHandle(*slider, QPoint(slider->width() / 2, 0));
+    EXPECT_EQ(window.GetSliderPosition(id), 0) << id;
+    EXPECT_EQ(events.events, (std::vector<Event>{{Kind::kSliderReleased, id}})) << id;
   }
 }
 

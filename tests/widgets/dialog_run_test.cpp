@@ -1,0 +1,271 @@
+// The real window with the real dialog logic behind it, in process: the operator's typing,
+// clicks and slider drags go through Qt's widgets and signals.
+#include <gtest/gtest.h>
+
+#include <QListView>
+#include <QSlider>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/platform/control_ids.h"
+#include "app/qt/file_chooser.h"
+#include "app/qt/qt_dialog_window.h"
+#include "app/tavrine_dlg.h"
+#include "config/local_clock.h"
+#include "tests/support/temp_module_directory.h"
+#include "tests/widgets/slider_handle.h"
+
+namespace {
+
+const int kInputs[] = {
+    ControlId::kDistributionPath,
+    ControlId::kSelect,
+    ControlId::kVehicleCount,
+    ControlId::kXMin,
+    ControlId::kXMax,
+    ControlId::kYMin,
+    ControlId::kYMax,
+    ControlId::kResetRanges,
+    ControlId::kNoFuel,
+    ControlId::kRandomFuel,
+    ControlId::kFullFuel,
+    ControlId::kFuelMin,
+    ControlId::kFuelMax,
+    ControlId::kNotDamaged,
+    ControlId::kRandomDamage,
+    ControlId::kDamageMin,
+    ControlId::kDamageMax,
+    ControlId::kStartingObjectId,
+    ControlId::kObjectUidDigits,
+    ControlId::kPlus,
+    ControlId::kMinus,
+    ControlId::kOutputFileName,
+    ControlId::kBuildSql,
+};
+
+const char* const kSampleFiles[] = {"Tavrine.defaults", "Tavrine.overrides", "VehicleSpecs.txt",
+                                    "dynamic_vehicles.sqf"};
+
+class DialogRunTest : public testing::Test {
+ protected:
+  DialogRunTest() {
+    OverrideLocalTimeSource([] {
+      std::tm fixed{};
+      fixed.tm_year = 2024 - 1900;
+      fixed.tm_mon = 4;
+      fixed.tm_mday = 17;
+      fixed.tm_hour = 9;
+      fixed.tm_min = 30;
+      return std::optional<std::tm>(fixed);
+    });
+  }
+  ~DialogRunTest() override { OverrideLocalTimeSource({}); }
+
+  void CopySampleFiles() {
+    for (const char* name : kSampleFiles) {
+      std::filesystem::copy_file(std::filesystem::path(TAVRINE_SAMPLE_DATA_DIR) / name,
+                                 directory.Path() + name);
+    }
+  }
+
+  void Open() {
+    dialog = std::make_unique<CTavrineDlg>(window);
+    window.Initialise(*dialog);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+
+  std::vector<int> EnabledInputs() const {
+    std::vector<int> enabled;
+    for (int id : kInputs) {
+      if (window.Control(id)->isEnabled()) enabled.push_back(id);
+    }
+    return enabled;
+  }
+
+  QStringList Messages() {
+    auto* list = qobject_cast<QListView*>(window.Control(ControlId::kMessages));
+    QStringList lines;
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+      lines.append(list->model()->index(row, 0).data().toString());
+    }
+    return lines;
+  }
+
+  QString Text(int id) { return qobject_cast<QLineEdit*>(window.Control(id))->text(); }
+
+  // Replaces what the box holds, key by key, as the operator does.
+  void Type(int id, const char* text) {
+    QWidget* box = window.Control(id);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+  }
+
+  void Click(int id) { QTest::mouseClick(window.Control(id), Qt::LeftButton); }
+
+  QSlider& Slider(int id) { return *qobject_cast<QSlider*>(window.Control(id)); }
+
+  // Drags a slider's handle to a fraction of its height, 0 the top and 1 the bottom.
+  void DragSlider(int id, double fraction) {
+    QSlider& slider = Slider(id);
+    DragSliderHandle(
+        slider, QPoint(slider.width() / 2, static_cast<int>(fraction * (slider.height() - 1))));
+  }
+
+  // From the sample settings through a SELECT of the sample distribution.
+  void LoadSampleData() {
+    CopySampleFiles();
+    Open();
+    FileChooser::SetNextFileName(QString::fromStdString(directory.Path()) + "dynamic_vehicles.sqf");
+    Click(ControlId::kSelect);
+  }
+
+  TempModuleDirectory directory;
+  QtDialogWindow window;
+  std::unique_ptr<CTavrineDlg> dialog;
+};
+
+TEST_F(DialogRunTest, withoutDefaultsFile_oneErrorLineAndEveryInputDisabled) {
+  Open();
+  EXPECT_EQ(Messages(), QStringList{"Error locating or opening configuration data: cannot run."});
+  EXPECT_EQ(EnabledInputs(), std::vector<int>{});
+  for (int id : {ControlId::kMessages, ControlId::kClearAndReset, ControlId::kDone}) {
+    EXPECT_TRUE(window.Control(id)->isEnabled()) << id;
+  }
+}
+
+TEST_F(DialogRunTest, withSampleSettings_opensReadyForSelect) {
+  CopySampleFiles();
+  Open();
+  EXPECT_EQ(Messages(), QStringList{});
+  EXPECT_EQ(Text(ControlId::kDistributionPath), " ");
+  EXPECT_EQ(EnabledInputs(), (std::vector<int>{ControlId::kDistributionPath, ControlId::kSelect}));
+  EXPECT_EQ(Text(ControlId::kOutputFileName), "tavrine_spawn");
+  EXPECT_EQ(dialog->Form().outputFileName, "tavrine_spawn");
+}
+
+TEST_F(DialogRunTest, selectCountAndBuildSql_writeTheFileAndReportTheSpawnedVehicles) {
+  LoadSampleData();
+  EXPECT_TRUE(dialog->Distribution().loaded);
+  EXPECT_EQ(EnabledInputs(), std::vector<int>{ControlId::kVehicleCount});
+  EXPECT_EQ(Text(ControlId::kDistributionPath).toStdString(),
+            directory.Path() + "dynamic_vehicles.sqf");
+
+  Type(ControlId::kVehicleCount, "3");
+  EXPECT_EQ(dialog->Form().vehicleCount, 3);
+  EXPECT_TRUE(window.Control(ControlId::kBuildSql)->isEnabled());
+  Type(ControlId::kStartingObjectId, "100");
+  EXPECT_EQ(dialog->Form().startingObjectId, 100);
+
+  Click(ControlId::kBuildSql);
+  const QStringList lines = Messages();
+  ASSERT_FALSE(lines.isEmpty());
+  EXPECT_EQ(lines.back(), "Spawned 3 vehicles.");
+  EXPECT_EQ(lines.filter(QRegularExpression("^    Spawning ")).size(), 3);
+  const std::string sql = directory.ReadFile("tavrine_spawn.sql");
+  EXPECT_NE(sql.find("100,"), std::string::npos);
+  EXPECT_NE(sql.find("102,"), std::string::npos);
+  auto* list = qobject_cast<QListView*>(window.Control(ControlId::kMessages));
+  QTRY_COMPARE(list->currentIndex().row(), lines.size() - 1);
+}
+
+TEST_F(DialogRunTest, typedValues_reachTheFormAndBadOnesAreReplaced) {
+  LoadSampleData();
+  Type(ControlId::kVehicleCount, "12");
+  struct Case {
+    int id;
+    const char* typed;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {ControlId::kXMax, "20000", "15360.0000"},
+      {ControlId::kXMin, "1000", "1000"},
+      {ControlId::kYMax, "800.5", "800.5"},
+      {ControlId::kObjectUidDigits, "99", "18"},
+      {ControlId::kOutputFileName, "second_run", "second_run"},
+  };
+  for (const Case& c : cases) {
+    Type(c.id, c.typed);
+    EXPECT_EQ(Text(c.id), c.shown) << c.id;
+  }
+  const FormState& form = dialog->Form();
+  EXPECT_EQ(form.vehicleCount, 12);
+  EXPECT_EQ(form.mapRange.xMax, 15360.0f);
+  EXPECT_EQ(form.mapRange.xMin, 1000.0f);
+  EXPECT_EQ(form.mapRange.yMax, 800.5f);
+  EXPECT_EQ(form.objectUidDigits, 18);
+  EXPECT_EQ(form.outputFileName, "second_run");
+
+  Click(ControlId::kMinus);
+  Click(ControlId::kMinus);
+  EXPECT_EQ(dialog->Form().objectUidDigits, 16);
+  EXPECT_EQ(Text(ControlId::kObjectUidDigits), "16");
+
+  Type(ControlId::kOutputFileName, "");
+  QTest::keyClick(window.Control(ControlId::kOutputFileName), Qt::Key_Backspace);
+  EXPECT_FALSE(window.Control(ControlId::kBuildSql)->isEnabled());
+  Type(ControlId::kVehicleCount, "0");
+  EXPECT_EQ(EnabledInputs(), std::vector<int>{ControlId::kVehicleCount});
+}
+
+TEST_F(DialogRunTest, radioClicks_setTheModesAndTheSliders) {
+  LoadSampleData();
+  Type(ControlId::kVehicleCount, "5");
+  struct Case {
+    int click;
+    int32_t fuelMode;
+    int32_t damageMode;
+    bool fuelSliders;
+    bool damageSliders;
+  };
+  const Case cases[] = {
+      {ControlId::kNoFuel, 0, 0, false, true},      {ControlId::kNotDamaged, 0, 1, false, false},
+      {ControlId::kFullFuel, 2, 1, false, false},   {ControlId::kRandomFuel, 1, 1, true, false},
+      {ControlId::kRandomDamage, 1, 0, true, true},
+  };
+  for (const Case& c : cases) {
+    Click(c.click);
+    EXPECT_EQ(dialog->Form().fuelMode, c.fuelMode) << c.click;
+    EXPECT_EQ(dialog->Form().damageMode, c.damageMode) << c.click;
+    EXPECT_EQ(window.Control(ControlId::kFuelMin)->isEnabled(), c.fuelSliders) << c.click;
+    EXPECT_EQ(window.Control(ControlId::kDamageMax)->isEnabled(), c.damageSliders) << c.click;
+  }
+}
+
+// The higher the handle, the higher the value; the minimum never stays above the maximum.
+TEST_F(DialogRunTest, sliderDrags_setTheValuesAndKeepMinimumBelowMaximum) {
+  LoadSampleData();
+  Type(ControlId::kVehicleCount, "5");
+  Click(ControlId::kRandomFuel);
+  Click(ControlId::kRandomDamage);
+  struct Pair {
+    int minimumId;
+    int maximumId;
+    const int32_t FormState::*minimum;
+    const int32_t FormState::*maximum;
+  };
+  const Pair pairs[] = {
+      {ControlId::kFuelMin, ControlId::kFuelMax, &FormState::fuelMinimum, &FormState::fuelMaximum},
+      {ControlId::kDamageMin, ControlId::kDamageMax, &FormState::damageMinimum,
+       &FormState::damageMaximum},
+  };
+  for (const Pair& pair : pairs) {
+    SCOPED_TRACE(pair.minimumId);
+    DragSlider(pair.maximumId, 0.5);
+    const int32_t middle = 100 - Slider(pair.maximumId).value();
+    EXPECT_GT(middle, 0);
+    EXPECT_LT(middle, 100);
+    EXPECT_EQ(dialog->Form().*pair.maximum, middle);
+
+    DragSlider(pair.minimumId, 0.0);
+    EXPECT_EQ(Slider(pair.minimumId).value(), 0);
+    EXPECT_EQ(dialog->Form().*pair.minimum, 100);
+    EXPECT_EQ(dialog->Form().*pair.maximum, 100);
+    EXPECT_EQ(Slider(pair.maximumId).value(), 0);
+  }
+}
+
+}  // namespace
