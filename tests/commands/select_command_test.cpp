@@ -1,6 +1,7 @@
 #include "commands/select_command.h"
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ struct SelectCase {
   std::vector<std::string> expectedMessages;
   bool completed;
 };
+
+void PrintTo(const SelectCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const std::vector<std::string> kSpecLoaded = {
     "Success reading 3 vehicle data lines in type distribution file.",

@@ -3,6 +3,7 @@
 // fixes the seed, the seed fixes every draw, so each run writes the same bytes.
 #include <cstdint>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct WholeRun {
   int32_t damageMinimum;
   int32_t damageMaximum;
 };
+
+void PrintTo(const WholeRun& c, std::ostream* os) {
+  *os << c.golden;
+}
 
 const std::vector<WholeRun> kWholeRuns = {
     {"random_fuel_random_damage_3", "3", "6", ControlId::kRandomFuel, 10, 90,
