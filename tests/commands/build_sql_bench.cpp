@@ -3,24 +3,19 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "commands/build_sql_command.h"
 #include "config/config_store.h"
+#include "tests/support/temp_folder.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
 namespace {
 
-void WriteText(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
 // A distribution of `classes` classes and a spec file that describes each, in 20 TYPEs.
-void WriteInputs(const std::string& directory, int classes) {
+void WriteInputs(const TempFolder& folder, int classes) {
   std::string spec = "SECTION , TYPES\r\n";
   for (int t = 0; t < 20; ++t) {
     spec += "TYPE , T" + std::to_string(100 + t) + "\r\n";
@@ -35,20 +30,20 @@ void WriteInputs(const std::string& directory, int classes) {
   }
   spec += "SECTION , END\r\n";
   distribution += "];\r\n";
-  WriteText(directory + "specs.txt", spec);
-  WriteText(directory + "dist.sqf", distribution);
+  folder.WriteFile("specs.txt", spec);
+  folder.WriteFile("dist.sqf", distribution);
 }
 
 }  // namespace
 
 int main() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tavrine-bench-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) return 1;
-  const std::string directory = pattern + "/";
-  WriteText(directory + "Tavrine.defaults",
-            "[PROGRAM_CONFIG_FILE_NAME] = Tavrine.overrides\r\n[SQL_FILE_START_LINES] = 1\r\n"
-            "[SQL_START_LINE_1] = INSERT INTO t VALUES\r\n[END]\r\n");
-  WriteText(directory + "Tavrine.overrides", "[END]\r\n");
+  const TempFolder folder;
+  const std::string& directory = folder.Path();
+  folder.WriteFile(
+      "Tavrine.defaults",
+      "[PROGRAM_CONFIG_FILE_NAME] = Tavrine.overrides\r\n[SQL_FILE_START_LINES] = 1\r\n"
+      "[SQL_START_LINE_1] = INSERT INTO t VALUES\r\n[END]\r\n");
+  folder.WriteFile("Tavrine.overrides", "[END]\r\n");
 
   std::printf("%-10s %-12s %12s %14s %12s\n", "classes", "vehicles", "seconds", "rows/second",
               "file MiB");
@@ -59,7 +54,7 @@ int main() {
     const MessageSink sink = [&messageLines](const std::string&) { ++messageLines; };
     const CommandContext context{config, directory, sink};
     for (const int classes : {10, 10000}) {
-      WriteInputs(directory, classes);
+      WriteInputs(folder, classes);
       TypeDistribution distribution;
       VehicleSpecData specData;
       if (!distribution.ReadFile(directory + "dist.sqf") ||
@@ -90,6 +85,5 @@ int main() {
       }
     }
   }
-  std::filesystem::remove_all(pattern);
   return status;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,8 +9,8 @@
 
 #include "commands/command_context.h"
 #include "config/config_store.h"
-#include "config/local_clock.h"
 #include "fixture_inputs.h"
+#include "tests/support/pinned_clock.h"
 #include "tests/support/temp_module_directory.h"
 
 // Settings files in the module directory: the defaults file made of the given lines (each
@@ -28,20 +27,13 @@ inline void WriteSettingsFiles(const TempModuleDirectory& directory,
 // list that the commands fill.
 class CommandTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    moduleDirectory_ = directory_.Path();
-    OverrideLocalTimeSource([] { return std::optional<std::tm>(PinnedLocalTime()); });
-  }
+  void SetUp() override { moduleDirectory_ = directory_.Path(); }
 
-  void TearDown() override {
-    config_.reset();
-    OverrideLocalTimeSource({});
-  }
+  void TearDown() override { config_.reset(); }
 
   // Writes the bytes exactly as given into the module directory and returns the path.
   std::string Write(std::string_view name, std::string_view bytes) const {
-    directory_.WriteFile(name, bytes);
-    return moduleDirectory_ + std::string(name);
+    return directory_.WriteFile(name, bytes);
   }
 
   std::string ReadBytes(std::string_view name) const { return directory_.ReadFile(name); }
@@ -55,6 +47,7 @@ class CommandTest : public ::testing::Test {
 
   CommandContext Context() const { return CommandContext{*config_, moduleDirectory_, sink_}; }
 
+  PinnedClock clock_{PinnedLocalTime()};
   TempModuleDirectory directory_;
   std::string moduleDirectory_;
   std::unique_ptr<ConfigStore> config_;

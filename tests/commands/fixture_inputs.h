@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/vehicles/pinned_clock.h"
+#include "tests/support/pinned_clock.h"
 
 // 2014-08-26 09:05:03, a Tuesday: the clock that the command tests run on, so that the seed
 // derived from it and every draw after it are the same on each run.

@@ -12,6 +12,7 @@
 #include "command_test_fixture.h"
 #include "config/local_clock.h"
 #include "config/random_source.h"
+#include "tests/support/pinned_clock.h"
 
 namespace {
 
@@ -129,11 +130,11 @@ TEST(MakeTimeStampTest, FormatsTheLocalTimeBetweenQuotes) {
       {LocalTime(1999, 12, 31, 23, 59, 59, 6), "'1999-12-31 23:59:59', "},
       {std::nullopt, "'', "},
   };
+  PinnedClock clock(std::nullopt);
   for (const TimeStampCase& c : cases) {
-    OverrideLocalTimeSource([&c] { return c.localTime; });
+    clock.Set(c.localTime);
     EXPECT_EQ(MakeTimeStamp(), c.expected);
   }
-  OverrideLocalTimeSource({});
 }
 
 TEST(MakeTimeStampTest, ReadsTheClockEachTime) {

@@ -13,6 +13,7 @@
 #include "app/tavrine_dlg.h"
 #include "command_test_fixture.h"
 #include "tests/support/fake_dialog_window.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -45,13 +46,9 @@ constexpr int32_t kScaleValuesMax = 100;
 
 class WholeRunTest : public ::testing::TestWithParam<WholeRun> {
  protected:
-  void SetUp() override {
-    OverrideLocalTimeSource([] { return std::optional<std::tm>(PinnedLocalTime()); });
-  }
   void TearDown() override {
     window_.Detach();
     dialog_.reset();
-    OverrideLocalTimeSource({});
   }
 
   // A slider's value is the scale's upper end less its position.
@@ -59,6 +56,7 @@ class WholeRunTest : public ::testing::TestWithParam<WholeRun> {
     ASSERT_TRUE(window_.ReleaseSlider(id, kScaleValuesMax - value));
   }
 
+  PinnedClock clock_{PinnedLocalTime()};
   TempModuleDirectory directory_;
   FakeDialogWindow window_;
   std::unique_ptr<CTavrineDlg> dialog_;
@@ -66,11 +64,6 @@ class WholeRunTest : public ::testing::TestWithParam<WholeRun> {
 
 std::string GoldenPath(const std::string& name) {
   return std::string(TAVRINE_COMMANDS_TEST_DIR) + "/golden/" + name + ".sql";
-}
-
-std::string ReadFileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 TEST_P(WholeRunTest, MatchesGoldenFile) {

@@ -4,25 +4,28 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/config/file_size_limit.h"
-#include "tests/config/temp_dir.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
-class ConfigStoreTest : public TempDirTest {
+class ConfigStoreTest : public ::testing::Test {
  protected:
   // A defaults file naming "Tavrine.overrides" beside it, followed by `lines`.
   std::string WriteDefaults(const std::string& lines) {
-    return WriteFile("Tavrine.defaults",
-                     "[PROGRAM_CONFIG_FILE_NAME] = Tavrine.overrides\r\n" + lines);
+    return folder_.WriteFile("Tavrine.defaults",
+                             "[PROGRAM_CONFIG_FILE_NAME] = Tavrine.overrides\r\n" + lines);
   }
   std::string WriteOverrides(const std::string& lines) {
-    return WriteFile("Tavrine.overrides", lines);
+    return folder_.WriteFile("Tavrine.overrides", lines);
   }
+
+  TempFolder folder_;
 };
 
 std::vector<std::pair<std::string, std::string>> KeysAndValues(const ConfigStore& store) {
@@ -34,22 +37,23 @@ std::vector<std::pair<std::string, std::string>> KeysAndValues(const ConfigStore
 }
 
 TEST_F(ConfigStoreTest, defaultsExample_yieldsFirstEntriesUpToEnd) {
-  const std::string defaults = WriteFile("Tavrine.defaults",
-                                         "// settings of the sample map\r\n"
-                                         "[MAP_X_MIN] = 0\r\n"
-                                         "[DEFAULT_VEHICLE_FUEL] = RANDOM\r\n"
-                                         "[DEFAULT_OUTPUT_FILENAME] = (blank)\r\n"
-                                         "[PROGRAM_CONFIG_FILE_NAME] = Tavrine.overrides\r\n"
-                                         "[MAP_X_MIN] = 250\r\n"
-                                         "\r\n"
-                                         "[END]\r\n"
-                                         "[AFTER_END] = 1\r\n");
+  const std::string defaults =
+      folder_.WriteFile("Tavrine.defaults",
+                        "// settings of the sample map\r\n"
+                        "[MAP_X_MIN] = 0\r\n"
+                        "[DEFAULT_VEHICLE_FUEL] = RANDOM\r\n"
+                        "[DEFAULT_OUTPUT_FILENAME] = (blank)\r\n"
+                        "[PROGRAM_CONFIG_FILE_NAME] = Tavrine.overrides\r\n"
+                        "[MAP_X_MIN] = 250\r\n"
+                        "\r\n"
+                        "[END]\r\n"
+                        "[AFTER_END] = 1\r\n");
   WriteOverrides("[END]\r\n");
   ConfigStore store(defaults);
   EXPECT_TRUE(store.DefaultsLoaded());
   EXPECT_TRUE(store.OverridesLoaded());
   EXPECT_EQ(store.DefaultsPath(), defaults);
-  EXPECT_EQ(store.OverridePath(), PathOf("Tavrine.overrides"));
+  EXPECT_EQ(store.OverridePath(), folder_.PathOf("Tavrine.overrides"));
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"MAP_X_MIN", "0"},
       {"DEFAULT_VEHICLE_FUEL", "RANDOM"},
@@ -140,8 +144,8 @@ TEST_F(ConfigStoreTest, lastLineWithoutLineEnd_isNotProcessed) {
 }
 
 TEST_F(ConfigStoreTest, defaultsStartingWithEnd_loadWithoutOverrides) {
-  ConfigStore store(
-      WriteFile("Tavrine.defaults", "[END]\r\n[PROGRAM_CONFIG_FILE_NAME] = Tavrine.overrides\r\n"));
+  ConfigStore store(folder_.WriteFile(
+      "Tavrine.defaults", "[END]\r\n[PROGRAM_CONFIG_FILE_NAME] = Tavrine.overrides\r\n"));
   WriteOverrides("[X] = 1\r\n[END]\r\n");
   EXPECT_TRUE(store.DefaultsLoaded());
   EXPECT_FALSE(store.OverridesLoaded());
@@ -154,13 +158,13 @@ TEST_F(ConfigStoreTest, unusableDefaults_loadNothing) {
       {"empty", ""}, {"long first line", std::string(4096, 'x') + "\r\n[A] = 1\r\n"}};
   WriteOverrides("[A] = 2\r\n[END]\r\n");
   for (const auto& [what, content] : files) {
-    ConfigStore store(WriteFile("Tavrine.defaults", content));
+    ConfigStore store(folder_.WriteFile("Tavrine.defaults", content));
     EXPECT_FALSE(store.DefaultsLoaded()) << what;
     EXPECT_FALSE(store.OverridesLoaded()) << what;
     EXPECT_TRUE(store.Entries().empty()) << what;
     EXPECT_EQ(store.GetInt("A", 5), 5) << what;
   }
-  ConfigStore missing(PathOf("nowhere.defaults"));
+  ConfigStore missing(folder_.PathOf("nowhere.defaults"));
   EXPECT_FALSE(missing.DefaultsLoaded());
   EXPECT_FALSE(missing.OverridesLoaded());
 }
@@ -171,12 +175,12 @@ TEST_F(ConfigStoreTest, missingOrUnreadableOverrides_keepDefaults) {
       {"empty name", "[PROGRAM_CONFIG_FILE_NAME] = (blank)\r\n[A] = 1\r\n[END]\r\n"},
       {"absent file", "[PROGRAM_CONFIG_FILE_NAME] = absent.overrides\r\n[A] = 1\r\n[END]\r\n"}};
   for (const auto& [what, content] : cases) {
-    ConfigStore store(WriteFile("Tavrine.defaults", content));
+    ConfigStore store(folder_.WriteFile("Tavrine.defaults", content));
     EXPECT_TRUE(store.DefaultsLoaded()) << what;
     EXPECT_FALSE(store.OverridesLoaded()) << what;
     EXPECT_EQ(store.GetText("A"), "1") << what;
   }
-  EXPECT_EQ(FileCount(), 1u);
+  EXPECT_EQ(folder_.FileCount(), 1u);
 }
 
 TEST_F(ConfigStoreTest, overrides_changeAndAddEntries) {
@@ -211,9 +215,9 @@ TEST_F(ConfigStoreTest, overrides_changeAndAddEntries) {
     EXPECT_FALSE(store.HasKey("LATER"));
   }
   // Destruction wrote the normalised copy back.
-  EXPECT_EQ(ReadFile(PathOf("Tavrine.overrides")),
+  EXPECT_EQ(folder_.ReadFile("Tavrine.overrides"),
             "[A] = (blank)\r\n[C] = 30\r\n[NEW1] = z\r\n[NEW2] = y\r\n[END]\r\n");
-  EXPECT_EQ(FileCount(), 2u);
+  EXPECT_EQ(folder_.FileCount(), 2u);
 
   ConfigStore reread(defaults);
   EXPECT_EQ(reread.GetText("A"), "");
@@ -228,7 +232,7 @@ TEST_F(ConfigStoreTest, keyChangedAndChangedBack_staysOverridden) {
     EXPECT_EQ(store.GetText("K"), "1");
     EXPECT_TRUE(store.Entries()[1].overridden);
   }
-  EXPECT_EQ(ReadFile(PathOf("Tavrine.overrides")), "[K] = 1\r\n[END]\r\n");
+  EXPECT_EQ(folder_.ReadFile("Tavrine.overrides"), "[K] = 1\r\n[END]\r\n");
 }
 
 TEST_F(ConfigStoreTest, overridesRepeatingDefaults_areNeverRewritten) {
@@ -242,14 +246,14 @@ TEST_F(ConfigStoreTest, overridesRepeatingDefaults_areNeverRewritten) {
     }
     EXPECT_TRUE(store.SaveOverrides());
   }
-  EXPECT_EQ(ReadFile(PathOf("Tavrine.overrides")), overrides);
+  EXPECT_EQ(folder_.ReadFile("Tavrine.overrides"), overrides);
 }
 
 TEST_F(ConfigStoreTest, defaultsPathWithoutSeparator_takesOverrideNameAsPath) {
   WriteDefaults("[A] = 1\r\n[END]\r\n");
   WriteOverrides("[A] = 2\r\n[END]\r\n");
   const std::filesystem::path previous = std::filesystem::current_path();
-  std::filesystem::current_path(dir_);
+  std::filesystem::current_path(folder_.Path());
   {
     ConfigStore store("Tavrine.defaults");
     EXPECT_EQ(store.OverridePath(), "Tavrine.overrides");
@@ -257,7 +261,7 @@ TEST_F(ConfigStoreTest, defaultsPathWithoutSeparator_takesOverrideNameAsPath) {
     EXPECT_EQ(store.GetInt("A", 0), 2);
   }
   std::filesystem::current_path(previous);
-  EXPECT_EQ(ReadFile(PathOf("Tavrine.overrides")), "[A] = 2\r\n[END]\r\n");
+  EXPECT_EQ(folder_.ReadFile("Tavrine.overrides"), "[A] = 2\r\n[END]\r\n");
 }
 
 TEST_F(ConfigStoreTest, failedWriteBack_leavesOverrideFileIntact) {
@@ -270,19 +274,19 @@ TEST_F(ConfigStoreTest, failedWriteBack_leavesOverrideFileIntact) {
     ASSERT_TRUE(limit.Active());
     EXPECT_FALSE(store.SaveOverrides());
   }
-  EXPECT_EQ(ReadFile(PathOf("Tavrine.overrides")), overrides);
-  EXPECT_EQ(FileCount(), 2u);
+  EXPECT_EQ(folder_.ReadFile("Tavrine.overrides"), overrides);
+  EXPECT_EQ(folder_.FileCount(), 2u);
 }
 
 TEST_F(ConfigStoreTest, overrideFileReplacedByFolder_isNotClobbered) {
   WriteOverrides("[A] = 2\r\n[END]\r\n");
   ConfigStore store(WriteDefaults("[A] = 1\r\n[END]\r\n"));
   ASSERT_TRUE(store.OverridesLoaded());
-  std::filesystem::remove(PathOf("Tavrine.overrides"));
-  std::filesystem::create_directories(PathOf("Tavrine.overrides/inside"));
+  std::filesystem::remove(folder_.PathOf("Tavrine.overrides"));
+  std::filesystem::create_directories(folder_.PathOf("Tavrine.overrides/inside"));
   EXPECT_FALSE(store.SaveOverrides());
-  EXPECT_TRUE(std::filesystem::is_directory(PathOf("Tavrine.overrides/inside")));
-  EXPECT_EQ(FileCount(), 2u);
+  EXPECT_TRUE(std::filesystem::is_directory(folder_.PathOf("Tavrine.overrides/inside")));
+  EXPECT_EQ(folder_.FileCount(), 2u);
 }
 
 }  // namespace

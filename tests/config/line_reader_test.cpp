@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "tests/config/temp_dir.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -81,11 +82,14 @@ std::vector<ReaderCase> ReaderCases() {
   };
 }
 
-class LineReaderTest : public TempDirTest, public ::testing::WithParamInterface<ReaderCase> {};
+class LineReaderTest : public ::testing::TestWithParam<ReaderCase> {
+ protected:
+  TempFolder folder_;
+};
 
 TEST_P(LineReaderTest, handsOutLinesAndEndsReading) {
   const ReaderCase& c = GetParam();
-  LineReader reader(WriteFile("input.txt", c.content));
+  LineReader reader(folder_.WriteFile("input.txt", c.content));
   EXPECT_EQ(reader.IsOpen(), c.opens);
   for (std::size_t i = 0; i < c.reads.size(); ++i) {
     const std::string line = reader.ReadLine();
@@ -101,11 +105,15 @@ TEST_P(LineReaderTest, handsOutLinesAndEndsReading) {
 INSTANTIATE_TEST_SUITE_P(Files, LineReaderTest, ::testing::ValuesIn(ReaderCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class LineReaderPathTest : public TempDirTest {};
+class LineReaderPathTest : public ::testing::Test {
+ protected:
+  TempFolder folder_;
+};
 
 TEST_F(LineReaderPathTest, folderOrMissingFile_doesNotOpenAndEndsAtOnce) {
-  std::filesystem::create_directory(PathOf("folder"));
-  for (const std::string& path : {PathOf("folder"), PathOf("missing.txt"), std::string()}) {
+  std::filesystem::create_directory(folder_.PathOf("folder"));
+  for (const std::string& path :
+       {folder_.PathOf("folder"), folder_.PathOf("missing.txt"), std::string()}) {
     LineReader reader(path);
     EXPECT_FALSE(reader.IsOpen()) << path;
     EXPECT_EQ(reader.ReadLine(), "") << path;
@@ -114,7 +122,7 @@ TEST_F(LineReaderPathTest, folderOrMissingFile_doesNotOpenAndEndsAtOnce) {
 }
 
 TEST_F(LineReaderPathTest, closedReader_endsReadingLoop) {
-  LineReader reader(WriteFile("input.txt", "a\nb\nc\n"));
+  LineReader reader(folder_.WriteFile("input.txt", "a\nb\nc\n"));
   ASSERT_TRUE(reader.IsOpen());
   EXPECT_EQ(reader.ReadLine(), "a");
   reader.Close();
@@ -123,7 +131,7 @@ TEST_F(LineReaderPathTest, closedReader_endsReadingLoop) {
 }
 
 TEST_F(LineReaderPathTest, keepsItsPath) {
-  const std::string path = WriteFile("input.txt", "a\n");
+  const std::string path = folder_.WriteFile("input.txt", "a\n");
   EXPECT_EQ(LineReader(path).Path(), path);
 }
 

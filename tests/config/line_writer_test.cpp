@@ -4,19 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "tests/config/file_size_limit.h"
-#include "tests/config/temp_dir.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 using std::string_literals::operator""s;
 
-class LineWriterTest : public TempDirTest {};
+class LineWriterTest : public ::testing::Test {
+ protected:
+  TempFolder folder_;
+};
 
 TEST_F(LineWriterTest, everyLineEndsInCrLf) {
-  const std::string path = PathOf("out.txt");
+  const std::string path = folder_.PathOf("out.txt");
   LineWriter writer(path);
   writer.WriteLine("first");
   writer.WriteLine("");
@@ -25,45 +29,46 @@ TEST_F(LineWriterTest, everyLineEndsInCrLf) {
   writer.WriteLine("already\r\n");
   writer.WriteLine(std::string("zero\0inside", 11));
   ASSERT_TRUE(writer.Close());
-  EXPECT_EQ(ReadFile(path),
+  EXPECT_EQ(ReadFileBytes(path),
             "first\r\n\r\ntwo\r\nparts\r\ncr\rstays\r\nalready\r\r\n\r\nzero\0inside\r\n"s);
-  EXPECT_EQ(FileCount(), 1u);
+  EXPECT_EQ(folder_.FileCount(), 1u);
 }
 
 TEST_F(LineWriterTest, nothingStandsAtTargetBeforeClose) {
-  const std::string path = PathOf("out.txt");
+  const std::string path = folder_.PathOf("out.txt");
   LineWriter writer(path);
   writer.WriteLine("pending");
   EXPECT_FALSE(std::filesystem::exists(path));
   EXPECT_TRUE(writer.Close());
-  EXPECT_EQ(ReadFile(path), "pending\r\n");
+  EXPECT_EQ(ReadFileBytes(path), "pending\r\n");
 }
 
 TEST_F(LineWriterTest, destructionCompletesFile) {
-  const std::string path = PathOf("out.txt");
+  const std::string path = folder_.PathOf("out.txt");
   {
     LineWriter writer(path);
     writer.WriteLine("kept");
   }
-  EXPECT_EQ(ReadFile(path), "kept\r\n");
-  EXPECT_EQ(FileCount(), 1u);
+  EXPECT_EQ(ReadFileBytes(path), "kept\r\n");
+  EXPECT_EQ(folder_.FileCount(), 1u);
 }
 
 TEST_F(LineWriterTest, replacesExistingFileAndKeepsItsPermissions) {
-  const std::string path = WriteFile("out.txt", "old content that is longer than the new\r\n");
+  const std::string path =
+      folder_.WriteFile("out.txt", "old content that is longer than the new\r\n");
   ASSERT_EQ(chmod(path.c_str(), 0640), 0);
   LineWriter writer(path);
   writer.WriteLine("new");
   ASSERT_TRUE(writer.Close());
-  EXPECT_EQ(ReadFile(path), "new\r\n");
+  EXPECT_EQ(ReadFileBytes(path), "new\r\n");
   struct stat status {};
   ASSERT_EQ(stat(path.c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 07777, 0640u);
-  EXPECT_EQ(FileCount(), 1u);
+  EXPECT_EQ(folder_.FileCount(), 1u);
 }
 
 TEST_F(LineWriterTest, manyLines_arriveWhole) {
-  const std::string path = PathOf("big.txt");
+  const std::string path = folder_.PathOf("big.txt");
   std::string expected;
   LineWriter writer(path);
   for (int i = 0; i < 100000; ++i) {
@@ -73,37 +78,37 @@ TEST_F(LineWriterTest, manyLines_arriveWhole) {
     expected += line + "\r\n";
   }
   ASSERT_TRUE(writer.Close());
-  EXPECT_EQ(ReadFile(path), expected);
+  EXPECT_EQ(ReadFileBytes(path), expected);
 }
 
 TEST_F(LineWriterTest, secondCloseRepeatsFirstResult) {
-  LineWriter good(PathOf("out.txt"));
+  LineWriter good(folder_.PathOf("out.txt"));
   EXPECT_TRUE(good.Close());
   EXPECT_TRUE(good.Close());
-  EXPECT_EQ(ReadFile(PathOf("out.txt")), "");
+  EXPECT_EQ(folder_.ReadFile("out.txt"), "");
 
-  LineWriter bad(PathOf("missing/out.txt"));
+  LineWriter bad(folder_.PathOf("missing/out.txt"));
   EXPECT_FALSE(bad.Close());
   EXPECT_FALSE(bad.Close());
 }
 
 TEST_F(LineWriterTest, uncreatableTarget_failsWithoutLeavingAnything) {
-  WriteFile("plain", "a regular file, not a folder\r\n");
-  std::filesystem::create_directories(PathOf("folder/inner"));
-  for (const std::string& path :
-       {PathOf("missing/out.txt"), PathOf("plain/out.txt"), PathOf("folder")}) {
+  folder_.WriteFile("plain", "a regular file, not a folder\r\n");
+  std::filesystem::create_directories(folder_.PathOf("folder/inner"));
+  for (const std::string& path : {folder_.PathOf("missing/out.txt"),
+                                  folder_.PathOf("plain/out.txt"), folder_.PathOf("folder")}) {
     LineWriter writer(path);
     writer.WriteLine("lost");
     EXPECT_FALSE(writer.Close()) << path;
   }
-  EXPECT_EQ(ReadFile(PathOf("plain")), "a regular file, not a folder\r\n");
-  EXPECT_TRUE(std::filesystem::is_directory(PathOf("folder/inner")));
-  EXPECT_EQ(FileCount(), 2u);
+  EXPECT_EQ(folder_.ReadFile("plain"), "a regular file, not a folder\r\n");
+  EXPECT_TRUE(std::filesystem::is_directory(folder_.PathOf("folder/inner")));
+  EXPECT_EQ(folder_.FileCount(), 2u);
 }
 
 TEST_F(LineWriterTest, failedWrite_leavesOldFileUntouched) {
   const std::string old = "the earlier file\r\n";
-  const std::string path = WriteFile("out.txt", old);
+  const std::string path = folder_.WriteFile("out.txt", old);
   {
     FileSizeLimit limit(4096);
     ASSERT_TRUE(limit.Active());
@@ -113,8 +118,8 @@ TEST_F(LineWriterTest, failedWrite_leavesOldFileUntouched) {
     }
     EXPECT_FALSE(writer.Close());
   }
-  EXPECT_EQ(ReadFile(path), old);
-  EXPECT_EQ(FileCount(), 1u);
+  EXPECT_EQ(ReadFileBytes(path), old);
+  EXPECT_EQ(folder_.FileCount(), 1u);
 }
 
 }  // namespace

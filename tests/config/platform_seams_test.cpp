@@ -4,6 +4,7 @@
 
 #include "config/local_clock.h"
 #include "config/module_directory.h"
+#include "tests/support/pinned_clock.h"
 
 namespace {
 
@@ -25,11 +26,7 @@ TEST(ModuleDirectoryTest, overrideReplacesAndNulloptRestores) {
 }
 
 TEST(LocalClockTest, overrideReplacesAndEmptySourceRestores) {
-  std::tm fixed{};
-  fixed.tm_year = 2001 - 1900;
-  fixed.tm_mon = 8;
-  fixed.tm_mday = 9;
-  fixed.tm_hour = 10;
+  const std::tm fixed = LocalTime(2001, 9, 9, 10, 0, 0, 1);
   OverrideLocalTimeSource([fixed] { return std::optional<std::tm>(fixed); });
   const std::optional<std::tm> pinned = CurrentLocalTime();
   ASSERT_TRUE(pinned.has_value());

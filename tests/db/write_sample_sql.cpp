@@ -6,7 +6,6 @@
 // number it is written as, the fuel with five decimals. Prints the path of the SQL file.
 #include <cstdint>
 #include <cstdio>
-#include <ctime>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -14,11 +13,11 @@
 
 #include "app/platform/control_ids.h"
 #include "app/tavrine_dlg.h"
-#include "config/local_clock.h"
 #include "config/module_directory.h"
 #include "tests/commands/fixture_inputs.h"
 #include "tests/commands/sql_row.h"
 #include "tests/support/fake_dialog_window.h"
+#include "tests/support/pinned_clock.h"
 
 namespace {
 
@@ -58,7 +57,7 @@ int main(int argc, char** argv) {
   const std::string moduleDirectory = argv[1];
   const std::string vehicleCount = argv[2];
   OverrideModuleDirectory(moduleDirectory);
-  OverrideLocalTimeSource([] { return std::optional<std::tm>(PinnedLocalTime()); });
+  const PinnedClock clock(PinnedLocalTime());
 
   // The operator: start, SELECT the sample distribution, type a count, random fuel and damage
   // over the sliders' whole scale as the form starts them, Build SQL.

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 
 #include "app/control_groups.h"
-#include "config/local_clock.h"
 
 Settings ValidSettings() {
   return {
@@ -49,24 +47,9 @@ std::string SettingsFileText(const Settings& settings) {
   return text + "[END]\r\n";
 }
 
-DialogTest::DialogTest() {
-  OverrideLocalTimeSource([] {
-    std::tm pinned{};
-    pinned.tm_year = 126;
-    pinned.tm_mon = 11;
-    pinned.tm_mday = 15;
-    pinned.tm_hour = 5;
-    pinned.tm_min = 6;
-    pinned.tm_sec = 7;
-    pinned.tm_wday = 2;
-    return std::optional<std::tm>(pinned);
-  });
-}
-
 DialogTest::~DialogTest() {
   window_.Detach();
   dialog_.reset();
-  OverrideLocalTimeSource({});
 }
 
 void DialogTest::WriteSettings(const Settings& defaults, const Settings& overrides) {

@@ -10,6 +10,7 @@
 
 #include "app/tavrine_dlg.h"
 #include "tests/support/fake_dialog_window.h"
+#include "tests/support/pinned_clock.h"
 #include "tests/support/temp_module_directory.h"
 
 // Settings as key/value pairs, written in this order.
@@ -31,7 +32,6 @@ inline constexpr std::string_view kDistributionFileName = "dynamic_vehicles.sqf"
 // local time pinned.
 class DialogTest : public ::testing::Test {
  public:
-  DialogTest();
   ~DialogTest() override;
 
   // Writes the defaults file (naming the override file) and the override file.
@@ -57,6 +57,8 @@ class DialogTest : public ::testing::Test {
   std::vector<std::string> Messages() const { return window_.Lines(ControlId::kMessages); }
   const FormState& Form() const { return dialog_->Form(); }
 
+  // 05:06:07 on Tuesday 15 December 2026.
+  PinnedClock clock_{LocalTime(2026, 12, 15, 5, 6, 7, 3)};
   TempModuleDirectory directory_;
   FakeDialogWindow window_;
   std::unique_ptr<CTavrineDlg> dialog_;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "config/config_store.h"
-#include "tests/vehicles/scratch_folder.h"
+#include "tests/support/temp_folder.h"
 #include "vehicles/split_fields.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
@@ -60,14 +60,14 @@ class SampleSettingsTest : public testing::Test {
  protected:
   void SetUp() override {
     for (const char* name : {"Tavrine.defaults", "Tavrine.overrides"}) {
-      std::filesystem::copy_file(kDataDir + "/" + name, folder.Path() + "/" + name);
+      std::filesystem::copy_file(kDataDir + "/" + name, folder.PathOf(name));
     }
   }
-  ScratchFolder folder;
+  TempFolder folder;
 };
 
 TEST_F(SampleSettingsTest, EverySettingIsGivenAndPassesItsCheck) {
-  ConfigStore store(folder.Path() + "/Tavrine.defaults");
+  ConfigStore store(folder.PathOf("Tavrine.defaults"));
   ASSERT_TRUE(store.DefaultsLoaded());
   ASSERT_TRUE(store.OverridesLoaded());
 
@@ -99,7 +99,7 @@ TEST_F(SampleSettingsTest, EverySettingIsGivenAndPassesItsCheck) {
 }
 
 TEST_F(SampleSettingsTest, SqlLinesFrameAnInsertOfTwelveColumns) {
-  ConfigStore store(folder.Path() + "/Tavrine.defaults");
+  ConfigStore store(folder.PathOf("Tavrine.defaults"));
   ASSERT_TRUE(store.DefaultsLoaded());
   const struct {
     const char* countKey;

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/vehicles/scratch_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -37,8 +37,8 @@ class DistributionReadTest : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(DistributionReadTest, ReadsOrRejectsTheFile) {
   const ReadCase& c = GetParam();
-  ScratchFolder folder;
-  const std::string path = folder.Write("dist.sqf", c.content);
+  TempFolder folder;
+  const std::string path = folder.WriteFile("dist.sqf", c.content);
   TypeDistribution distribution;
   const bool read = distribution.ReadFile(path);
 
@@ -159,17 +159,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 TEST(DistributionReadTest, NothingAtThePathLeavesThePathEmpty) {
-  ScratchFolder folder;
+  TempFolder folder;
   TypeDistribution distribution;
-  EXPECT_FALSE(distribution.ReadFile(folder.Path() + "/missing.sqf"));
+  EXPECT_FALSE(distribution.ReadFile(folder.PathOf("missing.sqf")));
   EXPECT_EQ(distribution.errorText, "Specified file does not exist.");
   EXPECT_EQ(distribution.filePath, "");
   EXPECT_FALSE(distribution.loaded);
 }
 
 TEST(DistributionReadTest, FolderOrEmptyFileReadsAsFileWithoutLines) {
-  ScratchFolder folder;
-  const std::string paths[] = {folder.Path(), folder.Write("empty.sqf", "")};
+  TempFolder folder;
+  const std::string paths[] = {folder.Path(), folder.WriteFile("empty.sqf", "")};
   for (const std::string& path : paths) {
     TypeDistribution distribution;
     EXPECT_FALSE(distribution.ReadFile(path)) << path;
@@ -180,15 +180,15 @@ TEST(DistributionReadTest, FolderOrEmptyFileReadsAsFileWithoutLines) {
 }
 
 TEST(DistributionReadTest, EachReadStartsFromEmpty) {
-  ScratchFolder folder;
+  TempFolder folder;
   TypeDistribution distribution;
-  ASSERT_TRUE(distribution.ReadFile(folder.Write("a.sqf", "header\n[\"Car_A\",5]\n];\n")));
-  EXPECT_FALSE(distribution.ReadFile(folder.Write("b.sqf", "header\n[\"X\",5]\n];\n")));
+  ASSERT_TRUE(distribution.ReadFile(folder.WriteFile("a.sqf", "header\n[\"Car_A\",5]\n];\n")));
+  EXPECT_FALSE(distribution.ReadFile(folder.WriteFile("b.sqf", "header\n[\"X\",5]\n];\n")));
   EXPECT_TRUE(distribution.entries.empty());
   EXPECT_EQ(distribution.entryCount, 0);
   EXPECT_FALSE(distribution.loaded);
 
-  ASSERT_TRUE(distribution.ReadFile(folder.Write("c.sqf", "header\n[\"Truck_B\",2]\n];\n")));
+  ASSERT_TRUE(distribution.ReadFile(folder.WriteFile("c.sqf", "header\n[\"Truck_B\",2]\n];\n")));
   EXPECT_EQ(NamesAndCounts(distribution), (Entries{{"Truck_B", 2}}));
   EXPECT_EQ(distribution.errorText, "");
 
@@ -252,10 +252,10 @@ TEST(CumulativeFractionTest, TenEqualCountsEndJustAboveOne) {
 }
 
 TEST(DistributionReadTest, CountsBeyond32BitsTogetherGiveFiniteFractions) {
-  ScratchFolder folder;
+  TempFolder folder;
   TypeDistribution distribution;
   ASSERT_TRUE(distribution.ReadFile(
-      folder.Write("big.sqf", "header\n[\"Car_A\",2147483647]\n[\"Car_B\",2147483647]\n];\n")));
+      folder.WriteFile("big.sqf", "header\n[\"Car_A\",2147483647]\n[\"Car_B\",2147483647]\n];\n")));
   ASSERT_EQ(distribution.entries.size(), 2u);
   EXPECT_EQ(distribution.entries[0].cumulativeFraction, 0.5f);
   EXPECT_EQ(distribution.entries[1].cumulativeFraction, 1.0f);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "config/random_source.h"
-#include "tests/vehicles/pinned_clock.h"
+#include "tests/support/pinned_clock.h"
 
 namespace {
 

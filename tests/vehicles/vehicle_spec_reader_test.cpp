@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 
-#include "tests/vehicles/pinned_clock.h"
-#include "tests/vehicles/scratch_folder.h"
+#include "tests/support/pinned_clock.h"
+#include "tests/support/temp_folder.h"
 #include "vehicles/vehicle_spec_data.h"
 
 namespace {
@@ -81,8 +81,8 @@ class SpecReadGoodTest : public testing::TestWithParam<GoodCase> {};
 
 TEST_P(SpecReadGoodTest, ReadsTypesAndVehicles) {
   const GoodCase& c = GetParam();
-  ScratchFolder folder;
-  const std::string path = folder.Write("specs.txt", c.content);
+  TempFolder folder;
+  const std::string path = folder.WriteFile("specs.txt", c.content);
   VehicleSpecData data;
   ASSERT_TRUE(data.ReadFile(path)) << data.ErrorText();
   EXPECT_TRUE(data.Loaded());
@@ -168,8 +168,8 @@ class SpecReadBadTest : public testing::TestWithParam<BadCase> {};
 
 TEST_P(SpecReadBadTest, FailsWithItsMessage) {
   const BadCase& c = GetParam();
-  ScratchFolder folder;
-  const std::string path = folder.Write("specs.txt", c.content);
+  TempFolder folder;
+  const std::string path = folder.WriteFile("specs.txt", c.content);
   VehicleSpecData data;
   EXPECT_FALSE(data.ReadFile(path));
   EXPECT_FALSE(data.Loaded());
@@ -249,15 +249,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 
 TEST(SpecReadTest, NothingAtThePath) {
-  ScratchFolder folder;
+  TempFolder folder;
   VehicleSpecData data;
-  EXPECT_FALSE(data.ReadFile(folder.Path() + "/missing.txt"));
+  EXPECT_FALSE(data.ReadFile(folder.PathOf("missing.txt")));
   EXPECT_EQ(data.ErrorText(), "Specified file does not exist.");
   EXPECT_EQ(data.FilePath(), "");
 }
 
 TEST(SpecReadTest, FolderReadsAsFileWithoutLines) {
-  ScratchFolder folder;
+  TempFolder folder;
   VehicleSpecData data;
   EXPECT_FALSE(data.ReadFile(folder.Path()));
   EXPECT_EQ(data.ErrorText(), kTypesAtTop);
@@ -266,23 +266,23 @@ TEST(SpecReadTest, FolderReadsAsFileWithoutLines) {
 
 TEST(SpecReadTest, FailureKeepsCompletedTypesAndDerivesNewSeed) {
   PinnedClock clock(TuesdayAfternoon());
-  ScratchFolder folder;
+  TempFolder folder;
   VehicleSpecData data;
-  ASSERT_TRUE(data.ReadFile(folder.Write("good.txt", kExample)));
+  ASSERT_TRUE(data.ReadFile(folder.WriteFile("good.txt", kExample)));
   const int32_t firstSeed = SeedFromLocalTime(TuesdayAfternoon());
   EXPECT_EQ(data.Seed(), firstSeed);
 
   const std::tm oneSecondLater = LocalTime(2014, 8, 26, 13, 45, 31, 3);
   clock.Set(oneSecondLater);
   const std::string bad = WithTypes(kBikeType + "TYPE , CAR1\nTYPE , END\n");
-  EXPECT_FALSE(data.ReadFile(folder.Write("bad.txt", bad)));
+  EXPECT_FALSE(data.ReadFile(folder.WriteFile("bad.txt", bad)));
   EXPECT_EQ(data.Seed(), firstSeed + 3571);
   EXPECT_FALSE(data.Loaded());
   EXPECT_EQ(FeaturesOf(data), kBikeEngine);
   EXPECT_TRUE(data.Vehicles().empty());
 
   EXPECT_FALSE(data.ReadFile(
-      folder.Write("bad_vehicle.txt", WithVehicles("Bike_C , BIKE\nCar_A , CAR1\n"))));
+      folder.WriteFile("bad_vehicle.txt", WithVehicles("Bike_C , BIKE\nCar_A , CAR1\n"))));
   EXPECT_EQ(FeaturesOf(data), kBikeEngine);
   ASSERT_EQ(data.Vehicles().size(), 1u);
   EXPECT_EQ(data.Vehicles()[0].className, "Bike_C");
