@@ -11,7 +11,14 @@ here=$(dirname "$(realpath "$0")")
 
 work=$(mktemp -d /tmp/tavrine-e2e.XXXXXX)
 xvfb_pid=""
+session_pid=""
 cleanup() {
+  # The session runs in its own process group: the bus, the accessibility services and any
+  # Tavrine left behind by a failed run go with it.
+  if [[ -n "$session_pid" ]]; then
+    kill -- "-$session_pid" 2>/dev/null || true
+    wait "$session_pid" 2>/dev/null || true
+  fi
   if [[ -n "$xvfb_pid" ]]; then
     kill "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
@@ -37,7 +44,10 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export QT_QPA_PLATFORM=xcb
-export NO_AT_BRIDGE=0
 
-dbus-run-session -- /usr/bin/python3 "$here/drive_tavrine.py" \
-  "$executable" "$data_dir" "$work/runs" "$artifact_dir"
+setsid dbus-run-session -- /usr/bin/python3 "$here/drive_tavrine.py" \
+  "$executable" "$data_dir" "$work/runs" "$artifact_dir" &
+session_pid=$!
+status=0
+wait "$session_pid" || status=$?
+exit "$status"

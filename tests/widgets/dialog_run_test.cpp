@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/control_groups.h"
 #include "app/platform/control_ids.h"
 #include "app/qt/file_chooser.h"
 #include "app/qt/qt_dialog_window.h"
@@ -18,32 +19,6 @@
 #include "tests/widgets/slider_handle.h"
 
 namespace {
-
-const int kInputs[] = {
-    ControlId::kDistributionPath,
-    ControlId::kSelect,
-    ControlId::kVehicleCount,
-    ControlId::kXMin,
-    ControlId::kXMax,
-    ControlId::kYMin,
-    ControlId::kYMax,
-    ControlId::kResetRanges,
-    ControlId::kNoFuel,
-    ControlId::kRandomFuel,
-    ControlId::kFullFuel,
-    ControlId::kFuelMin,
-    ControlId::kFuelMax,
-    ControlId::kNotDamaged,
-    ControlId::kRandomDamage,
-    ControlId::kDamageMin,
-    ControlId::kDamageMax,
-    ControlId::kStartingObjectId,
-    ControlId::kObjectUidDigits,
-    ControlId::kPlus,
-    ControlId::kMinus,
-    ControlId::kOutputFileName,
-    ControlId::kBuildSql,
-};
 
 const char* const kSampleFiles[] = {"Tavrine.defaults", "Tavrine.overrides", "VehicleSpecs.txt",
                                     "dynamic_vehicles.sqf"};
@@ -79,7 +54,7 @@ class DialogRunTest : public testing::Test {
 
   std::vector<int> EnabledInputs() const {
     std::vector<int> enabled;
-    for (int id : kInputs) {
+    for (int id : ControlGroup::kAllInputs) {
       if (window.Control(id)->isEnabled()) enabled.push_back(id);
     }
     return enabled;
