@@ -14,7 +14,7 @@
 #include "app/qt/file_chooser.h"
 #include "app/qt/qt_dialog_window.h"
 #include "app/tavrine_dlg.h"
-#include "config/local_clock.h"
+#include "tests/support/pinned_clock.h"
 #include "tests/support/temp_module_directory.h"
 #include "tests/widgets/slider_handle.h"
 
@@ -25,23 +25,10 @@ const char* const kSampleFiles[] = {"Tavrine.defaults", "Tavrine.overrides", "Ve
 
 class DialogRunTest : public testing::Test {
  protected:
-  DialogRunTest() {
-    OverrideLocalTimeSource([] {
-      std::tm fixed{};
-      fixed.tm_year = 2024 - 1900;
-      fixed.tm_mon = 4;
-      fixed.tm_mday = 17;
-      fixed.tm_hour = 9;
-      fixed.tm_min = 30;
-      return std::optional<std::tm>(fixed);
-    });
-  }
-  ~DialogRunTest() override { OverrideLocalTimeSource({}); }
-
   void CopySampleFiles() {
     for (const char* name : kSampleFiles) {
       std::filesystem::copy_file(std::filesystem::path(TAVRINE_SAMPLE_DATA_DIR) / name,
-                                 directory.Path() + name);
+                                 directory.PathOf(name));
     }
   }
 
@@ -94,10 +81,11 @@ class DialogRunTest : public testing::Test {
   void LoadSampleData() {
     CopySampleFiles();
     Open();
-    FileChooser::SetNextFileName(QString::fromStdString(directory.Path()) + "dynamic_vehicles.sqf");
+    FileChooser::SetNextFileName(QString::fromStdString(directory.PathOf("dynamic_vehicles.sqf")));
     Click(ControlId::kSelect);
   }
 
+  PinnedClock clock{TuesdayAfternoon()};
   TempModuleDirectory directory;
   QtDialogWindow window;
   std::unique_ptr<CTavrineDlg> dialog;
@@ -127,7 +115,7 @@ TEST_F(DialogRunTest, selectCountAndBuildSql_writeTheFileAndReportTheSpawnedVehi
   EXPECT_TRUE(dialog->Distribution().loaded);
   EXPECT_EQ(EnabledInputs(), std::vector<int>{ControlId::kVehicleCount});
   EXPECT_EQ(Text(ControlId::kDistributionPath).toStdString(),
-            directory.Path() + "dynamic_vehicles.sqf");
+            directory.PathOf("dynamic_vehicles.sqf"));
 
   Type(ControlId::kVehicleCount, "3");
   EXPECT_EQ(dialog->Form().vehicleCount, 3);
