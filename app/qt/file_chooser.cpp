@@ -1,6 +1,5 @@
 #include "app/qt/file_chooser.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 
@@ -53,7 +52,7 @@ QString FileChooser::WideBytesToPath(const std::u16string& bytes) {
   return QFile::decodeName(narrow);
 }
 
-std::optional<std::u16string> FileChooser::ChooseOpenFile(const QString& filter,
+std::optional<std::u16string> FileChooser::ChooseOpenFile(QWidget* parent, const QString& filter,
                                                           const QString& initialDirectory) {
   NextAnswer& answer = TestAnswer();
   if (answer.pending) {
@@ -62,7 +61,7 @@ std::optional<std::u16string> FileChooser::ChooseOpenFile(const QString& filter,
     return PathToWideBytes(*answer.path);
   }
 
-  QFileDialog dialog(QApplication::activeWindow());
+  QFileDialog dialog(parent);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <optional>
 #include <string>
 
@@ -14,10 +15,10 @@ class FileChooser {
   // brackets is kept as it stands.
   static QStringList NameFilters(const QString& filter);
 
-  // Shows the dialog modally; only an existing file can be confirmed. An empty initial
-  // directory leaves the choice of folder to the dialog. Returns the file system's bytes of
+  // Shows the dialog modally over `parent`; only an existing file can be confirmed. An empty
+  // initial directory leaves the choice of folder to the dialog. Returns the file system's bytes of
   // the chosen path, one code unit per byte, or nullopt when the operator cancels.
-  static std::optional<std::u16string> ChooseOpenFile(const QString& filter,
+  static std::optional<std::u16string> ChooseOpenFile(QWidget* parent, const QString& filter,
                                                       const QString& initialDirectory);
 
   // For in-process tests: the next ChooseOpenFile returns this path (or cancels, for

@@ -143,6 +143,6 @@ void QtDialogWindow::DeleteListLine(int id, int32_t index) {
 
 std::optional<std::u16string> QtDialogWindow::ChooseOpenFile(
     const std::u16string& filter, const std::u16string& initialDirectory) {
-  return FileChooser::ChooseOpenFile(ToQString(filter),
+  return FileChooser::ChooseOpenFile(this, ToQString(filter),
                                      FileChooser::WideBytesToPath(initialDirectory));
 }

@@ -201,9 +201,8 @@ def whole_run_with_sample_settings():
         wait_for(lambda: run.enabled("Build SQL"), "Build SQL to be enabled")
         output = os.path.join(run.dir, run.text("Output File Name:") + ".sql")
         run.click(run.control("Build SQL"))
-        lines = wait_for(lambda: [m for m in [run.messages()] if m and m[-1] == "Spawned 3 vehicles."],
-                         "the list to end with the Spawned line", timeout=30)
-        check(bool(lines), "the list ends with \"Spawned 3 vehicles.\"")
+        wait_for(lambda: run.messages()[-1:] == ["Spawned 3 vehicles."],
+                 "the list to end with \"Spawned 3 vehicles.\"", timeout=30)
         check(os.path.isfile(output) and os.path.getsize(output) > 0,
               "the SQL file %s was written" % output)
         run.screenshot("tavrine-after-build.png")
