@@ -232,7 +232,8 @@ void CTavrineDlg::OnObjectUidDigitsChanged() {
 
 // "+" and "-" start from the box, not the field, and let the box's handler take the new value.
 void CTavrineDlg::StepObjectUidDigits(int32_t step) {
-  const int32_t digits = controls_.ReadInt(ControlId::kObjectUidDigits);
+  form_.objectUidDigits = controls_.ReadInt(ControlId::kObjectUidDigits);
+  const int32_t digits = form_.objectUidDigits;
   const bool canStep = step > 0 ? digits < form_.maxOuidChars : digits > form_.minOuidChars;
   if (!canStep) return;
   form_.objectUidDigits = digits + step;
