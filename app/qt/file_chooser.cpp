@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileDialog>
 
+#include "app/qt/screen_text.h"
+
 namespace {
 
 struct NextAnswer {
@@ -37,19 +39,11 @@ QStringList FileChooser::NameFilters(const QString& filter) {
 }
 
 std::u16string FileChooser::PathToWideBytes(const QString& path) {
-  const QByteArray bytes = QFile::encodeName(path);
-  std::u16string wide;
-  wide.reserve(static_cast<std::size_t>(bytes.size()));
-  for (const char byte : bytes)
-    wide.push_back(static_cast<char16_t>(static_cast<unsigned char>(byte)));
-  return wide;
+  return BytesAsUnits(QFile::encodeName(path));
 }
 
 QString FileChooser::WideBytesToPath(const std::u16string& bytes) {
-  QByteArray narrow;
-  narrow.reserve(static_cast<qsizetype>(bytes.size()));
-  for (const char16_t unit : bytes) narrow.append(static_cast<char>(unit & 0xFF));
-  return QFile::decodeName(narrow);
+  return QFile::decodeName(UnitBytes(bytes));
 }
 
 std::optional<std::u16string> FileChooser::ChooseOpenFile(QWidget* parent, const QString& filter,

@@ -5,14 +5,7 @@
 
 #include "app/platform/control_ids.h"
 #include "app/qt/file_chooser.h"
-
-namespace {
-
-QString ToQString(const std::u16string& text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
+#include "app/qt/screen_text.h"
 
 QtDialogWindow::QtDialogWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -67,24 +60,27 @@ int QtDialogWindow::RunModal(DialogEvents& events) {
 }
 
 void QtDialogWindow::SetControlText(int id, const std::u16string& text) {
-  const QString value = ToQString(text);
+  const QString value = ToScreenText(text);
   if (QLineEdit* edit = Find(controls_.edits, id)) {
     const QScopedValueRollback quiet(settingText_, true);
     edit->setText(value);
+    programTexts_[id] = ProgramText{text, edit->text()};
   } else if (QAbstractButton* button = Find(controls_.buttons, id)) {
     button->setText(value);
+    programTexts_[id] = ProgramText{text, button->text()};
   }
 }
 
 std::u16string QtDialogWindow::GetControlText(int id, int capacity) const {
-  QString value;
+  QString shown;
   if (const QLineEdit* edit = Find(controls_.edits, id)) {
-    value = edit->text();
+    shown = edit->text();
   } else if (const QAbstractButton* button = Find(controls_.buttons, id)) {
-    value = button->text();
+    shown = button->text();
   }
-  if (capacity < 1) return {};
-  return value.left(capacity - 1).toStdU16String();
+  const auto set = programTexts_.find(id);
+  const bool asSet = set != programTexts_.end() && set->second.shown == shown;
+  return CutToCapacity(asSet ? set->second.units : FromScreenText(shown), capacity);
 }
 
 void QtDialogWindow::EnableControl(int id, bool enable) {
@@ -126,7 +122,7 @@ int32_t QtDialogWindow::GetSliderPosition(int id) const {
 }
 
 void QtDialogWindow::AppendListLine(int id, const std::u16string& text) {
-  if (id == ControlId::kMessages) controls_.messages->Append(ToQString(text));
+  if (id == ControlId::kMessages) controls_.messages->Append(ToScreenText(text));
 }
 
 int32_t QtDialogWindow::GetListCount(int id) const {
@@ -143,6 +139,6 @@ void QtDialogWindow::DeleteListLine(int id, int32_t index) {
 
 std::optional<std::u16string> QtDialogWindow::ChooseOpenFile(
     const std::u16string& filter, const std::u16string& initialDirectory) {
-  return FileChooser::ChooseOpenFile(this, ToQString(filter),
+  return FileChooser::ChooseOpenFile(this, ToScreenText(filter),
                                      FileChooser::WideBytesToPath(initialDirectory));
 }

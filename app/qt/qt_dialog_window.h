@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <map>
+#include <string>
 
 #include "app/platform/dialog_window.h"
 #include "app/qt/dialog_form.h"
@@ -51,4 +53,11 @@ class QtDialogWindow : public QDialog, public DialogWindow {
   DialogEvents* events_ = nullptr;
   // True while the program sets an edit box's text: that change is not reported back.
   bool settingText_ = false;
+  // The text the program last set into each control and how it shows. A control that still
+  // shows it reads back as exactly those code units, bytes that are not UTF-8 included.
+  struct ProgramText {
+    std::u16string units;
+    QString shown;
+  };
+  std::map<int, ProgramText> programTexts_;
 };

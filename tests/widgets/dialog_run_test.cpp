@@ -6,6 +6,7 @@
 #include <QSlider>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "tests/support/pinned_clock.h"
 #include "tests/support/temp_module_directory.h"
 #include "tests/widgets/slider_handle.h"
+#include "tests/widgets/typing.h"
 
 namespace {
 
@@ -59,14 +61,20 @@ class DialogRunTest : public testing::Test {
   QString Text(int id) { return qobject_cast<QLineEdit*>(window.Control(id))->text(); }
 
   // Replaces what the box holds, key by key, as the operator does.
-  void Type(int id, const char* text) {
+  void Type(int id, const QString& text) {
     QWidget* box = window.Control(id);
     box->setFocus();
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(box, text);
+    TypeCharacters(box, text);
   }
 
   void Click(int id) { QTest::mouseClick(window.Control(id), Qt::LeftButton); }
+
+  // SELECT of `path`, given as the file system spells it.
+  void Select(const std::string& path) {
+    FileChooser::SetNextFileName(QString::fromUtf8(path));
+    Click(ControlId::kSelect);
+  }
 
   QSlider& Slider(int id) { return *qobject_cast<QSlider*>(window.Control(id)); }
 
@@ -81,8 +89,7 @@ class DialogRunTest : public testing::Test {
   void LoadSampleData() {
     CopySampleFiles();
     Open();
-    FileChooser::SetNextFileName(QString::fromStdString(directory.PathOf("dynamic_vehicles.sqf")));
-    Click(ControlId::kSelect);
+    Select(directory.PathOf("dynamic_vehicles.sqf"));
   }
 
   PinnedClock clock{TuesdayAfternoon()};
@@ -172,6 +179,43 @@ TEST_F(DialogRunTest, typedValues_reachTheFormAndBadOnesAreReplaced) {
   EXPECT_FALSE(window.Control(ControlId::kBuildSql)->isEnabled());
   Type(ControlId::kVehicleCount, "0");
   EXPECT_EQ(EnabledInputs(), std::vector<int>{ControlId::kVehicleCount});
+}
+
+// File names here are UTF-8 bytes: the window shows them decoded and hands them on unchanged.
+TEST_F(DialogRunTest, nonAsciiFolder_showsDecodedAndItsFilesOpenByTheirBytes) {
+  CopySampleFiles();
+  const std::string folder = directory.PathOf("Fahrzeug\xC3\xA9/");
+  std::filesystem::create_directory(folder);
+  const std::string broken = folder + "broken.sqf";
+  std::ofstream(broken) << "header\n[\"K\xC3\xBC"
+                           "belwagen\", many],\n];\n";
+  const std::string good = folder + "dynamic_vehicles.sqf";
+  std::filesystem::copy_file(directory.PathOf("dynamic_vehicles.sqf"), good);
+  Open();
+
+  Select(broken);
+  EXPECT_EQ(dialog->Distribution().errorText,
+            "Error parsing data line: [\"K\xC3\xBC"
+            "belwagen\", many],");
+  EXPECT_TRUE(Messages().contains(
+      QString::fromUtf8(" Reader reports: Error parsing data line: [\"Kübelwagen\", many],")))
+      << Messages().join("\n").toStdString();
+
+  Select(good);
+  EXPECT_EQ(Text(ControlId::kDistributionPath), QString::fromUtf8(good));
+  EXPECT_EQ(dialog->Distribution().filePath, good);
+  EXPECT_TRUE(dialog->Distribution().loaded);
+}
+
+TEST_F(DialogRunTest, typedNonAsciiOutputName_namesTheSqlFileInUtf8) {
+  LoadSampleData();
+  Type(ControlId::kVehicleCount, "2");
+  Type(ControlId::kOutputFileName, QString::fromUtf8("Fahrzeugé_lauf"));
+  EXPECT_EQ(dialog->Form().outputFileName, "Fahrzeug\xC3\xA9_lauf");
+  EXPECT_EQ(Text(ControlId::kOutputFileName), QString::fromUtf8("Fahrzeugé_lauf"));
+  Click(ControlId::kBuildSql);
+  EXPECT_EQ(Messages().back(), "Spawned 2 vehicles.");
+  EXPECT_NE(directory.ReadFile("Fahrzeug\xC3\xA9_lauf.sql"), "");
 }
 
 TEST_F(DialogRunTest, radioClicks_setTheModesAndTheSliders) {

@@ -115,34 +115,6 @@ TEST_F(WindowRoutingTest, textSetFromInsideTheHandler_replacesTheTypedTextQuietl
   EXPECT_EQ(events.events, TextChanges(id, 2));
 }
 
-TEST_F(WindowRoutingTest, getControlText_keepsAtMostCapacityMinusOneUnits) {
-  struct Case {
-    std::u16string text;
-    int capacity;
-    std::u16string expected;
-  };
-  const std::u16string seventy(70, u'n');
-  const Case cases[] = {
-      {u"1234567890123456789012345", 20, u"1234567890123456789"},
-      {seventy, 60, seventy.substr(0, 59)},
-      {u"short", 40, u"short"},
-      {u"abc", 1, u""},
-      {u"abc", 0, u""},
-  };
-  for (const Case& c : cases) {
-    window.SetControlText(ControlId::kOutputFileName, c.text);
-    EXPECT_EQ(window.GetControlText(ControlId::kOutputFileName, c.capacity), c.expected)
-        << c.capacity;
-  }
-}
-
-TEST_F(WindowRoutingTest, textCrossesAsSixteenBitUnits) {
-  const std::u16string text = u"Fahrzeug \u00e9\u00ff \u20ac";
-  window.SetControlText(ControlId::kDistributionPath, text);
-  EXPECT_EQ(Edit(ControlId::kDistributionPath)->text(), QString::fromUtf16(text.data(), 13));
-  EXPECT_EQ(window.GetControlText(ControlId::kDistributionPath, 256), text);
-}
-
 TEST_F(WindowRoutingTest, clicks_reportTheirButtonOrRadio) {
   for (int id : kClickIds) {
     events.events.clear();
