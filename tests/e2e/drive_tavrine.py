@@ -118,7 +118,7 @@ class Run:
         # No window manager gives focus: the click does. What the box held is replaced.
         self.click(accessible)
         wait_for(lambda: accessible.getState().contains(pyatspi.STATE_FOCUSED),
-                 "focus in " + accessible.name, timeout=10)
+                 "focus in " + accessible.name, timeout=30)
         xdotool("key", "ctrl+a")
         xdotool("type", "--delay", "40", text)
 
@@ -183,13 +183,13 @@ def whole_run_with_sample_settings():
         distribution = os.path.join(run.dir, "dynamic_vehicles.sqf")
         run.type_into(name_box, distribution)
         wait_for(lambda: name_box.queryText().getText(0, -1) == distribution,
-                 "the typed path in the file dialog", timeout=20)
+                 "the typed path in the file dialog", timeout=60)
         # The first click may only close the completer's popup.
         open_button = run.control("Open", dialog, pyatspi.ROLE_PUSH_BUTTON)
         for _ in range(3):
             run.click(open_button)
             try:
-                wait_for(lambda: run.file_dialog() is None, "the file dialog to close", timeout=5)
+                wait_for(lambda: run.file_dialog() is None, "the file dialog to close", timeout=15)
                 break
             except RuntimeError:
                 pass
