@@ -8,6 +8,7 @@
 #include "config/config_store.h"
 #include "config/line_writer.h"
 #include "config/random_source.h"
+#include "config/single_precision.h"
 #include "config/text_conversion.h"
 #include "vehicles/sql_quoting.h"
 #include "vehicles/type_distribution.h"

@@ -25,11 +25,6 @@ std::string MakeObjectUid(int32_t digits, int32_t& state) {
   return text;
 }
 
-float ValueBetween(float low, float high, float u) {
-  const double low64 = low;
-  return ToSingle(low64 + static_cast<double>(u) * (static_cast<double>(high) - low64));
-}
-
 std::string MakePlacement(const MapRange& range, int32_t& state) {
   RandomSource& random = RandomSource::Shared();
   const float u1 = random.Next(state);

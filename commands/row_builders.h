@@ -17,6 +17,3 @@ std::string MakeObjectUid(int32_t digits, int32_t& state);
 std::string MakePlacement(const MapRange& range, int32_t& state);
 // "'YYYY-MM-DD hh:mm:ss', " of the current local time ("'', " when it cannot be had).
 std::string MakeTimeStamp();
-
-// low + u × (high − low), worked in double precision and rounded once to single precision.
-float ValueBetween(float low, float high, float u);

@@ -18,3 +18,10 @@ inline float ToSingle(double value) {
   }
   return static_cast<float>(value);
 }
+
+// low + u × (high − low), worked in double precision and rounded once to single precision: a
+// point between two single-precision ends, as placements, fuel and damage values are drawn.
+inline float ValueBetween(float low, float high, float u) {
+  const double low64 = low;
+  return ToSingle(low64 + static_cast<double>(u) * (static_cast<double>(high) - low64));
+}

@@ -4,6 +4,7 @@
 
 #include "config/local_clock.h"
 #include "config/random_source.h"
+#include "config/single_precision.h"
 #include "config/text_conversion.h"
 #include "vehicles/sql_quoting.h"
 
@@ -12,12 +13,6 @@ namespace {
 constexpr std::string_view kBikeTypeName = "BIKE";
 constexpr std::string_view kLeftOutDamage = "0.000";
 constexpr int32_t kDamageDecimals = 3;
-
-// The point `fraction` of the way from low to high, formed in double and rounded once.
-float PointBetween(float low, float high, float fraction) {
-  const double low64 = low;
-  return static_cast<float>(low64 + static_cast<double>(fraction) * (high - low64));
-}
 
 }  // namespace
 
@@ -89,9 +84,9 @@ std::string VehicleSpecData::MakeDamageList(int32_t typeIndex) {
       // Drawn for every feature, also for those left out, so that the sequence of draws depends
       // only on the TYPE.
       const float draw = RandomSource::Shared().Next(seed);
-      const float from = PointBetween(feature.lowValue, feature.highValue, damageFractionLow);
-      const float to = PointBetween(feature.lowValue, feature.highValue, damageFractionHigh);
-      const std::string valueText = RealToText(PointBetween(from, to, draw), kDamageDecimals);
+      const float from = ValueBetween(feature.lowValue, feature.highValue, damageFractionLow);
+      const float to = ValueBetween(feature.lowValue, feature.highValue, damageFractionHigh);
+      const std::string valueText = RealToText(ValueBetween(from, to, draw), kDamageDecimals);
       if (valueText == kLeftOutDamage) {
         continue;
       }

@@ -12,6 +12,7 @@
 #include "command_test_fixture.h"
 #include "config/local_clock.h"
 #include "config/random_source.h"
+#include "config/single_precision.h"
 #include "tests/support/pinned_clock.h"
 
 namespace {
