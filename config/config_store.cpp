@@ -40,13 +40,16 @@ bool ReadSettingsFile(const std::string& path, Apply apply) {
 
 }  // namespace
 
-ConfigStore::ConfigStore(std::string defaultsPath) : defaultsPath(std::move(defaultsPath)) {
+ConfigStore::ConfigStore(std::string defaultsPath, WriteBack writeBack)
+    : defaultsPath(std::move(defaultsPath)), writeBack(writeBack) {
   defaultsLoaded = LoadDefaults();
   overridesLoaded = defaultsLoaded && LoadOverrides();
 }
 
 ConfigStore::~ConfigStore() {
-  SaveOverrides();
+  if (writeBack == WriteBack::kAtDestruction) {
+    SaveOverrides();
+  }
 }
 
 bool ConfigStore::LoadDefaults() {

@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+// The defaults file that every front end reads beside the executable.
+inline constexpr std::string_view kDefaultsFileName = "Tavrine.defaults";
+
 struct ConfigEntry {
   std::string key;
   std::string value;
@@ -15,10 +18,13 @@ struct ConfigEntry {
 
 // The settings table, read once from the defaults file and the override file that it names
 // under PROGRAM_CONFIG_FILE_NAME. Destroying the store writes back the entries that the
-// override file changed or added.
+// override file changed or added, unless the store was made read-only.
 class ConfigStore {
  public:
-  explicit ConfigStore(std::string defaultsPath);
+  // A headless run only reads the settings: the override file is the window's to keep.
+  enum class WriteBack { kAtDestruction, kNever };
+
+  explicit ConfigStore(std::string defaultsPath, WriteBack writeBack = WriteBack::kAtDestruction);
   ~ConfigStore();
   ConfigStore(const ConfigStore&) = delete;
   ConfigStore& operator=(const ConfigStore&) = delete;
@@ -44,6 +50,7 @@ class ConfigStore {
   bool LoadOverrides();
 
   std::string defaultsPath;
+  WriteBack writeBack;
   std::string overridePath;
   std::vector<ConfigEntry> entries;
   bool defaultsLoaded = false;

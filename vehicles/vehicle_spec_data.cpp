@@ -46,12 +46,16 @@ void VehicleSpecData::Clear() {
 
 void VehicleSpecData::Reset() {
   Clear();
-  seed = SeedFromLocalTime(CurrentLocalTime());
+  Reseed(SeedFromLocalTime(CurrentLocalTime()));
+  SetDamageRange(0.0f, 1.0f);
+}
+
+void VehicleSpecData::Reseed(int32_t newSeed) {
+  seed = newSeed;
   // A state word that is not positive rebuilds the shared shuffle table; the number drawn with
   // it is of no use.
   int32_t initialState = static_cast<int32_t>(-static_cast<int64_t>(seed));
   RandomSource::Shared().Next(initialState);
-  SetDamageRange(0.0f, 1.0f);
 }
 
 int32_t VehicleSpecData::FindTypeIndex(std::string_view name) const {

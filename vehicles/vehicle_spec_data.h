@@ -33,6 +33,9 @@ class VehicleSpecData {
   // Empties the data, derives a new seed from the local time and rebuilds the shared random
   // table from it.
   void Reset();
+  // Takes `newSeed` as the seed and rebuilds the shared random table from it, as Reset does with
+  // the seed of the clock: a run can be repeated from the seed it reported.
+  void Reseed(int32_t newSeed);
   // Reads a spec file; on failure ErrorText() says why.
   bool ReadFile(std::string path);
 

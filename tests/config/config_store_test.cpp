@@ -235,6 +235,20 @@ TEST_F(ConfigStoreTest, keyChangedAndChangedBack_staysOverridden) {
   EXPECT_EQ(folder_.ReadFile("Tavrine.overrides"), "[K] = 1\r\n[END]\r\n");
 }
 
+// A read-only store sees the overrides like any other but leaves their file as it stands.
+TEST_F(ConfigStoreTest, readOnlyStore_neverRewritesOverrides) {
+  const std::string overrides = "// kept by the window\r\n[K] = 2\r\n[NEW] = 3\r\n[END]\r\n";
+  WriteOverrides(overrides);
+  {
+    ConfigStore store(WriteDefaults("[K] = 1\r\n[END]\r\n"), ConfigStore::WriteBack::kNever);
+    ASSERT_TRUE(store.OverridesLoaded());
+    EXPECT_EQ(store.GetInt("K", 0), 2);
+    EXPECT_TRUE(store.Entries()[1].overridden);
+  }
+  EXPECT_EQ(folder_.ReadFile("Tavrine.overrides"), overrides);
+  EXPECT_EQ(folder_.FileCount(), 2u);
+}
+
 TEST_F(ConfigStoreTest, overridesRepeatingDefaults_areNeverRewritten) {
   const std::string overrides = "// same as the defaults\n[K] = 1\n\n[L] =  (blank)\n[END]\nrest";
   WriteOverrides(overrides);

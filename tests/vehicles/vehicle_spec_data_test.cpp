@@ -56,6 +56,28 @@ TEST(SpecDataResetTest, RebuildsTheSharedTableFromTheNegatedSeed) {
   EXPECT_EQ(sameWord, word);
 }
 
+// A reported seed handed back repeats the draws that the clock's seed gave, and the loaded data
+// stay as they are.
+TEST(SpecDataResetTest, ReseedRepeatsTheDrawsOfThatSeed) {
+  PinnedClock clock(TuesdayAfternoon());
+  VehicleSpecData data;
+  data.Reset();
+  int32_t word = data.Seed();
+  const std::vector<float> fromClock = {RandomSource::Shared().Next(word),
+                                        RandomSource::Shared().Next(word)};
+
+  clock.Set(LocalTime(2020, 2, 29, 1, 2, 3, 7));
+  data.Reset();
+  data.AddType({"CAR1", {{"Engine", 0.0f, 1.0f}}});
+  data.Reseed(1018885);
+  EXPECT_EQ(data.Seed(), 1018885);
+  EXPECT_EQ(data.FindTypeIndex("CAR1"), 0);
+  int32_t again = data.Seed();
+  EXPECT_EQ(
+      (std::vector<float>{RandomSource::Shared().Next(again), RandomSource::Shared().Next(again)}),
+      fromClock);
+}
+
 TEST(SpecDataResetTest, EmptiesEverythingAndRestoresTheDamageRange) {
   PinnedClock clock(TuesdayAfternoon());
   VehicleSpecData data;
