@@ -5,10 +5,6 @@
 #include "config/number_text.h"
 #include "config/text_conversion.h"
 
-namespace {
-constexpr int32_t kShownDecimals = 4;
-}
-
 void ControlValues::SetText(int id, std::string_view text) const {
   window_.SetControlText(id, ToWindowText(text));
   afterTextSet_(id);
@@ -36,8 +32,4 @@ std::string ControlValues::ReadText(int id) const {
 
 std::string ControlValues::Read(int id, int capacity) const {
   return WideToNarrow(window_.GetControlText(id, capacity));
-}
-
-float AsShown(float value) {
-  return ParseReal(RealToText(value, kShownDecimals));
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "commands/form_rules.h"  // AsShown: how the boxes show reals
+
 class DialogWindow;
 
 // Puts texts and numbers into the form's controls and reads them back. Setting a text runs the
@@ -39,6 +41,3 @@ class ControlValues {
   DialogWindow& window_;
   TextSetHandler afterTextSet_;
 };
-
-// The value of a float as the form shows it: read back from its four-decimal text.
-float AsShown(float value);

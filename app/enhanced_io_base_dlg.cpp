@@ -2,10 +2,6 @@
 
 #include "config/module_directory.h"
 
-namespace {
-constexpr const char* kDefaultsFileName = "Tavrine.defaults";
-}
-
 EnhancedIOBaseDlg::EnhancedIOBaseDlg(DialogWindow& window) : window_(window) {}
 
 // Destroying the store writes the override file back.
@@ -13,5 +9,5 @@ EnhancedIOBaseDlg::~EnhancedIOBaseDlg() = default;
 
 void EnhancedIOBaseDlg::OnInitDialog() {
   moduleDirectory_ = ModuleDirectory();
-  configStore_ = std::make_unique<ConfigStore>(moduleDirectory_ + kDefaultsFileName);
+  configStore_ = std::make_unique<ConfigStore>(moduleDirectory_ + std::string(kDefaultsFileName));
 }

@@ -2,8 +2,8 @@
 
 #include "app/choose_input_file.h"
 #include "app/control_groups.h"
-#include "app/dialog_messages.h"
 #include "commands/build_sql_command.h"
+#include "commands/command_messages.h"
 #include "commands/select_command.h"
 
 CTavrineDlg::CTavrineDlg(DialogWindow& window)
@@ -16,7 +16,7 @@ void CTavrineDlg::OnInitDialog() {
   EnhancedIOBaseDlg::OnInitDialog();
   if (!configStore_->DefaultsLoaded() || !configStore_->OverridesLoaded()) {
     DisableAllInputs();
-    messages_.Append(DialogMessage::kConfigurationUnusable);
+    messages_.Append(CommandMessage::kConfigurationUnusable);
     return;
   }
   if (ReadSettings()) {
@@ -91,19 +91,7 @@ void CTavrineDlg::OnSelect() {
 void CTavrineDlg::OnBuildSql() {
   if (!configStore_) return;
   const CommandContext context{*configStore_, moduleDirectory_, appendMessage_};
-  BuildSqlForm form;
-  form.vehicleCount = form_.vehicleCount;
-  form.startingObjectId = form_.startingObjectId;
-  form.objectUidDigits = form_.objectUidDigits;
-  form.fuelMode = form_.fuelMode;
-  form.damageMode = form_.damageMode;
-  form.fuelMinimum = form_.fuelMinimum;
-  form.fuelMaximum = form_.fuelMaximum;
-  form.damageMinimum = form_.damageMinimum;
-  form.damageMaximum = form_.damageMaximum;
-  form.scaleValuesMax = form_.scaleValuesMax;
-  form.mapRange = form_.mapRange;
-  form.outputFileName = form_.outputFileName;
   // The command reports its own outcome; the form stays as it is so it can build again.
-  RunBuildSql(context, form, distribution_, specData_, commandRandomState_);
+  RunBuildSql(context, MakeBuildSqlForm(form_, form_), distribution_, specData_,
+              commandRandomState_);
 }

@@ -53,7 +53,6 @@ class CTavrineDlg : public EnhancedIOBaseDlg {
   void OnObjectUidDigitsChanged();
   void StepObjectUidDigits(int32_t step);
   void OnOutputFileNameChanged();
-  int32_t SliderValue(int32_t position) const;
 
   // Commands.
   void OnSelect();

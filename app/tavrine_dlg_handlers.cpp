@@ -1,6 +1,4 @@
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "app/control_groups.h"
 #include "app/tavrine_dlg.h"
@@ -20,24 +18,6 @@ struct CTavrineDlg::SliderPair {
   int32_t FormState::*minimum;
   int32_t FormState::*maximum;
 };
-
-namespace {
-
-// The limits a map value is held within. A bound is compared as the form shows it, so that a
-// value set to a bound reads back within it and the correction ends. An upper limit below the
-// lower one (settings that failed their check, then "Clear Messages and Reset") collapses onto
-// the lower one instead of sending two corrections back and forth without end.
-struct Limits {
-  float lowest;
-  float highest;
-};
-
-Limits ShownLimits(float lowerBound, float upperBound) {
-  const float lowest = AsShown(lowerBound);
-  return {lowest, std::max(lowest, AsShown(upperBound))};
-}
-
-}  // namespace
 
 void CTavrineDlg::RunTextHandler(int id) {
   static constexpr MapAxis kXAxis{ControlId::kXMin, ControlId::kXMax, &MapRange::xMin,
@@ -107,7 +87,7 @@ void CTavrineDlg::OnVehicleCountChanged() {
 }
 
 void CTavrineDlg::UpdateFormEnabledState() {
-  if (form_.vehicleCount <= 0) {
+  if (form_.vehicleCount < kFewestVehiclesToBuild) {
     EnableControls(ControlGroup::kCountCloses, false);
     return;
   }
@@ -133,7 +113,8 @@ void CTavrineDlg::OnMapValueChanged(const MapAxis& axis, bool minimumChanged) {
   float& maximum = form_.mapRange.*axis.maximum;
   minimum = controls_.ReadReal(axis.minimumId);
   maximum = controls_.ReadReal(axis.maximumId);
-  const Limits limits = ShownLimits(form_.mapBounds.*axis.minimum, form_.mapBounds.*axis.maximum);
+  const ValueLimits<float> limits =
+      MapAxisLimits(form_.mapBounds.*axis.minimum, form_.mapBounds.*axis.maximum);
   const int changedId = minimumChanged ? axis.minimumId : axis.maximumId;
   float& changed = minimumChanged ? minimum : maximum;
   if (changed < limits.lowest) {
@@ -190,43 +171,28 @@ void CTavrineDlg::OnDamageRadio() {
 // partner to the same position.
 void CTavrineDlg::OnPairSliderReleased(const SliderPair& pair, bool minimumReleased) {
   const int32_t minimumPosition = window_.GetSliderPosition(pair.minimumId);
-  form_.*pair.minimum = SliderValue(minimumPosition);
+  form_.*pair.minimum = SliderValue(form_, minimumPosition);
   const int32_t maximumPosition = window_.GetSliderPosition(pair.maximumId);
-  form_.*pair.maximum = SliderValue(maximumPosition);
+  form_.*pair.maximum = SliderValue(form_, maximumPosition);
   if (minimumPosition >= maximumPosition) return;
   const int32_t released = minimumReleased ? minimumPosition : maximumPosition;
   window_.SetSliderPosition(minimumReleased ? pair.maximumId : pair.minimumId, released);
-  form_.*(minimumReleased ? pair.maximum : pair.minimum) = SliderValue(released);
-}
-
-// Scale settings at the ends of the 32-bit range would overflow the difference; the value then
-// stops at the nearest representable one.
-int32_t CTavrineDlg::SliderValue(int32_t position) const {
-  const int64_t value = int64_t{form_.scaleValuesMax} - position;
-  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
+  form_.*(minimumReleased ? pair.maximum : pair.minimum) = SliderValue(form_, released);
 }
 
 void CTavrineDlg::OnStartingObjectIdChanged() {
   form_.startingObjectId = controls_.ReadInt(ControlId::kStartingObjectId);
-  if (form_.startingObjectId < 1) {
-    form_.startingObjectId = 1;
-    controls_.SetInt(ControlId::kStartingObjectId, 1);
+  if (form_.startingObjectId < kLowestStartingObjectId) {
+    form_.startingObjectId = kLowestStartingObjectId;
+    controls_.SetInt(ControlId::kStartingObjectId, kLowestStartingObjectId);
   }
 }
 
-// Limits out of order (settings that failed their check, then "Clear Messages and Reset") hold
-// the digits at the lower one rather than correcting back and forth without end.
 void CTavrineDlg::OnObjectUidDigitsChanged() {
-  const int32_t lowest = form_.minOuidChars;
-  const int32_t highest = std::max(form_.minOuidChars, form_.maxOuidChars);
-  form_.objectUidDigits = controls_.ReadInt(ControlId::kObjectUidDigits);
-  if (form_.objectUidDigits < lowest) {
-    form_.objectUidDigits = lowest;
-    controls_.SetInt(ControlId::kObjectUidDigits, lowest);
-  } else if (form_.objectUidDigits > highest) {
-    form_.objectUidDigits = highest;
-    controls_.SetInt(ControlId::kObjectUidDigits, highest);
+  const int32_t typed = controls_.ReadInt(ControlId::kObjectUidDigits);
+  form_.objectUidDigits = HeldObjectUidDigits(form_, typed);
+  if (form_.objectUidDigits != typed) {
+    controls_.SetInt(ControlId::kObjectUidDigits, form_.objectUidDigits);
   }
 }
 

@@ -84,8 +84,15 @@ class ProgressGate {
 bool RunBuildSql(const CommandContext& context, const BuildSqlForm& form,
                  const TypeDistribution& distribution, VehicleSpecData& specData,
                  int32_t& commandRandomState, const BuildSqlListener& listener) {
+  return RunBuildSqlInto(context.moduleDirectory + form.outputFileName + ".sql", context, form,
+                         distribution, specData, commandRandomState, listener);
+}
+
+bool RunBuildSqlInto(const std::string& outputPath, const CommandContext& context,
+                     const BuildSqlForm& form, const TypeDistribution& distribution,
+                     VehicleSpecData& specData, int32_t& commandRandomState,
+                     const BuildSqlListener& listener) {
   const MessageSink& append = context.appendMessage;
-  const std::string outputPath = context.moduleDirectory + form.outputFileName + ".sql";
   LineWriter writer(outputPath);
 
   WriteFramingLines(writer, context.config, "SQL_FILE_START_LINES", "SQL_START_LINE_");

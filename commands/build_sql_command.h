@@ -47,3 +47,9 @@ struct BuildSqlListener {
 bool RunBuildSql(const CommandContext& context, const BuildSqlForm& form,
                  const TypeDistribution& distribution, VehicleSpecData& specData,
                  int32_t& commandRandomState, const BuildSqlListener& listener = {});
+// As RunBuildSql, into `outputPath` rather than the file that the form names: a headless run
+// chooses its own.
+bool RunBuildSqlInto(const std::string& outputPath, const CommandContext& context,
+                     const BuildSqlForm& form, const TypeDistribution& distribution,
+                     VehicleSpecData& specData, int32_t& commandRandomState,
+                     const BuildSqlListener& listener = {});

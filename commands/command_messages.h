@@ -2,9 +2,21 @@
 
 #include <string_view>
 
-// Every line that SELECT and Build SQL add to the message list, in one place. Lines made of
-// several pieces list their fixed pieces in the order in which they are joined.
+// Every line that the settings check, SELECT and Build SQL add to the message list, in one place.
+// Lines made of several pieces list their fixed pieces in the order in which they are joined.
 namespace CommandMessage {
+
+// Settings
+inline constexpr std::string_view kConfigurationUnusable =
+    "Error locating or opening configuration data: cannot run.";
+inline constexpr std::string_view kLocationRange =
+    "Error reading configuration data: location range error.";
+inline constexpr std::string_view kOuidRange =
+    "Error reading configuration data: OUID character range error.";
+inline constexpr std::string_view kSliderRange =
+    "Error reading configuration data: Damage/Fuel range slider defaults range.";
+inline constexpr std::string_view kSettingsCannotRun =
+    "Error reading configuration data: cannot run.";
 
 // SELECT
 inline constexpr std::string_view kAbortReadingDistribution =

@@ -1,0 +1,137 @@
+#include "commands/form_rules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+#include "commands/command_messages.h"
+#include "config/config_store.h"
+#include "config/number_text.h"
+#include "config/text_conversion.h"
+
+namespace {
+
+using namespace CommandMessage;
+
+constexpr float kMissingBound = -990999.0f;
+constexpr int32_t kMissingInt = -999909;
+
+int32_t FuelModeFromSetting(const std::string& text) {
+  if (text == "EMPTY") return kFuelNone;
+  if (text == "FULL") return kFuelFull;
+  return kFuelRandom;
+}
+
+int32_t DamageModeFromSetting(const std::string& text) {
+  return text == "NONE" ? kDamageNone : kDamageRandom;
+}
+
+bool FailSettings(const MessageSink& appendMessage, std::string_view reason) {
+  appendMessage(std::string(reason));
+  appendMessage(std::string(kSettingsCannotRun));
+  return false;
+}
+
+}  // namespace
+
+bool ReadFormSettings(const ConfigStore& config, FormSettings& settings,
+                      const MessageSink& appendMessage) {
+  MapRange& bounds = settings.mapBounds;
+  bounds.xMin = config.GetReal("MAP_X_MIN", kMissingBound);
+  bounds.xMax = config.GetReal("MAP_X_MAX", kMissingBound);
+  bounds.yMin = config.GetReal("MAP_Y_MIN", kMissingBound);
+  bounds.yMax = config.GetReal("MAP_Y_MAX", kMissingBound);
+  // A bound too large for single precision reads as infinity; no row can hold it.
+  const bool allFinite = std::isfinite(bounds.xMin) && std::isfinite(bounds.xMax) &&
+                         std::isfinite(bounds.yMin) && std::isfinite(bounds.yMax);
+  if (!allFinite || bounds.xMin > bounds.xMax || bounds.yMin > bounds.yMax) {
+    return FailSettings(appendMessage, kLocationRange);
+  }
+
+  settings.minOuidChars = config.GetInt("MIN_OUID_CHARS", kMissingInt);
+  settings.maxOuidChars = config.GetInt("MAX_OUID_CHARS", kMissingInt);
+  settings.defaultOuidDigits = config.GetInt("DEFAULT_OUID_DIGITS", kMissingInt);
+  // With no digit at all every object UID would be empty text, which no database loads.
+  if (settings.minOuidChars < 1 || settings.maxOuidChars < settings.minOuidChars ||
+      settings.defaultOuidDigits < settings.minOuidChars ||
+      settings.defaultOuidDigits > settings.maxOuidChars) {
+    return FailSettings(appendMessage, kOuidRange);
+  }
+
+  settings.startingFuelMode = FuelModeFromSetting(config.GetText("DEFAULT_VEHICLE_FUEL"));
+  settings.startingDamageMode = DamageModeFromSetting(config.GetText("DEFAULT_VEHICLE_DAMAGE"));
+
+  settings.scaleValuesMin = config.GetInt("SCALE_VALUES_MIN", kMissingInt);
+  settings.scaleValuesMax = config.GetInt("SCALE_VALUES_MAX", kMissingInt);
+  // The slider values become fuel and damage fractions, which cannot be negative.
+  if (settings.scaleValuesMin < 0 || settings.scaleValuesMax <= settings.scaleValuesMin) {
+    return FailSettings(appendMessage, kSliderRange);
+  }
+
+  settings.defaultOutputFileName = config.GetText("DEFAULT_OUTPUT_FILENAME");
+  return true;
+}
+
+float AsShown(float value) {
+  return ParseReal(RealToText(value, kShownDecimals));
+}
+
+ValueLimits<float> MapAxisLimits(float lowerBound, float upperBound) {
+  const float lowest = AsShown(lowerBound);
+  return {lowest, std::max(lowest, AsShown(upperBound))};
+}
+
+ValueLimits<int32_t> ObjectUidDigitLimits(const FormSettings& settings) {
+  return {settings.minOuidChars, std::max(settings.minOuidChars, settings.maxOuidChars)};
+}
+
+int32_t HeldObjectUidDigits(const FormSettings& settings, int32_t digits) {
+  const ValueLimits<int32_t> limits = ObjectUidDigitLimits(settings);
+  if (digits < limits.lowest) return limits.lowest;
+  if (digits > limits.highest) return limits.highest;
+  return digits;
+}
+
+ValueLimits<int32_t> SliderScale(const FormSettings& settings) {
+  return {settings.scaleValuesMin, settings.scaleValuesMax};
+}
+
+int32_t SliderValue(const FormSettings& settings, int32_t position) {
+  const int64_t value = int64_t{settings.scaleValuesMax} - position;
+  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
+FormValues StartingFormValues(const FormSettings& settings) {
+  FormValues values;
+  values.vehicleCount = 0;
+  values.mapRange = settings.mapBounds;
+  values.objectUidDigits = HeldObjectUidDigits(settings, settings.defaultOuidDigits);
+  values.fuelMinimum = settings.scaleValuesMin;
+  values.fuelMaximum = settings.scaleValuesMax;
+  values.damageMinimum = settings.scaleValuesMin;
+  values.damageMaximum = settings.scaleValuesMax;
+  values.startingObjectId = kLowestStartingObjectId;
+  values.outputFileName = settings.defaultOutputFileName;
+  values.fuelMode = settings.startingFuelMode;
+  values.damageMode = settings.startingDamageMode;
+  return values;
+}
+
+BuildSqlForm MakeBuildSqlForm(const FormSettings& settings, const FormValues& values) {
+  BuildSqlForm form;
+  form.vehicleCount = values.vehicleCount;
+  form.startingObjectId = values.startingObjectId;
+  form.objectUidDigits = values.objectUidDigits;
+  form.fuelMode = values.fuelMode;
+  form.damageMode = values.damageMode;
+  form.fuelMinimum = values.fuelMinimum;
+  form.fuelMaximum = values.fuelMaximum;
+  form.damageMinimum = values.damageMinimum;
+  form.damageMaximum = values.damageMaximum;
+  form.scaleValuesMax = settings.scaleValuesMax;
+  form.mapRange = values.mapRange;
+  form.outputFileName = values.outputFileName;
+  return form;
+}

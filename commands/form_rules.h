@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "commands/build_sql_command.h"
+#include "commands/command_context.h"
+#include "commands/row_builders.h"
+
+class ConfigStore;
+
+// The rules of the form that every front end applies alike, the window and the command line:
+// the settings that the form reads and their check, the values that the form starts with, and
+// the limits that each value is held within.
+
+// The settings that the form reads. Until they are read, the modes are those of a new form.
+struct FormSettings {
+  MapRange mapBounds;  // MAP_X_MIN, MAP_X_MAX, MAP_Y_MIN, MAP_Y_MAX
+  int32_t minOuidChars = 0;
+  int32_t maxOuidChars = 0;
+  int32_t defaultOuidDigits = 0;
+  int32_t startingFuelMode = kFuelNone;        // from DEFAULT_VEHICLE_FUEL
+  int32_t startingDamageMode = kDamageRandom;  // from DEFAULT_VEHICLE_DAMAGE
+  int32_t scaleValuesMin = 0;
+  int32_t scaleValuesMax = 0;
+  std::string defaultOutputFileName;
+};
+
+// Reads the form's settings in order and checks them, stopping at the first failed check with its
+// two lines. Each value lands in `settings` as it is read, so a failed check leaves the earlier
+// ones set (the window's reset after a failed start works with them).
+bool ReadFormSettings(const ConfigStore& config, FormSettings& settings,
+                      const MessageSink& appendMessage);
+
+// What the operator sets on the form, and Build SQL reads.
+struct FormValues {
+  int32_t vehicleCount = 0;
+  MapRange mapRange;
+  int32_t objectUidDigits = 0;
+  int32_t fuelMinimum = 0;
+  int32_t fuelMaximum = 0;
+  int32_t damageMinimum = 0;
+  int32_t damageMaximum = 0;
+  int32_t startingObjectId = 0;
+  std::string outputFileName;
+  int32_t fuelMode = kFuelNone;        // -1: no fuel radio button checked
+  int32_t damageMode = kDamageRandom;  // -1: no damage radio button checked
+};
+
+// Values below these close the form: nothing to build, or no object ID to start from.
+inline constexpr int32_t kFewestVehiclesToBuild = 1;
+inline constexpr int32_t kLowestStartingObjectId = 1;
+
+// Reals are shown, and read back, with this many decimals.
+inline constexpr int32_t kShownDecimals = 4;
+// The value of a float as the form shows it: read back from its four-decimal text.
+float AsShown(float value);
+
+template <typename T>
+struct ValueLimits {
+  T lowest;
+  T highest;
+  bool Holds(T value) const { return lowest <= value && value <= highest; }
+};
+
+// The limits of one map axis given its two bounds. A bound is compared as the form shows it, so
+// that a value set to a bound reads back within it and a correction ends. An upper bound below
+// the lower one (settings that failed their check, then "Clear Messages and Reset") collapses
+// onto the lower one instead of sending two corrections back and forth without end.
+ValueLimits<float> MapAxisLimits(float lowerBound, float upperBound);
+// The object UID digits, with limits out of order held at the lower one for the same reason.
+ValueLimits<int32_t> ObjectUidDigitLimits(const FormSettings& settings);
+// The digits held within their limits.
+int32_t HeldObjectUidDigits(const FormSettings& settings, int32_t digits);
+// The fuel and damage values, in the sliders' scale.
+ValueLimits<int32_t> SliderScale(const FormSettings& settings);
+// A slider's value at `position`: the scale's upper end minus the position, so that the higher
+// the thumb (the smaller the position), the higher the value. Scale settings at the ends of the
+// 32-bit range would overflow the difference; the value then stops at the nearest one that fits.
+int32_t SliderValue(const FormSettings& settings, int32_t position);
+
+// What the form starts with. The window takes the modes from here only once, when it starts: its
+// resets keep the modes that the operator chose last.
+FormValues StartingFormValues(const FormSettings& settings);
+
+// The form as Build SQL reads it.
+BuildSqlForm MakeBuildSqlForm(const FormSettings& settings, const FormValues& values);
