@@ -1,0 +1,170 @@
+#include "cli/cli_options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+
+namespace {
+
+constexpr std::string_view kHelpHint = "Run with --help for more information.";
+
+constexpr char kDescription[] =
+    "Builds the SQL file of the Tavrine window without a window: reads the settings, reads and "
+    "verifies the type distribution and the vehicle spec file, and writes one row per vehicle. "
+    "Values left out start as the form starts. Messages go to standard error.";
+
+constexpr char kFooter[] =
+    "Exit status: 0 the SQL was written; 1 the settings, the distribution, the spec file or the "
+    "output could not be read or written; 2 a usage error.";
+
+// Reads an option's text with `read`; text that does not read is a usage error naming the form
+// the option wants.
+template <typename Value, typename Read>
+CLI::Option* AddReadOption(CLI::App& app, const std::string& name, std::optional<Value>& target,
+                           Read read, const std::string& wanted, const std::string& help) {
+  CLI::Option* option = app.add_option_function<std::string>(
+      name,
+      [&target, read, name, wanted](const std::string& text) {
+        std::optional<Value> value = read(text);
+        if (!value) throw CLI::ValidationError(name, "expected " + wanted + ", got '" + text + "'");
+        target = std::move(value);
+      },
+      help);
+  return option;
+}
+
+// A whole number of at least `lowest`.
+std::function<std::optional<int32_t>(std::string_view)> AtLeast(int32_t lowest) {
+  return [lowest](std::string_view text) -> std::optional<int32_t> {
+    const std::optional<int32_t> value = ReadDecimalOption(text);
+    if (!value || *value < lowest) return std::nullopt;
+    return value;
+  };
+}
+
+const std::map<std::string, int32_t, std::less<>> kFuelModes{
+    {"none", kFuelNone}, {"random", kFuelRandom}, {"full", kFuelFull}};
+const std::map<std::string, int32_t, std::less<>> kDamageModes{{"random", kDamageRandom},
+                                                               {"none", kDamageNone}};
+
+// The mode of that name.
+std::function<std::optional<int32_t>(std::string_view)> ModeNamed(
+    const std::map<std::string, int32_t, std::less<>>& modes) {
+  return [&modes](std::string_view text) -> std::optional<int32_t> {
+    const auto found = modes.find(text);
+    if (found == modes.end()) return std::nullopt;
+    return found->second;
+  };
+}
+
+// A file name must name something.
+std::string NotEmpty(const std::string& text) {
+  return text.empty() ? "expected a file name, got nothing" : "";
+}
+
+// Registers every option; a new option is one more line here and one more field in CliOptions.
+void AddOptions(CLI::App& app, CliOptions& options, std::optional<int32_t>& vehicleCount,
+                std::optional<int32_t>& startingObjectId) {
+  app.add_option("--settings", options.settingsFile,
+                 "Defaults file to read, with the override file that it names beside it "
+                 "(default: Tavrine.defaults beside the executable); the vehicle spec file is "
+                 "read from the same folder. The override file is never rewritten.")
+      ->type_name("FILE")
+      ->check(NotEmpty);
+  app.add_option("--distribution", options.distributionFile,
+                 "Type distribution file (.sqf) to read")
+      ->type_name("FILE")
+      ->check(NotEmpty)
+      ->required();
+  AddReadOption(app, "--count", vehicleCount, AtLeast(kFewestVehiclesToBuild),
+                "a whole number of at least 1", "Vehicles to generate (at least 1)")
+      ->type_name("N")
+      ->required();
+  AddReadOption(app, "--map", options.map, ReadMapOption, "XMIN,XMAX,YMIN,YMAX (four numbers)",
+                "Map range to place the vehicles in, within the map bounds of the settings "
+                "(default: the bounds)")
+      ->type_name("XMIN,XMAX,YMIN,YMAX");
+
+  AddReadOption(app, "--fuel", options.fuelMode, ModeNamed(kFuelModes), "none, random or full",
+                "Fuel mode (default: DEFAULT_VEHICLE_FUEL)")
+      ->type_name("none|random|full");
+  AddReadOption(app, "--fuel-range", options.fuelRange, ReadRangeOption,
+                "MIN:MAX (two whole numbers)",
+                "Random fuel between MIN and MAX on the sliders' scale, SCALE_VALUES_MIN to "
+                "SCALE_VALUES_MAX (default: the whole scale); needs random fuel")
+      ->type_name("MIN:MAX");
+  AddReadOption(app, "--damage", options.damageMode, ModeNamed(kDamageModes), "random or none",
+                "Damage mode (default: DEFAULT_VEHICLE_DAMAGE)")
+      ->type_name("random|none");
+  AddReadOption(app, "--damage-range", options.damageRange, ReadRangeOption,
+                "MIN:MAX (two whole numbers)",
+                "Random damage between MIN and MAX on the sliders' scale (default: the whole "
+                "scale); needs random damage")
+      ->type_name("MIN:MAX");
+
+  AddReadOption(app, "--start-id", startingObjectId, AtLeast(kLowestStartingObjectId),
+                "a whole number from 1 to 2147483647", "First object ID (default 1)")
+      ->type_name("N");
+  AddReadOption(app, "--uid-digits", options.objectUidDigits, ReadDecimalOption, "a whole number",
+                "Digits of each object UID, from MIN_OUID_CHARS to MAX_OUID_CHARS (default: "
+                "DEFAULT_OUID_DIGITS)")
+      ->type_name("N");
+  app.add_option("--output", options.output,
+                 "Where the SQL goes, relative to the current folder; - for standard output "
+                 "(default: DEFAULT_OUTPUT_FILENAME.sql beside the executable, where the window "
+                 "writes). A file appears only when it was written whole.")
+      ->type_name("FILE")
+      ->check(NotEmpty);
+  AddReadOption(app, "--seed", options.seed, ReadDecimalOption, "a whole number within 32 bits",
+                "Seed of the random draws (default: from the clock, as the window takes it); "
+                "every run reports the seed it used")
+      ->type_name("N");
+  AddReadOption(app, "--time", options.time, ReadTimeOption, "\"YYYY-MM-DD HH:MM:SS\"",
+                "Time stamp written in the rows (default: the local time when the rows are "
+                "built); with --seed, two runs give the same bytes")
+      ->type_name("\"YYYY-MM-DD HH:MM:SS\"");
+
+  CLI::Option* quiet = app.add_flag_callback(
+      "-q,--quiet", [&options] { options.verbosity = Verbosity::kQuiet; },
+      "Print nothing unless the run fails");
+  CLI::Option* verbose = app.add_flag_callback(
+      "-v,--verbose", [&options] { options.verbosity = Verbosity::kVerbose; },
+      "Print every message the window would show, a line per vehicle included");
+  quiet->excludes(verbose);
+  app.set_version_flag("--version", std::string(kProgramName) + " " + TAVRINE_VERSION);
+}
+
+}  // namespace
+
+int ReportUsageError(std::ostream& err, std::string_view what) {
+  err << kProgramName << ": " << what << '\n' << kHelpHint << '\n';
+  return kExitUsage;
+}
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
+                                   std::ostream& err) {
+  CLI::App app(kDescription, std::string(kProgramName));
+  app.footer(kFooter);
+  app.get_formatter()->column_width(34);
+  CliOptions options;
+  std::optional<int32_t> vehicleCount;
+  std::optional<int32_t> startingObjectId;
+  AddOptions(app, options, vehicleCount, startingObjectId);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    out << app.help();
+    return {std::nullopt, kExitWritten};
+  } catch (const CLI::CallForVersion& version) {
+    out << version.what() << '\n';
+    return {std::nullopt, kExitWritten};
+  } catch (const CLI::ParseError& error) {
+    return {std::nullopt, ReportUsageError(err, error.what())};
+  }
+  options.vehicleCount = *vehicleCount;
+  if (startingObjectId) options.startingObjectId = *startingObjectId;
+  return {options, kExitWritten};
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/option_values.h"
+#include "commands/form_rules.h"
+
+// How a run ends, as the shell sees it.
+enum ExitStatus : int {
+  kExitWritten = 0,  // the SQL was written
+  kExitFailed = 1,   // settings, distribution, spec file or output could not be read or written
+  kExitUsage = 2,    // the command line asked for something that cannot be done
+};
+
+enum class Verbosity { kQuiet, kNormal, kVerbose };
+
+// What the command line asked for. A value left empty takes what the form starts with.
+struct CliOptions {
+  std::optional<std::string> settingsFile;
+  std::string distributionFile;
+  int32_t vehicleCount = 0;
+  std::optional<MapRange> map;
+  std::optional<int32_t> fuelMode;
+  std::optional<ValueRange> fuelRange;
+  std::optional<int32_t> damageMode;
+  std::optional<ValueRange> damageRange;
+  int32_t startingObjectId = kLowestStartingObjectId;
+  std::optional<int32_t> objectUidDigits;
+  std::optional<std::string> output;  // kStandardOutput: the rows go to standard output
+  std::optional<int32_t> seed;
+  std::optional<std::tm> time;
+  Verbosity verbosity = Verbosity::kNormal;
+};
+
+inline constexpr std::string_view kStandardOutput = "-";
+inline constexpr std::string_view kProgramName = "tavrine-cli";
+
+struct ParsedCommandLine {
+  std::optional<CliOptions> options;  // empty: the run ends here with exitStatus
+  int exitStatus = kExitWritten;
+};
+
+// Reads the command line. --help and --version print to `out` and end the run with 0; a usage
+// error prints its line and the hint to `err` and ends it with 2.
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
+                                   std::ostream& err);
+
+// One line naming what is wrong, one line pointing to --help; the status to end with.
+int ReportUsageError(std::ostream& err, std::string_view what);

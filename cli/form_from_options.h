@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "cli/cli_options.h"
+#include "commands/form_rules.h"
+
+// Takes the command line's values into the form that starts as the settings say, each checked
+// against the limit that the form holds it within. The window corrects a value as it is typed;
+// the command line refuses it. Returns what is wrong, naming the allowed range, or nothing.
+std::optional<std::string> TakeOptionsIntoForm(const CliOptions& options,
+                                               const FormSettings& settings, FormValues& values);

@@ -1,0 +1,18 @@
+#include <unistd.h>
+
+#include <csignal>
+#include <iostream>
+
+#include "cli/cli_options.h"
+#include "cli/headless_run.h"
+
+int main(int argc, char* argv[]) {
+  // A reader that goes away early (a pipe into "head") is a failed write, reported as such,
+  // rather than a silent end.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::ios::sync_with_stdio(false);
+  const ParsedCommandLine parsed = ParseCommandLine(argc, argv, std::cout, std::cerr);
+  if (!parsed.options) return parsed.exitStatus;
+  const RunStreams streams{std::cout, std::cerr, isatty(STDERR_FILENO) == 1};
+  return RunHeadless(*parsed.options, streams);
+}
