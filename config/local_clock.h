@@ -9,5 +9,6 @@
 std::optional<std::tm> CurrentLocalTime();
 
 using LocalTimeSource = std::function<std::optional<std::tm>()>;
-// Lets tests pin the local time; an empty source restores the system clock.
+// Pins the local time: for tests, and for a headless run whose rows carry a time stamp chosen
+// beforehand. An empty source restores the system clock.
 void OverrideLocalTimeSource(LocalTimeSource source);

@@ -1,0 +1,124 @@
+#include "cli/cli_options.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Parsed {
+  ParsedCommandLine result;
+  std::string out;
+  std::string err;
+};
+
+Parsed Parse(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "tavrine-cli");
+  std::vector<const char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+  std::ostringstream out;
+  std::ostringstream err;
+  ParsedCommandLine result = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
+  return {std::move(result), out.str(), err.str()};
+}
+
+const std::vector<std::string> kRequired = {"--distribution", "d.sqf", "--count", "3"};
+
+std::vector<std::string> WithRequired(std::vector<std::string> more) {
+  more.insert(more.begin(), kRequired.begin(), kRequired.end());
+  return more;
+}
+
+TEST(CliOptionsTest, EveryOptionReachesItsField) {
+  const Parsed parsed = Parse(WithRequired({"--settings",     "s/Tavrine.defaults",
+                                            "--map",          "1,2,3,4",
+                                            "--fuel",         "full",
+                                            "--fuel-range",   "1:2",
+                                            "--damage",       "none",
+                                            "--damage-range", "3:4",
+                                            "--start-id",     "2147483647",
+                                            "--uid-digits",   "6",
+                                            "--output",       "-",
+                                            "--seed",         "-5",
+                                            "--time",         "2014-08-26 09:05:03",
+                                            "--verbose"}));
+  ASSERT_TRUE(parsed.result.options) << parsed.err;
+  const CliOptions& options = *parsed.result.options;
+  EXPECT_EQ(options.settingsFile, "s/Tavrine.defaults");
+  EXPECT_EQ(options.distributionFile, "d.sqf");
+  EXPECT_EQ(options.vehicleCount, 3);
+  ASSERT_TRUE(options.map);
+  EXPECT_EQ(options.map->yMax, 4.0f);
+  EXPECT_EQ(options.fuelMode, kFuelFull);
+  EXPECT_EQ(options.fuelRange->maximum, 2);
+  EXPECT_EQ(options.damageMode, kDamageNone);
+  EXPECT_EQ(options.damageRange->minimum, 3);
+  EXPECT_EQ(options.startingObjectId, 2147483647);
+  EXPECT_EQ(options.objectUidDigits, 6);
+  EXPECT_EQ(options.output, "-");
+  EXPECT_EQ(options.seed, -5);
+  EXPECT_EQ(options.time->tm_sec, 3);
+  EXPECT_EQ(options.verbosity, Verbosity::kVerbose);
+  EXPECT_EQ(parsed.err, "");
+}
+
+TEST(CliOptionsTest, LeftOutValuesStayOpenForTheForm) {
+  const Parsed parsed = Parse(kRequired);
+  ASSERT_TRUE(parsed.result.options);
+  const CliOptions& options = *parsed.result.options;
+  EXPECT_FALSE(options.settingsFile || options.map || options.fuelMode || options.fuelRange ||
+               options.damageMode || options.damageRange || options.objectUidDigits ||
+               options.output || options.seed || options.time);
+  EXPECT_EQ(options.startingObjectId, 1);
+  EXPECT_EQ(options.verbosity, Verbosity::kNormal);
+}
+
+TEST(CliOptionsTest, HelpAndVersionEndTheRunWithZero) {
+  for (const char* flag : {"--help", "--version"}) {
+    const Parsed parsed = Parse({flag});
+    EXPECT_FALSE(parsed.result.options) << flag;
+    EXPECT_EQ(parsed.result.exitStatus, kExitWritten) << flag;
+    EXPECT_NE(parsed.out.find("tavrine-cli"), std::string::npos) << flag;
+    EXPECT_EQ(parsed.err, "") << flag;
+  }
+}
+
+// Each usage error: status 2, one line naming the option, one line pointing to --help.
+TEST(CliOptionsTest, UsageErrorsNameTheOptionAndPointToHelp) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* named;
+  };
+  const Case cases[] = {
+      {{"--count", "3"}, "--distribution"},
+      {{"--distribution", "d.sqf"}, "--count"},
+      {WithRequired({"--count", "0"}), "--count"},
+      {{"--distribution", "d.sqf", "--count", "-1"}, "--count"},
+      {{"--distribution", "", "--count", "1"}, "--distribution"},
+      {WithRequired({"--map", "1,2,3"}), "--map"},
+      {WithRequired({"--fuel", "FULL"}), "--fuel"},
+      {WithRequired({"--damage", "full"}), "--damage"},
+      {WithRequired({"--fuel-range", "1-2"}), "--fuel-range"},
+      {WithRequired({"--start-id", "0"}), "--start-id"},
+      {WithRequired({"--uid-digits", "x"}), "--uid-digits"},
+      {WithRequired({"--output", ""}), "--output"},
+      {WithRequired({"--seed", "4294967296"}), "--seed"},
+      {WithRequired({"--time", "2014-08-26"}), "--time"},
+      {WithRequired({"--quiet", "--verbose"}), "--quiet"},
+      {WithRequired({"stray"}), "stray"},
+  };
+  for (const Case& c : cases) {
+    const Parsed parsed = Parse(c.arguments);
+    EXPECT_FALSE(parsed.result.options) << c.named;
+    EXPECT_EQ(parsed.result.exitStatus, kExitUsage) << c.named;
+    EXPECT_EQ(parsed.err.rfind("tavrine-cli: ", 0), 0u) << parsed.err;
+    EXPECT_NE(parsed.err.find(c.named), std::string::npos) << parsed.err;
+    EXPECT_NE(parsed.err.find("\nRun with --help for more information.\n"), std::string::npos)
+        << parsed.err;
+    EXPECT_EQ(parsed.out, "") << c.named;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "tests/cli/headless_fixture.h"
+
+namespace {
+
+constexpr const char* kTime = "2026-12-15 10:30:00";
+
+std::vector<std::string> Join(std::vector<std::string> first,
+                              const std::vector<std::string>& more) {
+  first.insert(first.end(), more.begin(), more.end());
+  return first;
+}
+
+// Every way a run can fail: the status it ends with, the lines it shows, and nothing left at the
+// output path nor beside it.
+TEST_F(HeadlessTest, FailuresEndWithTheirStatusAndLeaveNoFile) {
+  struct Case {
+    const char* name;
+    std::function<void(TempFolder& module)> prepare;
+    std::vector<std::string> arguments;  // after the sample inputs and the output
+    int status;
+    std::vector<std::string> lines;  // the first lines of standard error
+    bool namesOutput = true;
+  };
+  const std::string settingsCannotRun = "Error reading configuration data: cannot run.";
+  const Case cases[] = {
+      {"no settings file",
+       [](TempFolder& module) { module.WriteFile("Tavrine.defaults", ""); },
+       {},
+       1,
+       {"Error locating or opening configuration data: cannot run."}},
+      {"no override file",
+       [](TempFolder& module) { std::filesystem::remove(module.PathOf("Tavrine.overrides")); },
+       {},
+       1,
+       {"Error locating or opening configuration data: cannot run."}},
+      {"map bounds crossed",
+       [](TempFolder& module) { module.WriteFile("Tavrine.overrides", "[MAP_X_MIN] = 99999\n"); },
+       {},
+       1,
+       {"Error reading configuration data: location range error.", settingsCannotRun}},
+      {"slider scale crossed",
+       [](TempFolder& module) {
+         module.WriteFile("Tavrine.overrides", "[SCALE_VALUES_MAX] = -1\n");
+       },
+       {},
+       1,
+       {"Error reading configuration data: Damage/Fuel range slider defaults range.",
+        settingsCannotRun}},
+      {"distribution missing",
+       [](TempFolder& module) { std::filesystem::remove(module.PathOf("dynamic_vehicles.sqf")); },
+       {},
+       1,
+       {"Error reading dynamic vehicle type distribution file."}},
+      {"spec file missing",
+       [](TempFolder& module) { std::filesystem::remove(module.PathOf("VehicleSpecs.txt")); },
+       {},
+       1,
+       {"Success reading 26 vehicle data lines in type distribution file.",
+        "Error reading vehicle spec file."}},
+      {"class not in the spec file",
+       [](TempFolder& module) {
+         module.WriteFile("dynamic_vehicles.sqf", "list = [\n[\"Hovercraft_X\",2],\n];\n");
+       },
+       {},
+       1,
+       {"Success reading 1 vehicle data lines in type distribution file."}},
+      {"output folder missing", [](TempFolder&) {}, {"--output", "missing/out.sql"}, 1, {}, false},
+      {"map beyond the bounds",
+       [](TempFolder&) {},
+       {"--map", "0,20000,0,100"},
+       2,
+       {"tavrine-cli: --map: X maximum 20000.0000 is outside the map bounds 0.0000 to 15360.0000",
+        "Run with --help for more information."}},
+      {"digits beyond the limits",
+       [](TempFolder&) {},
+       {"--uid-digits", "19"},
+       2,
+       {"tavrine-cli: --uid-digits: 19 is outside 4 to 18 (MIN_OUID_CHARS to MAX_OUID_CHARS)",
+        "Run with --help for more information."}},
+      {"no output name in the settings",
+       [](TempFolder& module) {
+         module.WriteFile("Tavrine.overrides", "[DEFAULT_OUTPUT_FILENAME] = (blank)\n");
+       },
+       {},
+       2,
+       {"tavrine-cli: " +
+        std::string("the settings name no output file (DEFAULT_OUTPUT_FILENAME is empty): name "
+                    "one with --output")},
+       false},
+      {"bad start ID",
+       [](TempFolder&) {},
+       {"--start-id", "many"},
+       2,
+       {"tavrine-cli: --start-id: expected a whole number from 1 to 2147483647, got 'many'",
+        "Run with --help for more information."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CopySampleFiles();
+    c.prepare(module_);
+    const std::vector<std::string> output = c.namesOutput
+                                                ? std::vector<std::string>{"--output", "out.sql"}
+                                                : std::vector<std::string>{};
+    const std::vector<std::string> arguments =
+        Join(Join(Join(SampleInputs(), {"--count", "5"}), output), c.arguments);
+    const std::size_t moduleFiles = module_.FileCount();
+    const ProgramRun run = Cli(arguments);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    const std::vector<std::string> lines = LinesOf(run.err);
+    ASSERT_GE(lines.size(), c.lines.size()) << run.err;
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + c.lines.size()), c.lines);
+    EXPECT_FALSE(lines.empty());
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(work_.FileCount(), 0u) << "something was left in the working folder";
+    EXPECT_EQ(module_.FileCount(), moduleFiles) << "something was left beside the settings";
+  }
+}
+
+TEST_F(HeadlessTest, AnEarlierFileStaysWhenTheRunFails) {
+  work_.WriteFile("out.sql", "earlier\n");
+  const ProgramRun run =
+      Cli(Join(SampleInputs(), {"--count", "5", "--output", "out.sql", "--uid-digits", "2"}));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(work_.ReadFile("out.sql"), "earlier\n");
+}
+
+// The summary names the seed, and the seed with the time repeats the run byte for byte.
+TEST_F(HeadlessTest, TheReportedSeedRepeatsTheRun) {
+  const ProgramRun first =
+      Cli(Join(SampleInputs(), {"--count", "20", "--time", kTime, "--output", "first.sql"}));
+  ASSERT_EQ(first.status, 0) << first.err;
+  std::smatch match;
+  ASSERT_TRUE(std::regex_search(first.err, match,
+                                std::regex("Wrote 20 vehicles to first.sql; seed (-?[0-9]+), time "
+                                           "\"2026-12-15 10:30:00\"\\.\n$")))
+      << first.err;
+  const ProgramRun second = Cli(Join(SampleInputs(), {"--count", "20", "--time", kTime, "--seed",
+                                                      match[1].str(), "--output", "second.sql"}));
+  ASSERT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(work_.ReadFile("first.sql"), work_.ReadFile("second.sql"));
+  EXPECT_NE(work_.ReadFile("first.sql").find("'2026-12-15 10:30:00'"), std::string::npos);
+}
+
+// Standard output carries the rows and nothing else; the messages stay on standard error.
+TEST_F(HeadlessTest, StandardOutputGetsTheFileAndNothingElse) {
+  const std::vector<std::string> same = {"--count", "300", "--seed", "77", "--time", kTime};
+  const ProgramRun toFile = Cli(Join(Join(SampleInputs(), same), {"--output", "rows.sql"}));
+  const ProgramRun toOutput = Cli(Join(Join(SampleInputs(), same), {"--output", "-"}));
+  ASSERT_EQ(toFile.status, 0) << toFile.err;
+  ASSERT_EQ(toOutput.status, 0) << toOutput.err;
+  EXPECT_TRUE(toOutput.out == work_.ReadFile("rows.sql"));
+  EXPECT_NE(toOutput.err.find("Wrote 300 vehicles to standard output; seed 77"), std::string::npos)
+      << toOutput.err;
+  EXPECT_EQ(work_.FileCount(), 1u);
+}
+
+TEST_F(HeadlessTest, VerbosityChoosesTheLines) {
+  const std::vector<std::string> run = Join(SampleInputs(), {"--count", "3", "--output", "v.sql"});
+  const ProgramRun normal = Cli(run);
+  const ProgramRun verbose = Cli(Join(run, {"--verbose"}));
+  const ProgramRun quiet = Cli(Join(run, {"--quiet"}));
+  for (const ProgramRun* r : {&normal, &verbose, &quiet}) ASSERT_EQ(r->status, 0) << r->err;
+
+  const std::vector<std::string> normalLines = LinesOf(normal.err);
+  EXPECT_EQ(normalLines.front(),
+            "Success reading 26 vehicle data lines in type distribution file.");
+  EXPECT_EQ(normalLines.at(normalLines.size() - 2), "Spawned 3 vehicles.");
+  EXPECT_EQ(normal.err.find("    Spawning "), std::string::npos);
+  EXPECT_EQ(LinesOf(verbose.err).size(), normalLines.size() + 3);
+  EXPECT_NE(verbose.err.find("\n    Spawning "), std::string::npos);
+  EXPECT_EQ(quiet.err, "");
+  // Not a terminal: no bar, however the lines run.
+  EXPECT_EQ(verbose.err.find('\r'), std::string::npos);
+}
+
+// The window rewrites its override file when it ends; a headless run leaves it as it stands.
+TEST_F(HeadlessTest, TheOverrideFileIsNeverRewritten) {
+  const std::string overrides =
+      "// the operator's own notes\r\n[DEFAULT_OUTPUT_FILENAME] = nightly\r\n[NEW_KEY] = 1\r\n";
+  module_.WriteFile("Tavrine.overrides", overrides);
+  const ProgramRun run = Cli(Join(SampleInputs(), {"--count", "2", "--output", "o.sql"}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(module_.ReadFile("Tavrine.overrides"), overrides);
+}
+
+// Without --settings and --output the settings are read beside the executable, and the file goes
+// where the window writes it: beside the executable, named by the settings.
+TEST_F(HeadlessTest, DefaultsAreBesideTheExecutable) {
+  std::filesystem::copy_file(TAVRINE_CLI, module_.PathOf("tavrine-cli"));
+  const ProgramRun run = RunProgram(
+      {module_.PathOf("tavrine-cli"), "--distribution", module_.PathOf("dynamic_vehicles.sqf"),
+       "--count", "4", "--seed", "5", "--time", kTime},
+      work_.Path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(module_.Exists("tavrine_spawn.sql"));
+  EXPECT_NE(run.err.find("Wrote 4 vehicles to " + module_.PathOf("tavrine_spawn.sql")),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(work_.FileCount(), 0u);
+}
+
+}  // namespace
