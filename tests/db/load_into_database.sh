@@ -12,15 +12,9 @@ data=$3
 vehicles=400
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tavrine-db-XXXXXX")
-server_pid=
-watchdog_pid=
+source "$(dirname "$0")/mariadb_server.sh"
 cleanup() {
-  [[ -n $watchdog_pid ]] && kill "$watchdog_pid" 2>/dev/null
-  if [[ -n $server_pid ]]; then
-    mariadb-admin --no-defaults --socket="$work/sock" -uroot shutdown >/dev/null 2>&1 ||
-      kill "$server_pid" 2>/dev/null || true
-    wait "$server_pid" 2>/dev/null || true
-  fi
+  stop_mariadb_server
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -44,29 +38,8 @@ case $database in
       >"$work/actual.tsv"
     ;;
   mariadb)
-    mariadb-install-db --no-defaults --datadir="$work/data" --user=root \
-      --auth-root-authentication-method=normal --skip-test-db >"$work/install.log" 2>&1 || {
-      cat "$work/install.log"
-      exit 1
-    }
-    mariadbd --no-defaults --datadir="$work/data" --socket="$work/sock" --skip-networking \
-      --user=root --pid-file="$work/mariadbd.pid" --log-error="$work/mariadbd.err" &
-    server_pid=$!
-    # Should this script be killed outright (a timeout), the server goes with it.
-    (
-      while kill -0 $$ 2>/dev/null; do sleep 1; done
-      kill "$server_pid" 2>/dev/null
-    ) &
-    watchdog_pid=$!
-    client=(mariadb --no-defaults --socket="$work/sock" -uroot)
-    for _ in $(seq 1 120); do
-      mariadb-admin --no-defaults --socket="$work/sock" -uroot ping >/dev/null 2>&1 && break
-      if ! kill -0 "$server_pid" 2>/dev/null; then
-        cat "$work/mariadbd.err"
-        exit 1
-      fi
-      sleep 0.5
-    done
+    start_mariadb_server "$work"
+    client=("${mariadb_client[@]}")
     "${client[@]}" -e "CREATE DATABASE tavrine"
     "${client[@]}" tavrine <"$data/world_objects.sql"
     "${client[@]}" tavrine <"$sql"
