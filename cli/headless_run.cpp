@@ -150,12 +150,15 @@ int RunHeadless(const CliOptions& options, const RunStreams& streams) {
     };
   }
   const BuildSqlForm form = MakeBuildSqlForm(settings, values);
-  const TemporaryFolder rowsFolder;
-  if (toStandardOutput && !rowsFolder.Made()) {
-    append(std::string(kErrorMakingTemporaryFile));
-    return report.Fail();
+  std::optional<TemporaryFolder> rowsFolder;
+  if (toStandardOutput) {
+    rowsFolder.emplace();
+    if (!rowsFolder->Made()) {
+      append(std::string(kErrorMakingTemporaryFile));
+      return report.Fail();
+    }
   }
-  const std::string writtenPath = toStandardOutput ? rowsFolder.RowsPath() : outputPath;
+  const std::string writtenPath = rowsFolder ? rowsFolder->RowsPath() : outputPath;
   const bool written = RunBuildSqlInto(writtenPath, context, form, distribution, specData,
                                        commandRandomState, listener);
   if (bar) bar->Clear();
