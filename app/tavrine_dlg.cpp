@@ -1,6 +1,7 @@
 #include "app/tavrine_dlg.h"
 
 #include "app/choose_input_file.h"
+#include "app/config_load_report.h"
 #include "app/control_groups.h"
 #include "app/dialog_messages.h"
 #include "commands/build_sql_command.h"
@@ -14,9 +15,10 @@ CTavrineDlg::CTavrineDlg(DialogWindow& window)
 
 void CTavrineDlg::OnInitDialog() {
   EnhancedIOBaseDlg::OnInitDialog();
-  if (!configStore_->DefaultsLoaded() || !configStore_->OverridesLoaded()) {
+  const ConfigLoadReport load = ReportConfigLoad(*configStore_);
+  for (const std::string& line : load.lines) messages_.Append(line);
+  if (!load.usable) {
     DisableAllInputs();
-    messages_.Append(DialogMessage::kConfigurationUnusable);
     return;
   }
   if (ReadSettings()) {
