@@ -130,7 +130,7 @@ bool Within(float value, float low, float high) {
 }
 
 void CheckRow(const std::string& line, const FormState& form, bool last) {
-  const auto columns = RowColumns(line);
+  const auto columns = SqlRowColumns(line);
   FUZZ_CHECK(columns.has_value() && columns->size() == 12);
   const std::optional<SqlRow> row = ParseSqlRow(line);
   FUZZ_CHECK(row.has_value());

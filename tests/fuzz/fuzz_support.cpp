@@ -33,46 +33,6 @@ const TempFolder& Scratch() {
   return folder;
 }
 
-std::optional<std::size_t> SkipSqlString(std::string_view text, std::size_t start) {
-  if (start >= text.size() || text[start] != '\'') return std::nullopt;
-  for (std::size_t pos = start + 1; pos < text.size(); ++pos) {
-    if (text[pos] != '\'') continue;
-    if (pos + 1 < text.size() && text[pos + 1] == '\'') {
-      ++pos;  // a doubled quote stands for one quote inside the literal
-      continue;
-    }
-    return pos + 1;
-  }
-  return std::nullopt;
-}
-
-std::optional<std::vector<std::string_view>> RowColumns(std::string_view row) {
-  constexpr std::string_view kOpen = "\t(";
-  if (!row.starts_with(kOpen) || row.size() < kOpen.size() + 2) return std::nullopt;
-  const char end = row.back();
-  if ((end != ',' && end != ';') || row[row.size() - 2] != ')') return std::nullopt;
-  const std::string_view inner = row.substr(kOpen.size(), row.size() - kOpen.size() - 2);
-  std::vector<std::string_view> columns;
-  std::size_t columnStart = 0;
-  std::size_t pos = 0;
-  while (pos <= inner.size()) {
-    if (pos == inner.size() || inner[pos] == ',') {
-      columns.push_back(inner.substr(columnStart, pos - columnStart));
-      if (pos == inner.size()) break;
-      if (pos + 1 >= inner.size() || inner[pos + 1] != ' ') return std::nullopt;
-      pos += 2;
-      columnStart = pos;
-    } else if (inner[pos] == '\'') {
-      const std::optional<std::size_t> after = SkipSqlString(inner, pos);
-      if (!after) return std::nullopt;
-      pos = *after;
-    } else {
-      ++pos;
-    }
-  }
-  return columns;
-}
-
 void CheckDamageList(std::string_view list) {
   FUZZ_CHECK(list.starts_with("'[") && list.ends_with("]', "));
   const std::optional<std::size_t> after = SkipSqlString(list, 0);

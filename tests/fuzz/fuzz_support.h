@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/commands/sql_row.h"
 #include "tests/support/temp_folder.h"
 
 // The entry point of every target: libFuzzer calls it, and so does the replay program.
@@ -23,15 +24,6 @@ std::vector<std::string_view> SplitInput(const uint8_t* data, std::size_t size, 
 
 // The folder where a target writes the files it reads: one per process, gone at its end.
 const TempFolder& Scratch();
-
-// The position right after the single-quoted SQL string literal that opens at `start` (a
-// doubled quote stands for one quote inside it), or nullopt when it never closes.
-std::optional<std::size_t> SkipSqlString(std::string_view text, std::size_t start);
-
-// The columns of a vehicle row ("\t(" columns joined by ", " ")" and "," or ";"), split at the
-// commas outside string literals; nullopt when the row has another shape or a literal does not
-// close.
-std::optional<std::vector<std::string_view>> RowColumns(std::string_view row);
 
 // A damage list column: "'[" entries "]', ", each entry ["name",0.123] with a value from 0 to
 // 1, the whole one closed SQL string.
