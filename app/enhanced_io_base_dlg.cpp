@@ -1,11 +1,19 @@
 #include "app/enhanced_io_base_dlg.h"
 
+#include <iostream>
+
+#include "commands/command_messages.h"
 #include "config/module_directory.h"
 
 EnhancedIOBaseDlg::EnhancedIOBaseDlg(DialogWindow& window) : window_(window) {}
 
-// Destroying the store writes the override file back.
-EnhancedIOBaseDlg::~EnhancedIOBaseDlg() = default;
+// The override file is written back when the dialog goes. The window, and with it the message
+// list, is gone by then: a failure can only be told on standard error.
+EnhancedIOBaseDlg::~EnhancedIOBaseDlg() {
+  if (configStore_ && !configStore_->WriteBackNow()) {
+    std::cerr << CommandMessage::kOverrideNotRewritten << configStore_->OverridePath() << '\n';
+  }
+}
 
 void EnhancedIOBaseDlg::OnInitDialog() {
   moduleDirectory_ = ModuleDirectory();

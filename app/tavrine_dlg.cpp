@@ -4,6 +4,7 @@
 #include "app/control_groups.h"
 #include "commands/build_sql_command.h"
 #include "commands/command_messages.h"
+#include "commands/config_load_report.h"
 #include "commands/select_command.h"
 
 CTavrineDlg::CTavrineDlg(DialogWindow& window)
@@ -14,9 +15,10 @@ CTavrineDlg::CTavrineDlg(DialogWindow& window)
 
 void CTavrineDlg::OnInitDialog() {
   EnhancedIOBaseDlg::OnInitDialog();
-  if (!configStore_->DefaultsLoaded() || !configStore_->OverridesLoaded()) {
+  const ConfigLoadReport load = ReportConfigLoad(*configStore_);
+  for (const std::string& line : load.lines) messages_.Append(line);
+  if (!load.usable) {
     DisableAllInputs();
-    messages_.Append(CommandMessage::kConfigurationUnusable);
     return;
   }
   if (ReadSettings()) {

@@ -17,6 +17,7 @@
 #include "cli/run_report.h"
 #include "commands/build_sql_command.h"
 #include "commands/command_messages.h"
+#include "commands/config_load_report.h"
 #include "commands/form_rules.h"
 #include "commands/select_command.h"
 #include "config/config_store.h"
@@ -100,10 +101,9 @@ int RunHeadless(const CliOptions& options, const RunStreams& streams) {
   const std::string defaultsPath =
       options.settingsFile.value_or(moduleDirectory + std::string(kDefaultsFileName));
   const ConfigStore config(defaultsPath, ConfigStore::WriteBack::kNever);
-  if (!config.DefaultsLoaded() || !config.OverridesLoaded()) {
-    append(std::string(CommandMessage::kConfigurationUnusable));
-    return report.Fail();
-  }
+  const ConfigLoadReport load = ReportConfigLoad(config);
+  for (const std::string& line : load.lines) append(line);
+  if (!load.usable) return report.Fail();
   FormSettings settings;
   if (!ReadFormSettings(config, settings, append)) return report.Fail();
 

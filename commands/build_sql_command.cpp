@@ -108,7 +108,8 @@ bool RunBuildSqlInto(const std::string& outputPath, const CommandContext& contex
   ProgressGate progress(listener, form.vehicleCount);
   bool goOn = progress.GoOn(0);
   std::string row;
-  for (int32_t r = 0; goOn && r < form.vehicleCount; ++r) {
+  // Once the file cannot take more (a full disk), more rows would only cost time and lines.
+  for (int32_t r = 0; goOn && r < form.vehicleCount && !writer.Failed(); ++r) {
     row.clear();
     // Widened before the sum: a high starting ID must not wrap around.
     const int64_t objectId = static_cast<int64_t>(form.startingObjectId) + r;

@@ -1,5 +1,7 @@
 #include "config/config_store.h"
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "config/line_reader.h"
@@ -13,9 +15,28 @@ constexpr std::string_view kEmptyMarker = "(blank)";
 constexpr std::string_view kOverrideNameKey = "PROGRAM_CONFIG_FILE_NAME";
 constexpr char kPathSeparator = '/';
 
+// The line that SaveOverrides writes for an entry.
+std::string WrittenLine(const std::string& key, const std::string& value) {
+  return "[" + key + "] = " + (value.empty() ? std::string(kEmptyMarker) : value);
+}
+
+// Whether the write-back could reproduce the line that gave this key and value; the reason
+// when not.
+std::optional<RefusedOverrideLine::Reason> RefusalOf(const std::string& key,
+                                                     const std::string& value,
+                                                     const LineReader& reader) {
+  if (reader.LineWasCut() || WrittenLine(key, value).size() > LineReader::kMaxLineLength) {
+    return RefusedOverrideLine::Reason::kTooLongOnceRewritten;
+  }
+  if (key.find('=') != std::string::npos) {
+    return RefusedOverrideLine::Reason::kEqualsInKey;
+  }
+  return std::nullopt;
+}
+
 // Reads the settings lines of one file up to "[END]" or the end of the file and hands each
-// key and value to `apply`. The line that the reader delivers with the end of the file is not
-// a settings line.
+// key and value, with the reader that stands at their line, to `apply`. The line that the
+// reader delivers with the end of the file is not a settings line.
 template <typename Apply>
 bool ReadSettingsFile(const std::string& path, Apply apply) {
   LineReader reader(path);
@@ -32,7 +53,7 @@ bool ReadSettingsFile(const std::string& path, Apply apply) {
     if (value == kEmptyMarker) {
       value.clear();
     }
-    apply(std::move(key), std::move(value));
+    apply(std::move(key), std::move(value), reader);
   }
   reader.Close();
   return true;
@@ -47,17 +68,24 @@ ConfigStore::ConfigStore(std::string defaultsPath, WriteBack writeBack)
 }
 
 ConfigStore::~ConfigStore() {
-  if (writeBack == WriteBack::kAtDestruction) {
-    SaveOverrides();
+  WriteBackNow();
+}
+
+bool ConfigStore::WriteBackNow() {
+  if (writeBack == WriteBack::kNever || writtenBack) {
+    return true;
   }
+  writtenBack = true;
+  return SaveOverrides();
 }
 
 bool ConfigStore::LoadDefaults() {
-  return ReadSettingsFile(defaultsPath, [this](std::string key, std::string value) {
-    if (!HasKey(key)) {
-      entries.push_back({std::move(key), std::move(value), false});
-    }
-  });
+  return ReadSettingsFile(defaultsPath,
+                          [this](std::string key, std::string value, const LineReader&) {
+                            if (!HasKey(key)) {
+                              entries.push_back({std::move(key), std::move(value), false});
+                            }
+                          });
 }
 
 bool ConfigStore::LoadOverrides() {
@@ -69,17 +97,29 @@ bool ConfigStore::LoadOverrides() {
   const std::size_t separator = defaultsPath.rfind(kPathSeparator);
   overridePath =
       separator == std::string::npos ? name : defaultsPath.substr(0, separator + 1) + name;
-  return ReadSettingsFile(overridePath, [this](std::string key, std::string value) {
-    if (const auto position = FindKey(key)) {
-      ConfigEntry& entry = entries[*position];
-      if (entry.value != value) {
-        entry.value = std::move(value);
-        entry.overridden = true;
-      }
-    } else {
-      entries.push_back({std::move(key), std::move(value), true});
-    }
-  });
+  // Read as its own override, the defaults file would be rewritten at exit with only the few
+  // entries that its later lines change.
+  std::error_code notThere;
+  overrideIsDefaults = std::filesystem::equivalent(overridePath, defaultsPath, notThere);
+  if (overrideIsDefaults) {
+    return false;
+  }
+  return ReadSettingsFile(overridePath,
+                          [this](std::string key, std::string value, const LineReader& reader) {
+                            if (const auto reason = RefusalOf(key, value, reader)) {
+                              refusedLines.push_back({reader.LineNumber(), *reason});
+                              return;
+                            }
+                            if (const auto position = FindKey(key)) {
+                              ConfigEntry& entry = entries[*position];
+                              if (entry.value != value) {
+                                entry.value = std::move(value);
+                                entry.overridden = true;
+                              }
+                            } else {
+                              entries.push_back({std::move(key), std::move(value), true});
+                            }
+                          });
 }
 
 std::optional<std::size_t> ConfigStore::FindKey(std::string_view key) const {
@@ -111,14 +151,14 @@ bool ConfigStore::SaveOverrides() const {
   for (const ConfigEntry& entry : entries) {
     anyOverridden = anyOverridden || entry.overridden;
   }
-  if (!anyOverridden) {
+  // The file also stays as written when some of its lines could not be carried over.
+  if (!anyOverridden || !refusedLines.empty()) {
     return true;  // the override file stays exactly as it was
   }
   LineWriter writer(overridePath);
   for (const ConfigEntry& entry : entries) {
     if (entry.overridden) {
-      const std::string_view value = entry.value.empty() ? kEmptyMarker : entry.value;
-      writer.WriteLine("[" + entry.key + "] = " + std::string(value));
+      writer.WriteLine(WrittenLine(entry.key, entry.value));
     }
   }
   writer.WriteLine(kEndLine);

@@ -95,10 +95,16 @@ std::string LineReader::ReadLine() {
   for (;;) {
     if (atEnd_ || stream_ == nullptr) {
       atEnd_ = true;
+      lineWasCut_ = false;
       currentLine_.clear();
       return currentLine_;
     }
-    ReadRawLine(currentLine_);
+    const RawRead read = ReadRawLine(currentLine_);
+    if (!read.tookCharacters) {
+      continue;  // the end of the file, met right after the last line end
+    }
+    ++lineNumber_;
+    lineWasCut_ = read.tooLong;
     const bool comment =
         currentLine_.size() >= 2 && currentLine_[0] == '/' && currentLine_[1] == '/';
     if (!currentLine_.empty() && !comment) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -29,6 +30,11 @@ class LineReader {
   std::string ReadLine();
   // True from the read that reached the end of the file on.
   bool AtEnd() const;
+  // Where the line that ReadLine returned last stands in the file, counting from 1 every line
+  // there, empty and comment lines included; 0 before the first read.
+  int64_t LineNumber() const { return lineNumber_; }
+  // The line that ReadLine returned last was longer than kMaxLineLength and was cut.
+  bool LineWasCut() const { return lineWasCut_; }
   void Close();
   const std::string& Path() const { return path_; }
 
@@ -48,6 +54,8 @@ class LineReader {
   std::FILE* stream_ = nullptr;
   bool opened_ = false;
   bool atEnd_ = false;
+  int64_t lineNumber_ = 0;
+  bool lineWasCut_ = false;
   std::vector<char> chunk_;
   std::size_t chunkPos_ = 0;
   std::size_t chunkEnd_ = 0;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -15,14 +16,22 @@ namespace {
 // Lines collect in memory and reach the file in blocks of about this size.
 constexpr std::size_t kBlockSize = 256 * 1024;
 constexpr int kNameAttempts = 100;
+// The longest name of one folder entry (NAME_MAX on Linux file systems).
+constexpr std::size_t kMaxNameLength = 255;
 
 // A name beside the target that no other writer, in this or another process, picks at once.
+// The target's own name is cut where the suffix would make the temporary name longer than the
+// file system allows: every target name that can be created gets a temporary name that can.
 std::string TemporaryName(const std::string& target) {
   static std::atomic<unsigned> counter{0};
   const auto ticks =
       static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
-  return target + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" +
-         std::to_string(ticks % 1000000);
+  const std::string suffix = ".tmp" + std::to_string(getpid()) + "-" + std::to_string(counter++) +
+                             "-" + std::to_string(ticks % 1000000);
+  const std::size_t slash = target.rfind('/');
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  const std::size_t nameKept = std::min(target.size() - nameStart, kMaxNameLength - suffix.size());
+  return target.substr(0, nameStart + nameKept) + suffix;
 }
 
 // Creates the temporary file exclusively. It gets the permissions a newly created target would

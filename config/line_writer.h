@@ -17,6 +17,8 @@ class LineWriter {
   LineWriter& operator=(const LineWriter&) = delete;
 
   void WriteLine(std::string_view text);
+  // True once a write has failed: no further line can reach the target, and Close() will fail.
+  bool Failed() const { return failed_; }
   // True when every line reached the target path; on any failure the temporary file is removed
   // and the target is left as it was. A second call returns the first call's result.
   bool Close();

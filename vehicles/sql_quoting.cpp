@@ -11,3 +11,13 @@ std::string DoubleSingleQuotes(std::string_view text) {
   }
   return quoted;
 }
+
+bool FitsSqlString(std::string_view name) {
+  for (char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\\' || byte < 0x20 || byte == 0x7F) {
+      return false;
+    }
+  }
+  return true;
+}

@@ -7,6 +7,7 @@
 #include "config/line_reader.h"
 #include "config/number_text.h"
 #include "vehicles/existing_path.h"
+#include "vehicles/sql_quoting.h"
 #include "vehicles/vehicle_messages.h"
 
 namespace {
@@ -77,8 +78,8 @@ bool ParseDistributionLine(TypeDistribution& distribution, std::string_view line
   if (wellFormed) {
     const std::string_view className = line.substr(q1 + 1, q2 - q1 - 1);
     const int32_t count = ParseInt(line.substr(comma + 1, bracket - comma - 1));
-    // The class name ends up inside a single-quoted SQL string, where a backslash is an escape.
-    if (count >= 1 && className.find('\\') == std::string_view::npos) {
+    // The class name is written into a single-quoted SQL string as it stands.
+    if (count >= 1 && FitsSqlString(className)) {
       distribution.entries.push_back({std::string(className), count, 0.0f});
       return true;
     }

@@ -24,9 +24,12 @@ inline constexpr std::string_view kBadTypeNameLength =
     "Bad TYPE name length found in TYPE declaration, ";
 inline constexpr std::string_view kBadFeatureFieldCount =
     "Bad field count, data line, inside TYPE definition, ";
-// A backslash would turn into an escape inside the single-quoted SQL string of the damage list.
+// A backslash (or a control character) would turn into an escape inside the single-quoted SQL
+// string of the damage list.
 inline constexpr std::string_view kBackslashInFeatureName =
     "Backslash not allowed in feature name, inside TYPE definition, ";
+inline constexpr std::string_view kFeatureValueNotFraction =
+    "Feature value not a number from 0 to 1, inside TYPE definition, ";
 inline constexpr std::string_view kEndOfFileInTypeDefinition =
     "Unexpected end of file found inside TYPE defintion.";
 inline constexpr std::string_view kZeroFeatures = "Zero features found in TYPE specification ";

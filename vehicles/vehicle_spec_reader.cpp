@@ -7,6 +7,7 @@
 #include "config/number_text.h"
 #include "vehicles/existing_path.h"
 #include "vehicles/split_fields.h"
+#include "vehicles/sql_quoting.h"
 #include "vehicles/vehicle_messages.h"
 #include "vehicles/vehicle_spec_data.h"
 
@@ -21,6 +22,11 @@ constexpr std::size_t kTypeNameLength = 4;
 constexpr std::size_t kMaxTypeNameText = 255;
 constexpr int32_t kFeatureFieldCount = 3;
 constexpr int32_t kVehicleFieldCount = 2;
+
+// Also false for not-a-number, which compares false with everything.
+bool IsFraction(float value) {
+  return value >= 0.0f && value <= 1.0f;
+}
 
 }  // namespace
 
@@ -99,11 +105,16 @@ class VehicleSpecReader {
       if (SplitFields(line, fields, true) != kFeatureFieldCount) {
         return Fail(vehicle_messages::kBadFeatureFieldCount, line);
       }
-      // The name is written into a single-quoted SQL string, where a backslash is an escape.
-      if (fields[0].find('\\') != std::string::npos) {
+      if (!FitsSqlString(fields[0])) {
         return Fail(vehicle_messages::kBackslashInFeatureName, line);
       }
-      type.features.push_back({fields[0], ParseReal(fields[1]), ParseReal(fields[2])});
+      const float low = ParseReal(fields[1]);
+      const float high = ParseReal(fields[2]);
+      // The damage drawn between them is a fraction; either order is fine, the draw takes both.
+      if (!IsFraction(low) || !IsFraction(high)) {
+        return Fail(vehicle_messages::kFeatureValueNotFraction, line);
+      }
+      type.features.push_back({fields[0], low, high});
     }
     if (type.features.empty()) {
       return Fail(vehicle_messages::kZeroFeatures, type.name);

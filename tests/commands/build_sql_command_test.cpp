@@ -388,7 +388,12 @@ TEST_F(BuildSqlTest, FailedWriteLeavesTheEarlierFileAsItWas) {
     const std::string expected =
         "Error writing SQL file " + outputPath + " -- nothing was written.";
     const bool reported = !messages_.empty() && messages_.back() == expected;
-    const bool noSpawnedLine = messages_.size() == 2001 + 1;  // " ", 2000 rows, the error
+    // " ", one line per row built, the error: no "Spawned" line. The rows stop once the file
+    // can take no more, so there may be fewer than 2000.
+    bool noSpawnedLine = messages_.size() >= 2 && messages_.size() <= 2001 + 1;
+    for (std::size_t i = 1; noSpawnedLine && i + 1 < messages_.size(); ++i) {
+      noSpawnedLine = messages_[i].starts_with("    Spawning ");
+    }
     _exit(!written && reported && noSpawnedLine ? 0 : 1);
   }
   int status = 0;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "config/line_reader.h"
 #include "tests/config/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 
@@ -301,6 +302,113 @@ TEST_F(ConfigStoreTest, overrideFileReplacedByFolder_isNotClobbered) {
   EXPECT_FALSE(store.SaveOverrides());
   EXPECT_TRUE(std::filesystem::is_directory(folder_.PathOf("Tavrine.overrides/inside")));
   EXPECT_EQ(folder_.FileCount(), 2u);
+}
+
+using Reason = RefusedOverrideLine::Reason;
+
+struct RefusalCase {
+  const char* name;
+  std::string overrides;
+  std::vector<std::pair<int64_t, Reason>> refused;
+  std::string valueOfA;  // "1" is the defaults value
+};
+
+class OverrideRefusalTest : public ConfigStoreTest,
+                            public ::testing::WithParamInterface<RefusalCase> {};
+
+// A line that the write-back could not reproduce is not applied, and the file is then kept as
+// written; a line the write-back can reproduce is applied and comes back as it was.
+TEST_P(OverrideRefusalTest, writeBackReadsBackToTheSameEntries) {
+  const RefusalCase& c = GetParam();
+  const std::string defaults = WriteDefaults("[A] = 1\r\n[B] = 2\r\n[END]\r\n");
+  WriteOverrides(c.overrides);
+  std::vector<std::pair<std::string, std::string>> entries;
+  {
+    ConfigStore store(defaults);
+    ASSERT_TRUE(store.OverridesLoaded());
+    std::vector<std::pair<int64_t, Reason>> refused;
+    for (const RefusedOverrideLine& line : store.RefusedLines()) {
+      refused.emplace_back(line.lineNumber, line.reason);
+    }
+    EXPECT_EQ(refused, c.refused);
+    EXPECT_EQ(store.GetText("A"), c.valueOfA);
+    EXPECT_EQ(store.GetText("B"), "20");
+    entries = KeysAndValues(store);
+  }
+  if (!c.refused.empty()) {
+    EXPECT_EQ(folder_.ReadFile("Tavrine.overrides"), c.overrides);
+  }
+  ConfigStore reread(defaults);
+  EXPECT_TRUE(reread.OverridesLoaded());
+  EXPECT_EQ(KeysAndValues(reread), entries);
+}
+
+const std::size_t kLimit = LineReader::kMaxLineLength;
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, OverrideRefusalTest,
+    ::testing::Values(
+        // 4095 characters as read, 4097 once "=" becomes " = ".
+        RefusalCase{"tooLongOnceRewritten",
+                    "[B] = 20\r\n[A]=" + std::string(kLimit - 4, 'x') + "\r\n[END]\r\n",
+                    {{2, Reason::kTooLongOnceRewritten}},
+                    "1"},
+        RefusalCase{"tooLongAsFirstLine",
+                    "[A]=" + std::string(kLimit - 4, 'x') + "\r\n\r\n[B] = 20\r\n[END]\r\n",
+                    {{1, Reason::kTooLongOnceRewritten}},
+                    "1"},
+        // An empty value is written as "(blank)".
+        RefusalCase{"emptyValueTooLongOnceRewritten",
+                    "[B] = 20\r\n[" + std::string(kLimit - 10, 'A') + "]=\r\n[END]\r\n",
+                    {{2, Reason::kTooLongOnceRewritten}},
+                    "1"},
+        RefusalCase{"cutByTheReader",
+                    "[B] = 20\r\n// long\r\n[A] = " + std::string(5000, 'x') + "\r\n[END]\r\n",
+                    {{3, Reason::kTooLongOnceRewritten}},
+                    "1"},
+        RefusalCase{"equalsInKey",
+                    "[B] = 20\r\n[K=1] = x\r\n[A=] = 5\r\n[END]\r\n",
+                    {{2, Reason::kEqualsInKey}, {3, Reason::kEqualsInKey}},
+                    "1"},
+        RefusalCase{"atTheLimitOnceRewritten",
+                    "[B] = 20\r\n[A] = " + std::string(kLimit - 6, 'x') + "\r\n[END]\r\n",
+                    {},
+                    std::string(kLimit - 6, 'x')},
+        RefusalCase{"equalsInValue", "[B] = 20\r\n[A] = x=[y]\r\n[END]\r\n", {}, "x=[y]"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Read as its own override, the defaults file would be cut down to its changed entries at exit.
+TEST_F(ConfigStoreTest, overrideNameOfTheDefaultsFile_loadsNoOverridesAndWritesNothing) {
+  const std::string defaultsText = "[A] = 1\r\n[A] = 2\r\n[END]\r\n";
+  std::filesystem::create_directory(folder_.PathOf("sub"));
+  std::filesystem::create_symlink(folder_.PathOf("Tavrine.defaults"), folder_.PathOf("link"));
+  for (const char* name :
+       {"Tavrine.defaults", "./Tavrine.defaults", "sub/../Tavrine.defaults", "link"}) {
+    const std::string defaults =
+        folder_.WriteFile("Tavrine.defaults", "[PROGRAM_CONFIG_FILE_NAME] = " + std::string(name) +
+                                                  "\r\n" + defaultsText);
+    const std::string original = folder_.ReadFile("Tavrine.defaults");
+    {
+      ConfigStore store(defaults);
+      EXPECT_TRUE(store.DefaultsLoaded()) << name;
+      EXPECT_TRUE(store.OverrideIsDefaults()) << name;
+      EXPECT_FALSE(store.OverridesLoaded()) << name;
+      EXPECT_EQ(store.GetText("A"), "1") << name;
+    }
+    EXPECT_EQ(folder_.ReadFile("Tavrine.defaults"), original) << name;
+  }
+}
+
+TEST_F(ConfigStoreTest, longestLegalOverrideName_isWrittenBack) {
+  const std::string name(250, 'o');
+  folder_.WriteFile(name, "[A] = 2\r\n[END]\r\n");
+  const std::string defaults = folder_.WriteFile(
+      "Tavrine.defaults", "[PROGRAM_CONFIG_FILE_NAME] = " + name + "\r\n[A] = 1\r\n[END]\r\n");
+  ConfigStore store(defaults);
+  ASSERT_TRUE(store.OverridesLoaded());
+  folder_.WriteFile(name, "// edited while the tool ran\r\n");
+  EXPECT_TRUE(store.WriteBackNow());
+  EXPECT_EQ(folder_.ReadFile(name), "[A] = 2\r\n[END]\r\n");
 }
 
 }  // namespace

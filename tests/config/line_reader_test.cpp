@@ -130,6 +130,29 @@ TEST_F(LineReaderPathTest, closedReader_endsReadingLoop) {
   EXPECT_TRUE(reader.AtEnd());
 }
 
+// Every line of the file counts, the skipped ones too, so that a report can point at a line.
+TEST_F(LineReaderPathTest, numbersEveryLineAndTellsACutOne) {
+  struct Read {
+    std::string line;
+    int64_t number;
+    bool cut;
+    bool operator==(const Read&) const = default;
+  };
+  const std::string longest(LineReader::kMaxLineLength, 'y');
+  LineReader reader(folder_.WriteFile(
+      "input.txt", "first\r\n\n// note\r\n" + longest + "y\r\n" + longest + "\r\nlast"));
+  ASSERT_TRUE(reader.IsOpen());
+  EXPECT_EQ(reader.LineNumber(), 0);
+  std::vector<Read> reads;
+  while (!reader.AtEnd()) {
+    const std::string line = reader.ReadLine();
+    reads.push_back({line, reader.LineNumber(), reader.LineWasCut()});
+  }
+  EXPECT_EQ(reads,
+            (std::vector<Read>{
+                {"first", 1, false}, {longest, 4, true}, {longest, 5, false}, {"last", 6, false}}));
+}
+
 TEST_F(LineReaderPathTest, keepsItsPath) {
   const std::string path = folder_.WriteFile("input.txt", "a\n");
   EXPECT_EQ(LineReader(path).Path(), path);

@@ -139,6 +139,19 @@ TEST_F(LineWriterTest, uncreatableTarget_failsWithoutLeavingAnything) {
   EXPECT_EQ(folder_.FileCount(), 2u);
 }
 
+// The temporary name takes a suffix; a name that the file system takes must not fail for it.
+TEST_F(LineWriterTest, longestLegalName_isWritten) {
+  for (std::size_t length : {200u, 240u, 255u}) {
+    const std::string path = folder_.PathOf(std::string(length, 'n'));
+    LineWriter writer(path);
+    writer.WriteLine("kept");
+    EXPECT_TRUE(writer.Close()) << length;
+    EXPECT_EQ(ReadFileBytes(path), "kept\r\n") << length;
+    std::filesystem::remove(path);
+  }
+  EXPECT_EQ(folder_.FileCount(), 0u);
+}
+
 TEST_F(LineWriterTest, failedWrite_leavesOldFileUntouched) {
   const std::string old = "the earlier file\r\n";
   const std::string path = folder_.WriteFile("out.txt", old);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/tavrine_app.h"
+#include "tests/config/file_size_limit.h"
 #include "tests/dialog/dialog_fixture.h"
 
 namespace {
@@ -328,6 +329,68 @@ TEST_F(DialogStartTest, AnUnchangedOverrideFileIsLeftAsItWas) {
   EXPECT_EQ(CTavrineApp().Run(window_), 1);
   EXPECT_EQ(directory_.ReadFile(kOverrideFileName), original);
   EXPECT_EQ(window_.Text(kDistributionPath), " ");
+}
+
+// The lines that the write-back could not reproduce are named in the list; the tool runs on the
+// rest, and the override file stays as written.
+TEST_F(DialogStartTest, RefusedOverrideLinesAreNamedAndTheFileKept) {
+  WriteSettings(ValidSettings());
+  const std::string overrides =
+      "[DEFAULT_OUTPUT_FILENAME] = others\r\n// long one next\r\n"
+      "[DEFAULT_VEHICLE_FUEL]=" +
+      std::string(4072, 'x') + "\r\n[K=1] = x\r\n[END]\r\n";
+  directory_.WriteFile(kOverrideFileName, overrides);
+  Open();
+  const std::string path = directory_.Path() + std::string(kOverrideFileName);
+  EXPECT_EQ(
+      Messages(),
+      (std::vector<std::string>{
+          "Settings line ignored, longer than 4095 characters once rewritten: " + path + " line 3",
+          "Settings line ignored, \"=\" inside its key: " + path + " line 4"}));
+  EXPECT_EQ(EnabledInputs(), (std::vector<int>{kSelect, kDistributionPath}));
+  EXPECT_EQ(window_.Text(kOutputFileName), "others");
+  EXPECT_TRUE(window_.IsChecked(kRandomFuel));
+  window_.Detach();
+  dialog_.reset();
+  EXPECT_EQ(directory_.ReadFile(kOverrideFileName), overrides);
+}
+
+TEST_F(DialogStartTest, OverrideNamingTheDefaultsFileCannotRunAndWritesNothing) {
+  directory_.WriteFile("Tavrine.defaults",
+                       "[PROGRAM_CONFIG_FILE_NAME] = ./Tavrine.defaults\r\n" +
+                           SettingsFileText(With(ValidSettings(), "MAP_X_MIN", "-100")) +
+                           "[MAP_X_MIN] = -7\r\n");
+  const std::string original = directory_.ReadFile("Tavrine.defaults");
+  Open();
+  EXPECT_EQ(Messages(),
+            (std::vector<std::string>{
+                "Error reading configuration data: PROGRAM_CONFIG_FILE_NAME names the defaults "
+                "file.",
+                kCannotRun}));
+  EXPECT_EQ(EnabledInputs(), std::vector<int>{});
+  window_.Detach();
+  dialog_.reset();
+  EXPECT_EQ(directory_.ReadFile("Tavrine.defaults"), original);
+}
+
+// The window is gone when the override file is written back: a failure is told on standard error.
+TEST_F(DialogStartTest, AFailedWriteBackIsToldOnStandardError) {
+  WriteSettings(ValidSettings(), {{"DEFAULT_OUTPUT_FILENAME", std::string(300, 'o')}});
+  const std::string original = directory_.ReadFile(kOverrideFileName);
+  Open();
+  ASSERT_EQ(Messages(), std::vector<std::string>{});
+  window_.Detach();
+  testing::internal::CaptureStderr();
+  {
+    // Room for the report on standard error (captured to a file), none for the settings line.
+    FileSizeLimit limit(200);
+    ASSERT_TRUE(limit.Active());
+    dialog_.reset();
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Tavrine: the override file could not be rewritten and stays as it was: " +
+                directory_.Path() + std::string(kOverrideFileName) + "\n");
+  EXPECT_EQ(directory_.ReadFile(kOverrideFileName), original);
 }
 
 }  // namespace

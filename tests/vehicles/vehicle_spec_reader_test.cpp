@@ -126,11 +126,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"Bike_C", "BIKE", 0}}},
         GoodCase{
             "QuotedFeatureNames",
-            WithTypes("TYPE , CAR1\n\"Fuel, tank\", 0.1, 0.8\n \"Wheel front left\" , -1, 2e1\n"
+            WithTypes("TYPE , CAR1\n\"Fuel, tank\", 0.1, 0.8\n \"Wheel front left\" , 0.9, 2e-1\n"
                       "\"Driver's door\",.5,1\nTYPE , END\nSECTION , END\n"
                       "SECTION , VEHICLES\nCar_A , CAR1\nSECTION , END\n"),
             {{"CAR1", "Fuel tank", 0.1f, 0.8f},
-             {"CAR1", "Wheel front left", -1.0f, 20.0f},
+             {"CAR1", "Wheel front left", 0.9f, 0.2f},
              {"CAR1", "Driver's door", 0.5f, 1.0f}},
             {{"Car_A", "CAR1", 0}}},
         GoodCase{"WordValuesReadAsZeroAndEmptyNameKept",
@@ -139,10 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"CAR1", "Engine", 0.0f, 0.0f}, {"CAR1", "", 0.25f, 0.5f}},
                  {{"Car_A", "CAR1", 0}}},
         GoodCase{"DuplicateTypeNamesBothKeptFirstFound",
-                 WithTypes("TYPE , CAR1\nEngine, 0, 1\nTYPE , END\nTYPE , CAR1\nHull, 0, 2\n"
+                 WithTypes("TYPE , CAR1\nEngine, 0, 1\nTYPE , END\nTYPE , CAR1\nHull, 0, 0.5\n"
                            "TYPE , END\nSECTION , END\nSECTION , VEHICLES\nCar_A , CAR1\n"
                            "SECTION , END\n"),
-                 {{"CAR1", "Engine", 0.0f, 1.0f}, {"CAR1", "Hull", 0.0f, 2.0f}},
+                 {{"CAR1", "Engine", 0.0f, 1.0f}, {"CAR1", "Hull", 0.0f, 0.5f}},
                  {{"Car_A", "CAR1", 0}}},
         GoodCase{"QuotedClassNameKeepsQuotes",
                  WithVehicles("\"Bike_C\" , BIKE\nHunter's_Pickup , BIKE\nSECTION , END\n"),
@@ -185,6 +185,8 @@ const std::string kVehiclesAfter = "SECTION VEHICLES identifer not found after S
 const std::string kVehicleCount = "Bad field count, vehicle definition, found: ";
 const std::string kVehicleType = "Unexpected vehicle TYPE found in vehicle spec: ";
 const std::string kBikeType = "TYPE , BIKE\nEngine, 0, 1\nTYPE , END\n";
+const std::string kBackslash = "Backslash not allowed in feature name, inside TYPE definition, ";
+const std::string kNotFraction = "Feature value not a number from 0 to 1, inside TYPE definition, ";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SpecReadBadTest,
@@ -223,6 +225,27 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"BackslashInFeatureName", WithTypes("TYPE , CAR1\n\"Fuel\\tank\", 0, 1\n"),
                 "Backslash not allowed in feature name, inside TYPE definition, "
                 "\"Fuel\\tank\", 0, 1"},
+        // Control characters would land inside the SQL string just as a backslash would.
+        BadCase{"LoneCarriageReturnInFeatureName", WithTypes("TYPE , CAR1\n\"Fuel\rtank\", 0, 1\n"),
+                kBackslash + "\"Fuel\rtank\", 0, 1"},
+        BadCase{"TabInFeatureName", WithTypes("TYPE , CAR1\nFuel\ttank, 0, 1\n"),
+                kBackslash + "Fuel\ttank, 0, 1"},
+        BadCase{"DeleteInFeatureName", WithTypes("TYPE , CAR1\nFuel\x7Ftank, 0, 1\n"),
+                kBackslash + "Fuel\x7Ftank, 0, 1"},
+        BadCase{"EscapeInFeatureName", WithTypes("TYPE , CAR1\nFuel\x1Btank, 0, 1\n"),
+                kBackslash + "Fuel\x1Btank, 0, 1"},
+        // A damage value is a fraction: anything else would reach the SQL as it stands.
+        BadCase{"FeatureValueBeyondSingle", WithTypes("TYPE , CAR1\nEngine, 0, 1e39\n"),
+                kNotFraction + "Engine, 0, 1e39"},
+        BadCase{"FeatureValueBeyondDouble", WithTypes("TYPE , CAR1\nEngine, -1e400, 1\n"),
+                kNotFraction + "Engine, -1e400, 1"},
+        BadCase{"FeatureValueNegative", WithTypes("TYPE , CAR1\nengine, -0.5, 0.2\n"),
+                kNotFraction + "engine, -0.5, 0.2"},
+        BadCase{"FeatureValueAboveOne", WithTypes("TYPE , CAR1\nEngine, 0, 1.5\n"),
+                kNotFraction + "Engine, 0, 1.5"},
+        BadCase{"FeatureValueOfSecondTypeAboveOne",
+                WithTypes(kBikeType + "TYPE , CAR1\nEngine, 0, 1\nHull, 2, 0\n"),
+                kNotFraction + "Hull, 2, 0"},
         BadCase{"ZeroFeatures", WithTypes("TYPE , CAR1\nTYPE , END\n"),
                 "Zero features found in TYPE specification CAR1"},
         BadCase{"VehiclesKeywordMisspelt",

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Runs every libFuzzer target of build-fuzz/ for a bounded time, two at a time, each over a
+# scratch copy of its committed corpus and regression files. Fails when any target reports a
+# finding (crash, sanitizer report, broken property, time-out); the input that caused it is kept
+# in build-fuzz/findings/<target>/ for tests/fuzz/regressions/<target>/.
+#
+#   bash scripts/fuzz.sh [seconds per target, default 60]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${1:-60}
+targets=(build_sql_fuzz config_store_fuzz split_fields_fuzz type_distribution_fuzz
+         vehicle_spec_fuzz)
+# The targets write the files they read for every input: memory-backed storage keeps that fast.
+scratch_root=/tmp
+[[ -d /dev/shm && -w /dev/shm ]] && scratch_root=/dev/shm
+work=$(mktemp -d "$scratch_root/tavrine-fuzz-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+run_target() {
+  local target=$1
+  local corpus=$work/$target
+  local findings=build-fuzz/findings/$target
+  mkdir -p "$corpus" "$findings"
+  local seeds=(tests/fuzz/corpus/"$target")
+  [[ -d tests/fuzz/regressions/$target ]] && seeds+=(tests/fuzz/regressions/"$target")
+  if TMPDIR=$work build-fuzz/bin/"$target" -max_total_time="$seconds" -timeout=10 \
+      -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" \
+      "$corpus" "${seeds[@]}" >"$work/$target.log" 2>&1; then
+    echo "fuzz $target: $(grep -E '^stat::number_of_executed_units' "$work/$target.log" |
+      awk '{print $2}') inputs in ${seconds} s, no finding"
+  else
+    echo "fuzz $target: FINDING (kept in $findings/)"
+    grep -E 'ERROR|property broken|SUMMARY|Test unit written' "$work/$target.log" || true
+    tail -n 40 "$work/$target.log"
+    return 1
+  fi
+}
+
+failed=0
+for ((i = 0; i < ${#targets[@]}; i += 2)); do
+  pids=()
+  for target in "${targets[@]:i:2}"; do
+    run_target "$target" &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do
+    wait "$pid" || failed=1
+  done
+done
+exit "$failed"
