@@ -1,5 +1,6 @@
 #include "commands/build_sql_command.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -52,11 +53,37 @@ std::string FuelText(const BuildSqlForm& form, const FuelRange& fuel, bool isNot
   return RealToText(ValueBetween(fuel.low, fuel.high, u), 5) + ", ";
 }
 
+// Asks the listener "go on?" every so many rows; without a listener it always goes on.
+class ProgressGate {
+ public:
+  ProgressGate(const BuildSqlListener& listener, int64_t rowsTotal)
+      : listener_(listener),
+        rowsTotal_(rowsTotal),
+        interval_(std::max(listener.progressInterval, int32_t{1})),
+        rowsUntilAsked_(interval_) {}
+
+  bool GoOn(int64_t rowsWritten) const {
+    return !listener_.progress || listener_.progress(rowsWritten, rowsTotal_);
+  }
+  // After each row: asks when the interval is up or the last row is written.
+  bool GoOnAfterRow(int64_t rowsWritten) {
+    if (--rowsUntilAsked_ > 0 && rowsWritten < rowsTotal_) return true;
+    rowsUntilAsked_ = interval_;
+    return GoOn(rowsWritten);
+  }
+
+ private:
+  const BuildSqlListener& listener_;
+  int64_t rowsTotal_;
+  int32_t interval_;
+  int32_t rowsUntilAsked_;
+};
+
 }  // namespace
 
 bool RunBuildSql(const CommandContext& context, const BuildSqlForm& form,
                  const TypeDistribution& distribution, VehicleSpecData& specData,
-                 int32_t& commandRandomState) {
+                 int32_t& commandRandomState, const BuildSqlListener& listener) {
   const MessageSink& append = context.appendMessage;
   const std::string outputPath = context.moduleDirectory + form.outputFileName + ".sql";
   LineWriter writer(outputPath);
@@ -71,8 +98,10 @@ bool RunBuildSql(const CommandContext& context, const BuildSqlForm& form,
   append(std::string(kBlankLine));
 
   RandomSource& random = RandomSource::Shared();
+  ProgressGate progress(listener, form.vehicleCount);
+  bool goOn = progress.GoOn(0);
   std::string row;
-  for (int32_t r = 0; r < form.vehicleCount; ++r) {
+  for (int32_t r = 0; goOn && r < form.vehicleCount; ++r) {
     row.clear();
     // Widened before the sum: a high starting ID must not wrap around.
     const int64_t objectId = static_cast<int64_t>(form.startingObjectId) + r;
@@ -117,6 +146,12 @@ bool RunBuildSql(const CommandContext& context, const BuildSqlForm& form,
     row += (r + 1 < form.vehicleCount) ? ',' : ';';
     writer.WriteLine(row);
     append(std::string(kSpawning) + className + std::string(kSpawningAt) + placement);
+    goOn = progress.GoOnAfterRow(int64_t{r} + 1);
+  }
+  if (!goOn) {
+    writer.Abandon();
+    append(std::string(kCancelledWritingSql) + outputPath + std::string(kNothingWritten));
+    return false;
   }
 
   WriteFramingLines(writer, context.config, "SQL_FILE_STOP_LINES", "SQL_STOP_LINE_");

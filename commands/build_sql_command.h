@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "commands/command_context.h"
@@ -28,10 +29,21 @@ struct BuildSqlForm {
   std::string outputFileName;
 };
 
+// Whoever follows a running Build SQL. Default-constructed, nobody listens and the build cannot
+// be stopped. Every member is optional; a listener that is not set costs nothing per row.
+struct BuildSqlListener {
+  // Asked "go on?": once before the first row, after every `progressInterval` rows and after
+  // the last row, with the rows written so far and the vehicle count. Answering false stops the
+  // build before the next row. Keep it cheap: it runs on the thread that builds.
+  std::function<bool(int64_t rowsWritten, int64_t rowsTotal)> progress;
+  int32_t progressInterval = 1024;
+};
+
 // Writes <module directory><output file name>.sql: the opening lines of the settings, one row
 // per vehicle, the closing lines; reports every row. Returns false, with one message and no
-// "Spawned" line, when the file could not be written; an earlier file stays as it was.
-// The distribution must hold at least one entry, as a completed SELECT leaves it.
+// "Spawned" line, when the file could not be written or the listener stopped the build; then
+// nothing stands at the output path that was not there before, and an earlier file stays as it
+// was. The distribution must hold at least one entry, as a completed SELECT leaves it.
 bool RunBuildSql(const CommandContext& context, const BuildSqlForm& form,
                  const TypeDistribution& distribution, VehicleSpecData& specData,
-                 int32_t& commandRandomState);
+                 int32_t& commandRandomState, const BuildSqlListener& listener = {});

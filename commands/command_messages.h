@@ -38,5 +38,6 @@ inline constexpr std::string_view kSpawned = "Spawned ";
 inline constexpr std::string_view kVehiclesSpawned = " vehicles.";
 inline constexpr std::string_view kErrorWritingSql = "Error writing SQL file ";
 inline constexpr std::string_view kNothingWritten = " -- nothing was written.";
+inline constexpr std::string_view kCancelledWritingSql = "Cancelled writing SQL file ";
 
 }  // namespace CommandMessage

@@ -103,6 +103,16 @@ void LineWriter::Discard() {
   }
 }
 
+void LineWriter::Abandon() {
+  if (closed_) {
+    return;
+  }
+  closed_ = true;
+  buffer_.clear();
+  Discard();
+  result_ = false;
+}
+
 bool LineWriter::Close() {
   if (closed_) {
     return result_;

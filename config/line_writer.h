@@ -20,6 +20,9 @@ class LineWriter {
   // True when every line reached the target path; on any failure the temporary file is removed
   // and the target is left as it was. A second call returns the first call's result.
   bool Close();
+  // Gives the write up: the temporary file goes, the target stays as it was, and Close()
+  // returns false. Does nothing once Close() has run.
+  void Abandon();
   const std::string& Path() const { return path_; }
 
  private:

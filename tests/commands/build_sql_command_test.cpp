@@ -400,3 +400,91 @@ TEST_F(BuildSqlTest, FailedWriteLeavesTheEarlierFileAsItWas) {
 }
 
 }  // namespace
+
+// The listener is asked before the first row, after every interval and after the last row.
+TEST_F(BuildSqlTest, ProgressIsAskedEveryIntervalAndAfterTheLastRow) {
+  Load({"Car_A", "Bike_C"});
+  struct Case {
+    int32_t vehicles;
+    int32_t interval;
+    std::vector<int64_t> asked;
+  };
+  const std::vector<Case> cases = {
+      {7, 3, {0, 3, 6, 7}}, {6, 3, {0, 3, 6}}, {2, 1024, {0, 2}}, {3, 0, {0, 1, 2, 3}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.vehicles << " by " << c.interval);
+    form_.vehicleCount = c.vehicles;
+    std::vector<int64_t> asked;
+    BuildSqlListener listener;
+    listener.progressInterval = c.interval;
+    listener.progress = [&](int64_t rowsWritten, int64_t rowsTotal) {
+      EXPECT_EQ(rowsTotal, c.vehicles);
+      asked.push_back(rowsWritten);
+      return true;
+    };
+    ASSERT_TRUE(RunBuildSql(Context(), form_, distribution_, specData_, state_, listener));
+    EXPECT_EQ(asked, c.asked);
+    EXPECT_EQ(Rows().size(), static_cast<std::size_t>(c.vehicles));
+  }
+}
+
+// A listener that only watches changes nothing: same file, same messages as without one.
+TEST_F(BuildSqlTest, ListeningLeavesTheOutputAsItIs) {
+  Load({"Car_A", "Bike_C", "O'Hara_Van"});
+  form_.vehicleCount = 50;
+  const int32_t startState = state_;
+  const int32_t startSeed = specData_.Seed();
+  ASSERT_TRUE(Run());
+  const std::string unobserved = ReadBytes("out.sql");
+  const std::vector<std::string> unobservedMessages = messages_;
+
+  specData_.Reset();  // the pinned clock gives the same seed and the same shuffle table
+  ASSERT_EQ(specData_.Seed(), startSeed);
+  ASSERT_TRUE(specData_.ReadFile(moduleDirectory_ + "specs.txt"));
+  state_ = startState;
+  messages_.clear();
+  BuildSqlListener listener;
+  listener.progressInterval = 7;
+  listener.progress = [](int64_t, int64_t) { return true; };
+  ASSERT_TRUE(RunBuildSql(Context(), form_, distribution_, specData_, state_, listener));
+  EXPECT_EQ(ReadBytes("out.sql"), unobserved);
+  EXPECT_EQ(messages_, unobservedMessages);
+}
+
+// Stopped at any point, before the first row or after the last, the build leaves nothing new in
+// the folder and an earlier file byte for byte; it says so in one line and claims no vehicles.
+TEST_F(BuildSqlTest, CancelLeavesNoFileAndTheEarlierFileAsItWas) {
+  Load({"Car_A", "Bike_C"});
+  form_.vehicleCount = 10;
+  struct Case {
+    bool earlierFile;
+    int64_t stopAt;  // rows written when the listener says stop
+    std::size_t spawningLines;
+  };
+  for (const Case& c : {Case{false, 0, 0}, Case{true, 0, 0}, Case{true, 4, 4}, Case{false, 4, 4},
+                        Case{true, 10, 10}}) {
+    SCOPED_TRACE(testing::Message() << c.earlierFile << " stop at " << c.stopAt);
+    const std::string earlier = "-- the file of an earlier run\r\n";
+    std::filesystem::remove(moduleDirectory_ + "out.sql");
+    if (c.earlierFile) Write("out.sql", earlier);
+    const std::vector<std::string> namesBefore = NamesIn(moduleDirectory_);
+    messages_.clear();
+    BuildSqlListener listener;
+    listener.progressInterval = 2;
+    listener.progress = [&](int64_t rowsWritten, int64_t) { return rowsWritten < c.stopAt; };
+
+    EXPECT_FALSE(RunBuildSql(Context(), form_, distribution_, specData_, state_, listener));
+
+    EXPECT_EQ(NamesIn(moduleDirectory_), namesBefore);
+    if (c.earlierFile) {
+      EXPECT_EQ(ReadBytes("out.sql"), earlier);
+    }
+    ASSERT_EQ(messages_.size(), 1 + c.spawningLines + 1);
+    EXPECT_EQ(messages_.front(), " ");
+    for (std::size_t i = 1; i <= c.spawningLines; ++i) {
+      EXPECT_EQ(messages_[i].rfind("    Spawning ", 0), 0u) << messages_[i];
+    }
+    EXPECT_EQ(messages_.back(),
+              "Cancelled writing SQL file " + moduleDirectory_ + "out.sql -- nothing was written.");
+  }
+}

@@ -92,6 +92,39 @@ TEST_F(LineWriterTest, secondCloseRepeatsFirstResult) {
   EXPECT_FALSE(bad.Close());
 }
 
+// Given up after lines of more than one block, with and without an earlier file: nothing new
+// stands in the folder, the earlier file is as it was, and a later Close reports the failure.
+TEST_F(LineWriterTest, abandon_leavesNothingAndTheEarlierFileAsItWas) {
+  const std::string old = "the earlier file\r\n";
+  for (const bool earlierFile : {false, true}) {
+    SCOPED_TRACE(earlierFile);
+    const std::string path = folder_.PathOf("out.txt");
+    std::filesystem::remove(path);
+    if (earlierFile) folder_.WriteFile("out.txt", old);
+    {
+      LineWriter writer(path);
+      for (int i = 0; i < 50000; ++i) writer.WriteLine("a line that is given up");
+      writer.Abandon();
+      writer.WriteLine("after the end");
+      EXPECT_FALSE(writer.Close());
+    }
+    EXPECT_EQ(folder_.FileCount(), earlierFile ? 1u : 0u);
+    if (earlierFile) {
+      EXPECT_EQ(ReadFileBytes(path), old);
+    }
+  }
+}
+
+TEST_F(LineWriterTest, abandonAfterClose_keepsTheWrittenFile) {
+  const std::string path = folder_.PathOf("out.txt");
+  LineWriter writer(path);
+  writer.WriteLine("kept");
+  ASSERT_TRUE(writer.Close());
+  writer.Abandon();
+  EXPECT_TRUE(writer.Close());
+  EXPECT_EQ(ReadFileBytes(path), "kept\r\n");
+}
+
 TEST_F(LineWriterTest, uncreatableTarget_failsWithoutLeavingAnything) {
   folder_.WriteFile("plain", "a regular file, not a folder\r\n");
   std::filesystem::create_directories(folder_.PathOf("folder/inner"));
