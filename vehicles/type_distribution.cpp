@@ -56,15 +56,20 @@ bool TypeDistribution::ReadFile(std::string path) {
   return true;
 }
 
-std::size_t TypeDistribution::EntryForDraw(float draw) const {
-  // The fractions never decrease, so the first one above the draw is a binary search away.
-  const auto above = std::upper_bound(
-      entries.begin(), entries.end(), draw,
-      [](float value, const DistributionEntry& entry) { return value < entry.cumulativeFraction; });
-  if (above == entries.end()) {
-    return entries.size() - 1;
+DrawTable::DrawTable(const TypeDistribution& distribution) {
+  fractions_.reserve(distribution.entries.size());
+  for (const DistributionEntry& entry : distribution.entries) {
+    fractions_.push_back(entry.cumulativeFraction);
   }
-  return static_cast<std::size_t>(std::distance(entries.begin(), above));
+}
+
+std::size_t DrawTable::EntryForDraw(float draw) const {
+  // The fractions never decrease, so the first one above the draw is a binary search away.
+  const auto above = std::upper_bound(fractions_.begin(), fractions_.end(), draw);
+  if (above == fractions_.end()) {
+    return fractions_.size() - 1;
+  }
+  return static_cast<std::size_t>(std::distance(fractions_.begin(), above));
 }
 
 bool ParseDistributionLine(TypeDistribution& distribution, std::string_view line) {

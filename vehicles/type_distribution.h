@@ -18,15 +18,26 @@ class TypeDistribution {
   void Reset();
   // Reads a distribution file; on failure errorText says why.
   bool ReadFile(std::string path);
-  // The entry of a weighted draw: the first whose cumulative fraction exceeds `draw`, else the
-  // last. Needs at least one entry.
-  std::size_t EntryForDraw(float draw) const;
 
   std::string filePath;
   std::vector<DistributionEntry> entries;
   bool loaded = false;
   std::string errorText;
   int32_t entryCount = 0;
+};
+
+// The cumulative fractions of a distribution side by side, for the weighted class choice of many
+// rows: each search then reads 4 bytes per entry rather than whole entries, and stays in the
+// cache for large distributions. A copy, made once per build.
+class DrawTable {
+ public:
+  explicit DrawTable(const TypeDistribution& distribution);
+  // The entry of a weighted draw: the first whose cumulative fraction exceeds `draw`, else the
+  // last. Needs at least one entry.
+  std::size_t EntryForDraw(float draw) const;
+
+ private:
+  std::vector<float> fractions_;
 };
 
 // Appends the entry of one data line, or removes every entry and returns false.

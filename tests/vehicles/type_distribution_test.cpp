@@ -287,7 +287,7 @@ TEST(EntryForDrawTest, AgreesWithTheFirstFractionAboveTheDraw) {
       distribution.entries.push_back({"Class", 1, fraction});
     }
     for (float draw : draws) {
-      EXPECT_EQ(distribution.EntryForDraw(draw), LinearEntryForDraw(distribution, draw))
+      EXPECT_EQ(DrawTable(distribution).EntryForDraw(draw), LinearEntryForDraw(distribution, draw))
           << "draw " << draw << " over " << fractions.size() << " entries";
     }
   }
@@ -299,7 +299,7 @@ TEST(EntryForDrawTest, PicksByStrictlyGreaterFraction) {
   const std::pair<float, std::size_t> cases[] = {{0.0f, 0},   {0.6249999f, 0},  {0.625f, 1},
                                                  {0.875f, 2}, {0.99999994f, 2}, {0.99999988f, 2}};
   for (const auto& [draw, index] : cases) {
-    EXPECT_EQ(distribution.EntryForDraw(draw), index) << draw;
+    EXPECT_EQ(DrawTable(distribution).EntryForDraw(draw), index) << draw;
   }
 }
 
