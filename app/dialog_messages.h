@@ -14,4 +14,7 @@ inline constexpr std::string_view kSliderRange =
     "Error reading configuration data: Damage/Fuel range slider defaults range.";
 inline constexpr std::string_view kSettingsCannotRun =
     "Error reading configuration data: cannot run.";
+// The first line of a message list that has let its oldest lines go, around their number.
+inline constexpr std::string_view kLinesLeftOutBefore = "... ";
+inline constexpr std::string_view kLinesLeftOutAfter = " earlier lines were left out of this list.";
 }  // namespace DialogMessage

@@ -27,6 +27,7 @@ void CTavrineDlg::OnInitDialog() {
 }
 
 void CTavrineDlg::OnClicked(int id) {
+  if (building_) return;
   switch (id) {
     case ControlId::kSelect:
       OnSelect();
@@ -61,6 +62,7 @@ void CTavrineDlg::OnClicked(int id) {
 }
 
 void CTavrineDlg::OnTextChanged(int id) {
+  if (building_) return;
   RunTextHandler(id);
 }
 
@@ -104,6 +106,15 @@ void CTavrineDlg::OnBuildSql() {
   form.scaleValuesMax = form_.scaleValuesMax;
   form.mapRange = form_.mapRange;
   form.outputFileName = form_.outputFileName;
+  // The window shows the progress and asks the operator whether to go on. While the window
+  // keeps itself painted during the build, nothing the operator does reaches the form.
+  BuildSqlListener listener;
+  listener.progress = [this](int64_t rowsWritten, int64_t rowsTotal) {
+    return window_.ReportProgress(rowsWritten, rowsTotal);
+  };
+  building_ = true;
   // The command reports its own outcome; the form stays as it is so it can build again.
-  RunBuildSql(context, form, distribution_, specData_, commandRandomState_);
+  RunBuildSql(context, form, distribution_, specData_, commandRandomState_, listener);
+  building_ = false;
+  window_.EndProgress();
 }

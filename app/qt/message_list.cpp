@@ -2,6 +2,7 @@
 
 #include <QItemSelectionModel>
 #include <QMetaObject>
+#include <algorithm>
 
 int MessageListModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(lines_.size());
@@ -26,11 +27,30 @@ void MessageListModel::Append(const QString& line) {
   endInsertRows();
 }
 
-void MessageListModel::Remove(int32_t row) {
-  if (row < 0 || row >= rowCount()) return;
-  beginRemoveRows(QModelIndex(), row, row);
-  lines_.erase(lines_.begin() + row);
+void MessageListModel::AppendAll(std::vector<QString>& lines) {
+  if (lines.empty()) return;
+  const int first = rowCount();
+  beginInsertRows(QModelIndex(), first, first + static_cast<int>(lines.size()) - 1);
+  lines_.insert(lines_.end(), std::make_move_iterator(lines.begin()),
+                std::make_move_iterator(lines.end()));
+  endInsertRows();
+  lines.clear();
+}
+
+void MessageListModel::Remove(int32_t first, int32_t count) {
+  const int32_t end =
+      static_cast<int32_t>(std::min<int64_t>(int64_t{first} + std::max(count, 0), rowCount()));
+  if (first < 0 || first >= end) return;
+  beginRemoveRows(QModelIndex(), first, end - 1);
+  lines_.erase(lines_.begin() + first, lines_.begin() + end);
   endRemoveRows();
+}
+
+void MessageListModel::SetLine(int32_t row, const QString& line) {
+  if (row < 0 || row >= rowCount()) return;
+  lines_[static_cast<std::size_t>(row)] = line;
+  const QModelIndex changed = index(row);
+  emit dataChanged(changed, changed);
 }
 
 MessageList::MessageList(QWidget* parent) : QListView(parent) {
@@ -46,11 +66,15 @@ MessageList::MessageList(QWidget* parent) : QListView(parent) {
 }
 
 void MessageList::Append(const QString& line) {
-  model_.Append(line);
+  if (batching_) {
+    waiting_.push_back(line);
+  } else {
+    model_.Append(line);
+  }
 }
 
 int32_t MessageList::Count() const {
-  return model_.rowCount();
+  return model_.rowCount() + static_cast<int32_t>(waiting_.size());
 }
 
 void MessageList::Select(int32_t row) {
@@ -60,12 +84,32 @@ void MessageList::Select(int32_t row) {
   QMetaObject::invokeMethod(this, &MessageList::ApplyPendingSelection, Qt::QueuedConnection);
 }
 
-void MessageList::Remove(int32_t row) {
-  model_.Remove(row);
+void MessageList::Remove(int32_t first, int32_t count) {
+  HandOverWaitingLines();
+  // Deleting the selected line leaves no line selected, rather than moving the selection to a
+  // neighbour once per deleted line: clearing a long list from its end stays quick.
+  const int current = currentIndex().row();
+  if (current >= first && current - int64_t{first} < count) setCurrentIndex(QModelIndex());
+  model_.Remove(first, count);
+}
+
+void MessageList::SetLine(int32_t row, const QString& line) {
+  HandOverWaitingLines();
+  model_.SetLine(row, line);
+}
+
+void MessageList::SetBatching(bool batching) {
+  batching_ = batching;
+  if (!batching_) HandOverWaitingLines();
+}
+
+void MessageList::HandOverWaitingLines() {
+  model_.AppendAll(waiting_);
 }
 
 void MessageList::ApplyPendingSelection() {
   selectionQueued_ = false;
+  HandOverWaitingLines();
   if (pendingSelection_ < 0 || pendingSelection_ >= Count()) {
     clearSelection();
     return;

@@ -18,8 +18,11 @@ class MessageListModel : public QAbstractListModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
   void Append(const QString& line);
+  // Appends every line with one notice to the views, and empties `lines`.
+  void AppendAll(std::vector<QString>& lines);
   // Rows outside the list are left alone.
-  void Remove(int32_t row);
+  void Remove(int32_t first, int32_t count = 1);
+  void SetLine(int32_t row, const QString& line);
 
  private:
   std::vector<QString> lines_;
@@ -28,6 +31,9 @@ class MessageListModel : public QAbstractListModel {
 // The message list control: an unsorted, single-selection list with a vertical scroll bar only.
 // Selecting a line is applied when control returns to the event loop, once for any number of
 // requests in between: a long run of appends then lays the view out once, not once per line.
+// While batching (a long command runs), appended lines wait beside the model and reach it, with
+// one notice to the view, whenever control reaches the event loop or the list is changed
+// otherwise; Count and every other operation see them at once.
 class MessageList : public QListView {
   Q_OBJECT
 
@@ -37,12 +43,18 @@ class MessageList : public QListView {
   void Append(const QString& line);
   int32_t Count() const;
   void Select(int32_t row);
-  void Remove(int32_t row);
+  void Remove(int32_t first, int32_t count = 1);
+  void SetLine(int32_t row, const QString& line);
+  // Ending the batch hands the waiting lines to the model.
+  void SetBatching(bool batching);
 
  private:
   void ApplyPendingSelection();
+  void HandOverWaitingLines();
 
   MessageListModel model_;
+  std::vector<QString> waiting_;
+  bool batching_ = false;
   int32_t pendingSelection_ = -1;
   bool selectionQueued_ = false;
 };
