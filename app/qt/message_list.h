@@ -4,6 +4,7 @@
 #include <QListView>
 #include <QString>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 // The lines of the message list, held as plain strings so that a million of them stay cheap.
@@ -25,7 +26,7 @@ class MessageListModel : public QAbstractListModel {
   void SetLine(int32_t row, const QString& line);
 
  private:
-  std::vector<QString> lines_;
+  std::deque<QString> lines_;  // the oldest lines go in blocks from the front
 };
 
 // The message list control: an unsorted, single-selection list with a vertical scroll bar only.

@@ -148,7 +148,7 @@ void QtDialogWindow::SetListLineText(int id, int32_t index, const std::u16string
 
 namespace {
 
-constexpr int kProgressStepMs = 25;
+constexpr int kProgressStepMs = 50;
 constexpr int kShowProgressAfterMs = 500;
 
 // The dialog's range is an int; larger totals are shown in proportion.

@@ -44,7 +44,7 @@ class QtDialogWindow : public QDialog, public DialogWindow {
   void SetListLineText(int id, int32_t index, const std::u16string& text) override;
 
   // Qt's own progress dialog, modal over the form; it shows once the command is likely to run
-  // past half a second. Between two reports that reach it lie at least kProgressStep: only then
+  // past half a second. Between two reports that reach it lie at least 50 ms: only then
   // does the window process events (paints, the Cancel button), so a report costs next to
   // nothing and the command runs at nearly its own speed.
   bool ReportProgress(int64_t done, int64_t total) override;
