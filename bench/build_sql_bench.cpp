@@ -35,6 +35,14 @@ double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// Processor time of this process, user and system: unlike the wall clock it leaves out waiting
+// for the disk and for other processes on a busy machine.
+double CpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   const std::size_t n = values.size();
@@ -59,7 +67,8 @@ BuildSqlForm W1Form(int32_t vehicles) {
   return form;
 }
 
-// Build SQL without a window: the messages are counted, not kept. Prints the median seconds.
+// Build SQL without a window: the messages are counted, not kept. Prints the median seconds of
+// wall clock and of processor time.
 int ChildWindowless(const std::string& directory, const std::string& distributionName,
                     int32_t vehicles, int repeats) {
   const ConfigStore config(directory + "Tavrine.defaults");
@@ -73,21 +82,24 @@ int ChildWindowless(const std::string& directory, const std::string& distributio
       !specData.ReadFile(directory + "specs.txt")) {
     return 1;
   }
-  std::vector<double> seconds;
+  std::vector<double> seconds, cpuSeconds;
   int32_t state = specData.Seed();
   for (int i = 0; i < repeats; ++i) {
     const auto start = Clock::now();
+    const double cpuStart = CpuSeconds();
     if (!RunBuildSql(context, W1Form(vehicles), distribution, specData, state)) return 1;
+    cpuSeconds.push_back(CpuSeconds() - cpuStart);
     seconds.push_back(SecondsSince(start));
   }
-  std::printf("%.6f\n", Median(seconds));
+  std::printf("%.6f %.6f\n", Median(seconds), Median(cpuSeconds));
   return 0;
 }
 
 // The same bytes onto the disk the way Build SQL's writer puts them: blocks of 256 KiB into a
-// new file, flushed to the disk, renamed over the target.
+// new file, flushed to the disk, renamed over the target. Prints the median seconds with the
+// flush to the disk, and of the same copy without it (as cp does).
 int ChildCopy(const std::string& directory, int repeats) {
-  std::vector<double> seconds;
+  std::vector<double> seconds, withoutFlush;
   std::vector<char> block(256 * 1024);
   const std::string from = directory + "bench.sql";
   const std::string temporary = directory + "copy.tmp";
@@ -99,11 +111,12 @@ int ChildCopy(const std::string& directory, int repeats) {
     for (ssize_t n; (n = read(in, block.data(), block.size())) > 0;) {
       if (write(out, block.data(), static_cast<std::size_t>(n)) != n) return 1;
     }
+    withoutFlush.push_back(SecondsSince(start));
     if (fsync(out) != 0 || close(out) != 0 || close(in) != 0) return 1;
     if (std::rename(temporary.c_str(), (directory + "copy.sql").c_str()) != 0) return 1;
     seconds.push_back(SecondsSince(start));
   }
-  std::printf("%.6f\n", Median(seconds));
+  std::printf("%.6f %.6f\n", Median(seconds), Median(withoutFlush));
   return 0;
 }
 
@@ -175,15 +188,20 @@ ChildResult RunChild(const std::vector<std::string>& arguments) {
   return result;
 }
 
-// Medians of the first figure and of the peak memory over separate child runs.
+// Medians of each figure and of the peak memory over separate child runs.
 ChildResult RunChildren(const std::vector<std::string>& arguments, int runs) {
-  std::vector<double> seconds, peaks;
+  std::vector<std::vector<double>> figures;
+  std::vector<double> peaks;
   for (int i = 0; i < runs; ++i) {
     const ChildResult one = RunChild(arguments);
-    seconds.push_back(one.figures.at(0));
+    figures.resize(one.figures.size());
+    for (std::size_t f = 0; f < one.figures.size(); ++f) figures[f].push_back(one.figures[f]);
     peaks.push_back(one.peakMiB);
   }
-  return {{Median(seconds)}, Median(peaks)};
+  ChildResult medians;
+  for (const std::vector<double>& values : figures) medians.figures.push_back(Median(values));
+  medians.peakMiB = Median(peaks);
+  return medians;
 }
 
 // The settings, the W1 spec file and the two distributions (dist.sqf, dist10.sqf).
@@ -256,31 +274,35 @@ int main(int argc, char* argv[]) {
   const ChildResult ten = RunChild({"windowless", dir, "dist10.sqf", million, r});
   const ChildResult select = RunChild({"select", dir, std::to_string(repeats * 2 + 1)});
   const double w1Seconds = w1.figures.at(0);
-  const double copySeconds = copy.figures.at(0);
-  const double perRow10k = w1Seconds / kMillion * 1e9;
-  const double perRow10 = ten.figures.at(0) / kMillion * 1e9;
-  std::printf("%-58s %10.3f s  (peak %.0f MiB)\n", "windowless Build SQL, 1,000,000 vehicles",
-              w1Seconds, w1.peakMiB);
-  std::printf("%-58s %10.3f s\n", "copy of the same bytes (256 KiB blocks, fsync, rename)",
-              copySeconds);
-  std::printf("%-58s %10.2f x   (target <= 5)\n", "ratio Build SQL / copy",
-              w1Seconds / copySeconds);
-  std::printf("%-58s %10.0f ns\n", "per row, 10-entry distribution", perRow10);
+  const double w1Cpu = w1.figures.at(1);
+  const double perRow10k = w1Cpu / kMillion * 1e9;
+  const double perRow10 = ten.figures.at(1) / kMillion * 1e9;
+  std::printf("%-58s %10.3f s  (processor %.3f s; peak %.0f MiB)\n",
+              "windowless Build SQL, 1,000,000 vehicles", w1Seconds, w1Cpu, w1.peakMiB);
+  std::printf("%-58s %10.3f s  (without the flush %.3f s)\n",
+              "copy of the same bytes (256 KiB blocks, fsync, rename)", copy.figures.at(0),
+              copy.figures.at(1));
+  std::printf("%-58s %10.2f x   (target <= 5; against the copy without flush %.2f x)\n",
+              "ratio Build SQL / copy", w1Seconds / copy.figures.at(0),
+              w1Seconds / copy.figures.at(1));
+  std::printf("%-58s %10.0f ns\n", "per row, 10-entry distribution (processor time)", perRow10);
   std::printf("%-58s %10.0f ns  (%+.1f%%, target within 20%%)\n",
-              "per row, 10,000-entry distribution", perRow10k,
+              "per row, 10,000-entry distribution (processor time)", perRow10k,
               (perRow10k - perRow10) / perRow10 * 100.0);
   std::printf("%-58s %10.1f ms  (target < 50)\n", "SELECT of the 10,000-entry files",
               select.figures.at(0) * 1000.0);
   std::fflush(stdout);
 
   const ChildResult window1 = RunChildren({"window", dir, million}, runs);
-  std::printf("%-58s %10.3f s  (peak %.0f MiB; %.2f x windowless, target <= 1.5)\n",
-              "through the window, 1,000,000 vehicles", window1.figures.at(0), window1.peakMiB,
-              window1.figures.at(0) / w1Seconds);
+  std::printf(
+      "%-58s %10.3f s  (processor %.3f s; peak %.0f MiB; %.2f x windowless, target <= 1.5)\n",
+      "through the window, 1,000,000 vehicles", window1.figures.at(0), window1.figures.at(1),
+      window1.peakMiB, window1.figures.at(0) / w1Seconds);
   std::fflush(stdout);
   const ChildResult window10 = RunChildren({"window", dir, std::to_string(10 * kMillion)}, runs);
-  std::printf("%-58s %10.3f s  (peak %.0f MiB, target < 400)\n",
-              "through the window, 10,000,000 vehicles", window10.figures.at(0), window10.peakMiB);
+  std::printf("%-58s %10.3f s  (processor %.3f s; peak %.0f MiB, target < 400)\n",
+              "through the window, 10,000,000 vehicles", window10.figures.at(0),
+              window10.figures.at(1), window10.peakMiB);
   const ChildResult cancel = RunChild({"window-cancel", dir, std::to_string(10 * kMillion)});
   std::printf("%-58s %10.3f s  (target <= 0.5)\n", "progress dialog shown after",
               cancel.figures.at(0));

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
 #include "app/platform/control_ids.h"
@@ -59,10 +60,15 @@ int ChildWindowBuild(int argc, char* argv[], const std::string& directory, int32
   QApplication application(argc, argv);
   ReadyWindow ready(directory, vehicles);
   if (!ready.Ready()) return 1;
+  timespec cpuStart{}, cpuEnd{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuStart);
   const auto start = Clock::now();
   ready.Button(ControlId::kBuildSql).click();
   const auto end = Clock::now();
-  std::printf("%.6f\n", SecondsBetween(start, end));
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuEnd);
+  const double cpu = static_cast<double>(cpuEnd.tv_sec - cpuStart.tv_sec) +
+                     static_cast<double>(cpuEnd.tv_nsec - cpuStart.tv_nsec) * 1e-9;
+  std::printf("%.6f %.6f\n", SecondsBetween(start, end), cpu);
   return 0;
 }
 

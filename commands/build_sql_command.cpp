@@ -60,10 +60,11 @@ void AppendFuelText(std::string& row, const BuildSqlForm& form, const FuelRange&
 }
 
 // What a row needs of a distribution entry's class, looked up once per build rather than once
-// per row.
-struct RowClass {
-  std::string_view name;
+// per row, and kept in one cache line: with ten thousand entries each row then touches one
+// line of this table instead of the entry, the spec data's index and the TYPE.
+struct alignas(64) RowClass {
   std::string quotedName;  // single quotes doubled, as the row writes it
+  std::string_view name;   // as the messages write it
   int32_t typeIndex = -1;
   bool isNotBike = true;
 };
@@ -73,9 +74,14 @@ std::vector<RowClass> ResolveClasses(const TypeDistribution& distribution,
   std::vector<RowClass> classes;
   classes.reserve(distribution.entries.size());
   for (const DistributionEntry& entry : distribution.entries) {
-    const int32_t typeIndex = specData.FindVehicleTypeIndex(entry.className);
-    classes.push_back({entry.className, DoubleSingleQuotes(entry.className), typeIndex,
-                       typeIndex == -1 || specData.IsNotBikeType(typeIndex)});
+    RowClass& rowClass = classes.emplace_back();
+    rowClass.quotedName = DoubleSingleQuotes(entry.className);
+    // A name without quotes is its own quoted text: the message reads it from the same line.
+    rowClass.name = rowClass.quotedName.size() == entry.className.size()
+                        ? std::string_view(rowClass.quotedName)
+                        : std::string_view(entry.className);
+    rowClass.typeIndex = specData.FindVehicleTypeIndex(entry.className);
+    rowClass.isNotBike = rowClass.typeIndex == -1 || specData.IsNotBikeType(rowClass.typeIndex);
   }
   return classes;
 }
@@ -107,25 +113,28 @@ class RowBuilder {
     row_ += ", 11, '";
     const RowClass& rowClass =
         classes_[drawTable_.EntryForDraw(RandomSource::Shared().Next(state_))];
+    // Reading the class's line now lets the processor fetch it from memory while the placement
+    // is drawn and written; in a large distribution it is rarely in the cache.
+    const int32_t typeIndex = rowClass.typeIndex;
+    placement_.clear();
+    AppendPlacement(placement_, form_.mapRange, state_);
     row_ += rowClass.quotedName;
     row_ += "', ";
     row_ += timeStamp_;
     row_ += timeStamp_;
     row_ += "0, ";
-    placementAt_ = row_.size();
-    AppendPlacement(row_, form_.mapRange, state_);
-    placementLength_ = row_.size() - placementAt_;
+    row_ += placement_;
     row_ += "'[]', ";
 
     if (form_.damageMode == kDamageNone) {
       row_ += "'[]', ";
-    } else if (rowClass.typeIndex == -1) {
+    } else if (typeIndex == -1) {
       Report(kCannotFindType, rowClass.name, kZeroDamage);
       row_ += "'[]', ";
     } else {
-      specData_.AppendDamageList(row_, rowClass.typeIndex);
+      specData_.AppendDamageList(row_, typeIndex);
     }
-    if (rowClass.typeIndex == -1) {
+    if (typeIndex == -1) {
       Report(kCannotFindType, rowClass.name, kZeroFuel);
       row_ += "0.0, ";
     } else {
@@ -142,7 +151,7 @@ class RowBuilder {
     message_.assign(kSpawning);
     message_ += rowClass_->name;
     message_ += kSpawningAt;
-    message_.append(row_, placementAt_, placementLength_);
+    message_ += placement_;
     append_(message_);
   }
 
@@ -165,8 +174,7 @@ class RowBuilder {
   std::string row_;
   std::string message_;
   const RowClass* rowClass_ = nullptr;
-  std::size_t placementAt_ = 0;
-  std::size_t placementLength_ = 0;
+  std::string placement_;
 };
 
 // Asks the listener "go on?" every so many rows; without a listener it always goes on.

@@ -26,9 +26,10 @@ class TypeDistribution {
   int32_t entryCount = 0;
 };
 
-// The cumulative fractions of a distribution side by side, for the weighted class choice of many
-// rows: each search then reads 4 bytes per entry rather than whole entries, and stays in the
-// cache for large distributions. A copy, made once per build.
+// The weighted class choice of many rows, made once per build: the cumulative fractions side by
+// side, and a guide that gives for each of a power of two of equal slices of [0, 1) the first
+// entry above the slice's start. A draw then starts at its slice's entry and rarely takes more
+// than a step, as quick over ten thousand entries as over ten.
 class DrawTable {
  public:
   explicit DrawTable(const TypeDistribution& distribution);
@@ -38,6 +39,7 @@ class DrawTable {
 
  private:
   std::vector<float> fractions_;
+  std::vector<uint32_t> guide_;
 };
 
 // Appends the entry of one data line, or removes every entry and returns false.

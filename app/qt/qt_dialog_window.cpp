@@ -168,7 +168,7 @@ bool QtDialogWindow::ReportProgress(int64_t done, int64_t total) {
   if (!progress_) {
     progress_ = std::make_unique<QProgressDialog>(ProgressLabel(0, total), QStringLiteral("Cancel"),
                                                   0, ProgressValue(total, total), this);
-    progress_->setWindowTitle(windowTitle());
+    progress_->setWindowTitle(QStringLiteral("Building SQL"));
     progress_->setWindowModality(Qt::WindowModal);
     progress_->setMinimumDuration(kShowProgressAfterMs);
     progress_->setAutoClose(false);
