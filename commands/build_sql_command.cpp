@@ -63,10 +63,13 @@ void AppendFuelText(std::string& row, const BuildSqlForm& form, const FuelRange&
 // per row, and kept in one cache line: with ten thousand entries each row then touches one
 // line of this table instead of the entry, the spec data's index and the TYPE.
 struct alignas(64) RowClass {
-  std::string quotedName;  // single quotes doubled, as the row writes it
-  std::string_view name;   // as the messages write it
+  std::string quotedName;      // single quotes doubled, as the row writes it
+  std::string_view otherName;  // the name as the messages write it, when it holds a quote
   int32_t typeIndex = -1;
   bool isNotBike = true;
+
+  // A name without quotes is its own quoted text: the message reads it from the same line.
+  std::string_view Name() const { return otherName.empty() ? quotedName : otherName; }
 };
 
 std::vector<RowClass> ResolveClasses(const TypeDistribution& distribution,
@@ -76,10 +79,7 @@ std::vector<RowClass> ResolveClasses(const TypeDistribution& distribution,
   for (const DistributionEntry& entry : distribution.entries) {
     RowClass& rowClass = classes.emplace_back();
     rowClass.quotedName = DoubleSingleQuotes(entry.className);
-    // A name without quotes is its own quoted text: the message reads it from the same line.
-    rowClass.name = rowClass.quotedName.size() == entry.className.size()
-                        ? std::string_view(rowClass.quotedName)
-                        : std::string_view(entry.className);
+    if (rowClass.quotedName != entry.className) rowClass.otherName = entry.className;
     rowClass.typeIndex = specData.FindVehicleTypeIndex(entry.className);
     rowClass.isNotBike = rowClass.typeIndex == -1 || specData.IsNotBikeType(rowClass.typeIndex);
   }
@@ -129,13 +129,13 @@ class RowBuilder {
     if (form_.damageMode == kDamageNone) {
       row_ += "'[]', ";
     } else if (typeIndex == -1) {
-      Report(kCannotFindType, rowClass.name, kZeroDamage);
+      Report(kCannotFindType, rowClass.Name(), kZeroDamage);
       row_ += "'[]', ";
     } else {
       specData_.AppendDamageList(row_, typeIndex);
     }
     if (typeIndex == -1) {
-      Report(kCannotFindType, rowClass.name, kZeroFuel);
+      Report(kCannotFindType, rowClass.Name(), kZeroFuel);
       row_ += "0.0, ";
     } else {
       AppendFuelText(row_, form_, fuel_, rowClass.isNotBike, state_);
@@ -149,7 +149,7 @@ class RowBuilder {
   // "    Spawning <class> at <placement>" of the row built last.
   void ReportRow() {
     message_.assign(kSpawning);
-    message_ += rowClass_->name;
+    message_ += rowClass_->Name();
     message_ += kSpawningAt;
     message_ += placement_;
     append_(message_);

@@ -87,12 +87,15 @@ class Run:
                 return app
         return None
 
-    def _find_window(self):
+    def showing_window(self, caption):
         for window in self.app:
-            if window is not None and window.name == CAPTION and \
+            if window is not None and window.name == caption and \
                     window.getState().contains(pyatspi.STATE_SHOWING):
                 return window
         return None
+
+    def _find_window(self):
+        return self.showing_window(CAPTION)
 
     def control(self, name, root=None, role=None):
         found = pyatspi.findDescendant(
@@ -120,11 +123,7 @@ class Run:
         return messages.getChildAtIndex(count - 1).name if count > 0 else None
 
     def progress_dialog(self):
-        for window in self.app:
-            if window is not None and window.name == PROGRESS_CAPTION and \
-                    window.getState().contains(pyatspi.STATE_SHOWING):
-                return window
-        return None
+        return self.showing_window(PROGRESS_CAPTION)
 
     def click(self, accessible):
         x, y, width, height = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
