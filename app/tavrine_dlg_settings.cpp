@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 
 #include "app/control_groups.h"
 #include "app/dialog_messages.h"
@@ -57,7 +58,11 @@ bool CTavrineDlg::ReadSettings() {
   form_.mapBounds.xMax = config.GetReal("MAP_X_MAX", kMissingBound);
   form_.mapBounds.yMin = config.GetReal("MAP_Y_MIN", kMissingBound);
   form_.mapBounds.yMax = config.GetReal("MAP_Y_MAX", kMissingBound);
-  if (form_.mapBounds.xMin > form_.mapBounds.xMax || form_.mapBounds.yMin > form_.mapBounds.yMax) {
+  // A bound too large for single precision reads as infinity; no row can hold it.
+  const MapRange& bounds = form_.mapBounds;
+  const bool allFinite = std::isfinite(bounds.xMin) && std::isfinite(bounds.xMax) &&
+                         std::isfinite(bounds.yMin) && std::isfinite(bounds.yMax);
+  if (!allFinite || bounds.xMin > bounds.xMax || bounds.yMin > bounds.yMax) {
     messages_.Append(DialogMessage::kLocationRange);
     messages_.Append(DialogMessage::kSettingsCannotRun);
     return false;
@@ -66,7 +71,9 @@ bool CTavrineDlg::ReadSettings() {
   form_.minOuidChars = config.GetInt("MIN_OUID_CHARS", kMissingInt);
   form_.maxOuidChars = config.GetInt("MAX_OUID_CHARS", kMissingInt);
   form_.defaultOuidDigits = config.GetInt("DEFAULT_OUID_DIGITS", kMissingInt);
-  if (form_.maxOuidChars < form_.minOuidChars || form_.defaultOuidDigits < form_.minOuidChars ||
+  // With no digit at all every object UID would be empty text, which no database loads.
+  if (form_.minOuidChars < 1 || form_.maxOuidChars < form_.minOuidChars ||
+      form_.defaultOuidDigits < form_.minOuidChars ||
       form_.defaultOuidDigits > form_.maxOuidChars) {
     messages_.Append(DialogMessage::kOuidRange);
     messages_.Append(DialogMessage::kSettingsCannotRun);
@@ -78,7 +85,8 @@ bool CTavrineDlg::ReadSettings() {
 
   form_.scaleValuesMin = config.GetInt("SCALE_VALUES_MIN", kMissingInt);
   form_.scaleValuesMax = config.GetInt("SCALE_VALUES_MAX", kMissingInt);
-  if (form_.scaleValuesMax <= form_.scaleValuesMin) {
+  // The slider values become fuel and damage fractions, which cannot be negative.
+  if (form_.scaleValuesMin < 0 || form_.scaleValuesMax <= form_.scaleValuesMin) {
     messages_.Append(DialogMessage::kSliderRange);
     messages_.Append(DialogMessage::kSettingsCannotRun);
     return false;

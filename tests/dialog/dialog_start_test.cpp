@@ -136,6 +136,26 @@ TEST_F(DialogStartTest, InvalidSettingsReportTheFirstFailedCheckOnly) {
       {"map and ouid wrong",
        With(With(valid, "MAP_X_MIN", "101"), "MIN_OUID_CHARS", "20"),
        {kLocation, kCannotRun}},
+      // Too large for single precision: infinity, in order or not.
+      {"x max beyond single", With(valid, "MAP_X_MAX", "1e39"), {kLocation, kCannotRun}},
+      {"x min beyond single", With(valid, "MAP_X_MIN", "-1e39"), {kLocation, kCannotRun}},
+      {"y bounds both infinite",
+       With(With(valid, "MAP_Y_MIN", "1e39"), "MAP_Y_MAX", "1e39"),
+       {kLocation, kCannotRun}},
+      {"y min beyond double", With(valid, "MAP_Y_MIN", "-1e400"), {kLocation, kCannotRun}},
+      {"ouid min 0", With(valid, "MIN_OUID_CHARS", "0"), {kOuid, kCannotRun}},
+      {"ouid all 0",
+       With(With(With(valid, "MIN_OUID_CHARS", "0"), "MAX_OUID_CHARS", "0"), "DEFAULT_OUID_DIGITS",
+            "0"),
+       {kOuid, kCannotRun}},
+      {"ouid min negative", With(valid, "MIN_OUID_CHARS", "-3"), {kOuid, kCannotRun}},
+      {"ouid keys missing",
+       Without(Without(Without(valid, "MIN_OUID_CHARS"), "MAX_OUID_CHARS"), "DEFAULT_OUID_DIGITS"),
+       {kOuid, kCannotRun}},
+      {"scale min negative", With(valid, "SCALE_VALUES_MIN", "-1"), {kSlider, kCannotRun}},
+      {"scale max 0 over negative min",
+       With(With(valid, "SCALE_VALUES_MIN", "-10"), "SCALE_VALUES_MAX", "0"),
+       {kSlider, kCannotRun}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -159,17 +179,24 @@ TEST_F(DialogStartTest, EqualMapBoundsPass) {
   EXPECT_EQ(window_.Text(kXMax), "7.0000");
 }
 
-TEST_F(DialogStartTest, MissingNumericKeysShowTheirFallbacks) {
+// The OUID keys' fallback is below one digit, so only the map keys can go missing and pass.
+TEST_F(DialogStartTest, MissingMapKeysShowTheirFallbacks) {
   Settings settings = ValidSettings();
-  for (const char* key : {"MAP_X_MIN", "MAP_X_MAX", "MAP_Y_MIN", "MAP_Y_MAX", "MIN_OUID_CHARS",
-                          "MAX_OUID_CHARS", "DEFAULT_OUID_DIGITS"}) {
+  for (const char* key : {"MAP_X_MIN", "MAP_X_MAX", "MAP_Y_MIN", "MAP_Y_MAX"}) {
     settings = Without(settings, key);
   }
   Start(settings);
   EXPECT_EQ(Messages(), std::vector<std::string>{});
   for (int id : {kXMin, kXMax, kYMin, kYMax}) EXPECT_EQ(window_.Text(id), "-990999.0000") << id;
-  EXPECT_EQ(window_.Text(kObjectUidDigits), "-999909");
-  EXPECT_EQ(Form().objectUidDigits, -999909);
+}
+
+TEST_F(DialogStartTest, OneDigitAndAScaleFromZeroPass) {
+  Start(With(With(With(ValidSettings(), "MIN_OUID_CHARS", "1"), "DEFAULT_OUID_DIGITS", "1"),
+             "SCALE_VALUES_MIN", "0"));
+  EXPECT_EQ(Messages(), std::vector<std::string>{});
+  EXPECT_EQ(window_.Text(kObjectUidDigits), "1");
+  EXPECT_EQ(Form().objectUidDigits, 1);
+  EXPECT_EQ(window_.Slider(kFuelMax).minimum, 0);
 }
 
 TEST_F(DialogStartTest, ModeSettingsCheckTheirRadioButtons) {
