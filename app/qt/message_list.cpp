@@ -4,6 +4,13 @@
 #include <QMetaObject>
 #include <algorithm>
 
+namespace {
+
+// How often the lines of a long command reach the view: often enough to watch them go by.
+constexpr int kBatchInterval = 250;
+
+}  // namespace
+
 int MessageListModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(lines_.size());
 }
@@ -46,11 +53,16 @@ void MessageListModel::Remove(int32_t first, int32_t count) {
   endRemoveRows();
 }
 
-void MessageListModel::SetLine(int32_t row, const QString& line) {
+void MessageListModel::SetLine(int32_t row, const QString& line, bool notify) {
   if (row < 0 || row >= rowCount()) return;
   lines_[static_cast<std::size_t>(row)] = line;
-  const QModelIndex changed = index(row);
-  emit dataChanged(changed, changed);
+  if (notify) NotifyChanged(row, row);
+}
+
+void MessageListModel::NotifyChanged(int32_t first, int32_t last) {
+  last = std::min(last, rowCount() - 1);
+  if (first < 0 || first > last) return;
+  emit dataChanged(index(first), index(last));
 }
 
 MessageList::MessageList(QWidget* parent) : QListView(parent) {
@@ -63,6 +75,9 @@ MessageList::MessageList(QWidget* parent) : QListView(parent) {
   // A line wider than the list is cut off at its right edge, as written.
   setWordWrap(false);
   setTextElideMode(Qt::ElideNone);
+  batchSelection_.setSingleShot(true);
+  batchSelection_.setInterval(kBatchInterval);
+  connect(&batchSelection_, &QTimer::timeout, this, &MessageList::ApplyPendingSelection);
 }
 
 void MessageList::Append(const QString& line) {
@@ -79,9 +94,17 @@ int32_t MessageList::Count() const {
 
 void MessageList::Select(int32_t row) {
   pendingSelection_ = row;
+  QueueSelection();
+}
+
+void MessageList::QueueSelection() {
   if (selectionQueued_) return;
   selectionQueued_ = true;
-  QMetaObject::invokeMethod(this, &MessageList::ApplyPendingSelection, Qt::QueuedConnection);
+  if (batching_) {
+    batchSelection_.start();
+  } else {
+    QMetaObject::invokeMethod(this, &MessageList::ApplyPendingSelection, Qt::QueuedConnection);
+  }
 }
 
 void MessageList::Remove(int32_t first, int32_t count) {
@@ -95,12 +118,32 @@ void MessageList::Remove(int32_t first, int32_t count) {
 
 void MessageList::SetLine(int32_t row, const QString& line) {
   HandOverWaitingLines();
-  model_.SetLine(row, line);
+  if (!batching_) {
+    model_.SetLine(row, line);
+    return;
+  }
+  model_.SetLine(row, line, false);
+  quietFirst_ = quietFirst_ < 0 ? row : std::min(quietFirst_, row);
+  quietLast_ = std::max(quietLast_, row);
+  QueueSelection();
+}
+
+void MessageList::NotifyQuietChanges() {
+  model_.NotifyChanged(quietFirst_, quietLast_);
+  quietFirst_ = quietLast_ = -1;
 }
 
 void MessageList::SetBatching(bool batching) {
+  if (batching_ == batching) return;
   batching_ = batching;
-  if (!batching_) HandOverWaitingLines();
+  if (batching_) return;
+  HandOverWaitingLines();
+  NotifyQuietChanges();
+  if (batchSelection_.isActive()) {
+    batchSelection_.stop();
+    selectionQueued_ = false;
+    QueueSelection();
+  }
 }
 
 void MessageList::HandOverWaitingLines() {
@@ -110,6 +153,7 @@ void MessageList::HandOverWaitingLines() {
 void MessageList::ApplyPendingSelection() {
   selectionQueued_ = false;
   HandOverWaitingLines();
+  NotifyQuietChanges();
   if (pendingSelection_ < 0 || pendingSelection_ >= Count()) {
     clearSelection();
     return;

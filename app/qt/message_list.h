@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QListView>
 #include <QString>
+#include <QTimer>
 #include <cstdint>
 #include <deque>
 #include <vector>
@@ -23,7 +24,9 @@ class MessageListModel : public QAbstractListModel {
   void AppendAll(std::vector<QString>& lines);
   // Rows outside the list are left alone.
   void Remove(int32_t first, int32_t count = 1);
-  void SetLine(int32_t row, const QString& line);
+  // Without `notify` the views hear of the change only from NotifyChanged.
+  void SetLine(int32_t row, const QString& line, bool notify = true);
+  void NotifyChanged(int32_t first, int32_t last);
 
  private:
   std::deque<QString> lines_;  // the oldest lines go in blocks from the front
@@ -33,8 +36,9 @@ class MessageListModel : public QAbstractListModel {
 // Selecting a line is applied when control returns to the event loop, once for any number of
 // requests in between: a long run of appends then lays the view out once, not once per line.
 // While batching (a long command runs), appended lines wait beside the model and reach it, with
-// one notice to the view, whenever control reaches the event loop or the list is changed
-// otherwise; Count and every other operation see them at once.
+// one notice to the view, a few times a second when the event loop runs, and whenever the list
+// is changed otherwise; Count and every other operation see them at once. Each notice lays the
+// view out over every line, so it is kept rare.
 class MessageList : public QListView {
   Q_OBJECT
 
@@ -52,10 +56,17 @@ class MessageList : public QListView {
  private:
   void ApplyPendingSelection();
   void HandOverWaitingLines();
+  void QueueSelection();
+  void NotifyQuietChanges();
 
   MessageListModel model_;
   std::vector<QString> waiting_;
   bool batching_ = false;
   int32_t pendingSelection_ = -1;
   bool selectionQueued_ = false;
+  // Rows whose text changed while batching, not yet told to the view: telling it at once would
+  // lay it out over every line, once per change.
+  int32_t quietFirst_ = -1;
+  int32_t quietLast_ = -1;
+  QTimer batchSelection_;  // applies the selection, and the waiting lines, while batching
 };
