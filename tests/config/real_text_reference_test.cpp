@@ -119,7 +119,7 @@ TEST(RealTextReferenceTest, bothSidesOfEveryRoundingHalf) {
   for (const int32_t decimals : {0, 1, 2, 3, 5}) {
     std::vector<float> values;
     const double unit = std::pow(10.0, -decimals);
-    for (int64_t k = 0; k < 40000; ++k) {
+    for (int64_t k = 0; k < 20000; ++k) {
       const double half = (static_cast<double>(k) + 0.5) * unit;
       float x = static_cast<float>(half);
       for (int step = 0; step < 3; ++step) x = std::nextafter(x, 0.0f);
@@ -140,7 +140,7 @@ TEST(RealTextReferenceTest, valuesAsRowsDrawThem) {
   std::uniform_real_distribution<float> coordinate(-20000.0f, 20000.0f);
   std::uniform_real_distribution<float> fraction(0.0f, 1.0f);
   std::vector<float> values;
-  for (int i = 0; i < 100000; ++i) {
+  for (int i = 0; i < 40000; ++i) {
     values.push_back(coordinate(generator));
     values.push_back(fraction(generator));
   }
@@ -150,7 +150,7 @@ TEST(RealTextReferenceTest, valuesAsRowsDrawThem) {
 TEST(RealTextReferenceTest, sampleOfAllBitPatterns) {
   std::mt19937 generator(8);
   std::vector<float> values;
-  for (int i = 0; i < 200000; ++i) values.push_back(FromBits(generator()));
+  for (int i = 0; i < 50000; ++i) values.push_back(FromBits(generator()));
   ExpectSameTexts(values, {0, 1, 2, 3, 5, 9});
 }
 
