@@ -29,6 +29,7 @@ void CTavrineDlg::OnInitDialog() {
 }
 
 void CTavrineDlg::OnClicked(int id) {
+  if (building_) return;
   switch (id) {
     case ControlId::kSelect:
       OnSelect();
@@ -63,6 +64,7 @@ void CTavrineDlg::OnClicked(int id) {
 }
 
 void CTavrineDlg::OnTextChanged(int id) {
+  if (building_) return;
   RunTextHandler(id);
 }
 
@@ -93,7 +95,16 @@ void CTavrineDlg::OnSelect() {
 void CTavrineDlg::OnBuildSql() {
   if (!configStore_) return;
   const CommandContext context{*configStore_, moduleDirectory_, appendMessage_};
+  // The window shows the progress and asks the operator whether to go on. While the window
+  // keeps itself painted during the build, nothing the operator does reaches the form.
+  BuildSqlListener listener;
+  listener.progress = [this](int64_t rowsWritten, int64_t rowsTotal) {
+    return window_.ReportProgress(rowsWritten, rowsTotal);
+  };
+  building_ = true;
   // The command reports its own outcome; the form stays as it is so it can build again.
   RunBuildSql(context, MakeBuildSqlForm(form_, form_), distribution_, specData_,
-              commandRandomState_);
+              commandRandomState_, listener);
+  building_ = false;
+  window_.EndProgress();
 }

@@ -66,4 +66,6 @@ class CTavrineDlg : public EnhancedIOBaseDlg {
   MessageLog messages_;
   ControlValues controls_;
   MessageSink appendMessage_;
+  // True while Build SQL runs: the operator's actions that reach the dialog then are ignored.
+  bool building_ = false;
 };

@@ -55,6 +55,7 @@ void CTavrineDlg::RunTextHandler(int id) {
 }
 
 void CTavrineDlg::OnSliderReleased(int id) {
+  if (building_) return;
   static constexpr SliderPair kFuel{ControlId::kFuelMin, ControlId::kFuelMax,
                                     &FormState::fuelMinimum, &FormState::fuelMaximum};
   static constexpr SliderPair kDamage{ControlId::kDamageMin, ControlId::kDamageMax,

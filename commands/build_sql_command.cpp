@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "commands/command_messages.h"
 #include "config/config_store.h"
@@ -45,13 +46,136 @@ struct FuelRange {
 // The fuel column with its trailing separator. Bikes never carry fuel; the random draw is made
 // only for vehicles that can. A mode that no radio button stands for draws, as random fuel is
 // the form's own choice for unknown modes.
-std::string FuelText(const BuildSqlForm& form, const FuelRange& fuel, bool isNotBike,
-                     int32_t& commandRandomState) {
-  if (!isNotBike || form.fuelMode == kFuelNone) return "0.0, ";
-  if (form.fuelMode == kFuelFull) return "1.0, ";
-  const float u = RandomSource::Shared().Next(commandRandomState);
-  return RealToText(ValueBetween(fuel.low, fuel.high, u), 5) + ", ";
+void AppendFuelText(std::string& row, const BuildSqlForm& form, const FuelRange& fuel,
+                    bool isNotBike, int32_t& commandRandomState) {
+  if (!isNotBike || form.fuelMode == kFuelNone) {
+    row += "0.0, ";
+  } else if (form.fuelMode == kFuelFull) {
+    row += "1.0, ";
+  } else {
+    const float u = RandomSource::Shared().Next(commandRandomState);
+    AppendRealText(row, ValueBetween(fuel.low, fuel.high, u), 5);
+    row += ", ";
+  }
 }
+
+// What a row needs of a distribution entry's class, looked up once per build rather than once
+// per row, and kept in one cache line: with ten thousand entries each row then touches one
+// line of this table instead of the entry, the spec data's index and the TYPE.
+struct alignas(64) RowClass {
+  std::string quotedName;      // single quotes doubled, as the row writes it
+  std::string_view otherName;  // the name as the messages write it, when it holds a quote
+  int32_t typeIndex = -1;
+  bool isNotBike = true;
+
+  // A name without quotes is its own quoted text: the message reads it from the same line.
+  std::string_view Name() const { return otherName.empty() ? quotedName : otherName; }
+};
+
+std::vector<RowClass> ResolveClasses(const TypeDistribution& distribution,
+                                     const VehicleSpecData& specData) {
+  std::vector<RowClass> classes;
+  classes.reserve(distribution.entries.size());
+  for (const DistributionEntry& entry : distribution.entries) {
+    RowClass& rowClass = classes.emplace_back();
+    rowClass.quotedName = DoubleSingleQuotes(entry.className);
+    if (rowClass.quotedName != entry.className) rowClass.otherName = entry.className;
+    rowClass.typeIndex = specData.FindVehicleTypeIndex(entry.className);
+    rowClass.isNotBike = rowClass.typeIndex == -1 || specData.IsNotBikeType(rowClass.typeIndex);
+  }
+  return classes;
+}
+
+// Builds the rows of one run into one reused text, and the message of each row beside it.
+class RowBuilder {
+ public:
+  RowBuilder(const BuildSqlForm& form, const TypeDistribution& distribution,
+             VehicleSpecData& specData, int32_t& commandRandomState, const MessageSink& append)
+      : form_(form),
+        drawTable_(distribution),
+        classes_(ResolveClasses(distribution, specData)),
+        specData_(specData),
+        state_(commandRandomState),
+        append_(append),
+        timeStamp_(MakeTimeStamp()),
+        fuel_{ScaleFraction(form.fuelMinimum, form.scaleValuesMax),
+              ScaleFraction(form.fuelMaximum, form.scaleValuesMax)} {}
+
+  // Row r, in the order of draws that fixes the output: object UID digits, class, placement,
+  // damage list (spec data's seed), fuel.
+  const std::string& Row(int32_t r) {
+    row_.clear();
+    row_ += "\t(";
+    // Widened before the sum: a high starting ID must not wrap around.
+    AppendIntText(row_, static_cast<int64_t>(form_.startingObjectId) + r);
+    row_ += ", ";
+    AppendObjectUid(row_, form_.objectUidDigits, state_);
+    row_ += ", 11, '";
+    const RowClass& rowClass =
+        classes_[drawTable_.EntryForDraw(RandomSource::Shared().Next(state_))];
+    // Reading the class's line now lets the processor fetch it from memory while the placement
+    // is drawn and written; in a large distribution it is rarely in the cache.
+    const int32_t typeIndex = rowClass.typeIndex;
+    placement_.clear();
+    AppendPlacement(placement_, form_.mapRange, state_);
+    row_ += rowClass.quotedName;
+    row_ += "', ";
+    row_ += timeStamp_;
+    row_ += timeStamp_;
+    row_ += "0, ";
+    row_ += placement_;
+    row_ += "'[]', ";
+
+    if (form_.damageMode == kDamageNone) {
+      row_ += "'[]', ";
+    } else if (typeIndex == -1) {
+      Report(kCannotFindType, rowClass.Name(), kZeroDamage);
+      row_ += "'[]', ";
+    } else {
+      specData_.AppendDamageList(row_, typeIndex);
+    }
+    if (typeIndex == -1) {
+      Report(kCannotFindType, rowClass.Name(), kZeroFuel);
+      row_ += "0.0, ";
+    } else {
+      AppendFuelText(row_, form_, fuel_, rowClass.isNotBike, state_);
+    }
+    row_ += "0.00000)";
+    row_ += (r + 1 < form_.vehicleCount) ? ',' : ';';
+    rowClass_ = &rowClass;
+    return row_;
+  }
+
+  // "    Spawning <class> at <placement>" of the row built last.
+  void ReportRow() {
+    message_.assign(kSpawning);
+    message_ += rowClass_->Name();
+    message_ += kSpawningAt;
+    message_ += placement_;
+    append_(message_);
+  }
+
+ private:
+  void Report(std::string_view before, std::string_view name, std::string_view after) {
+    message_.assign(before);
+    message_ += name;
+    message_ += after;
+    append_(message_);
+  }
+
+  const BuildSqlForm& form_;
+  const DrawTable drawTable_;
+  const std::vector<RowClass> classes_;
+  VehicleSpecData& specData_;
+  int32_t& state_;
+  const MessageSink& append_;
+  const std::string timeStamp_;
+  const FuelRange fuel_;
+  std::string row_;
+  std::string message_;
+  const RowClass* rowClass_ = nullptr;
+  std::string placement_;
+};
 
 // Asks the listener "go on?" every so many rows; without a listener it always goes on.
 class ProgressGate {
@@ -97,63 +221,18 @@ bool RunBuildSqlInto(const std::string& outputPath, const CommandContext& contex
 
   WriteFramingLines(writer, context.config, "SQL_FILE_START_LINES", "SQL_START_LINE_");
 
-  const std::string timeStamp = MakeTimeStamp();
-  const FuelRange fuel{ScaleFraction(form.fuelMinimum, form.scaleValuesMax),
-                       ScaleFraction(form.fuelMaximum, form.scaleValuesMax)};
+  // The damage range first: the row builder's damage lists are drawn within it.
   specData.SetDamageRange(ScaleFraction(form.damageMinimum, form.scaleValuesMax),
                           ScaleFraction(form.damageMaximum, form.scaleValuesMax));
+  RowBuilder rows(form, distribution, specData, commandRandomState, append);
   append(std::string(kBlankLine));
 
-  RandomSource& random = RandomSource::Shared();
   ProgressGate progress(listener, form.vehicleCount);
   bool goOn = progress.GoOn(0);
-  std::string row;
   // Once the file cannot take more (a full disk), more rows would only cost time and lines.
   for (int32_t r = 0; goOn && r < form.vehicleCount && !writer.Failed(); ++r) {
-    row.clear();
-    // Widened before the sum: a high starting ID must not wrap around.
-    const int64_t objectId = static_cast<int64_t>(form.startingObjectId) + r;
-    row += "\t(";
-    row += IntToText(objectId);
-    row += ", ";
-    row += MakeObjectUid(form.objectUidDigits, commandRandomState);
-    row += ", 11, ";
-
-    const float classDraw = random.Next(commandRandomState);
-    const std::string& className =
-        distribution.entries[distribution.EntryForDraw(classDraw)].className;
-    row += '\'';
-    row += DoubleSingleQuotes(className);
-    row += "', ";
-    row += timeStamp;
-    row += timeStamp;
-    row += "0, ";
-
-    const std::string placement = MakePlacement(form.mapRange, commandRandomState);
-    row += placement;
-    row += "'[]', ";
-
-    const int32_t typeIndex = specData.FindVehicleTypeIndex(className);
-    if (form.damageMode == kDamageNone) {
-      row += "'[]', ";
-    } else if (typeIndex == -1) {
-      append(std::string(kCannotFindType) + className + std::string(kZeroDamage));
-      row += "'[]', ";
-    } else {
-      row += specData.MakeDamageList(typeIndex);
-    }
-
-    if (typeIndex == -1) {
-      append(std::string(kCannotFindType) + className + std::string(kZeroFuel));
-      row += "0.0, ";
-    } else {
-      row += FuelText(form, fuel, specData.IsNotBikeType(typeIndex), commandRandomState);
-    }
-
-    row += "0.00000)";
-    row += (r + 1 < form.vehicleCount) ? ',' : ';';
-    writer.WriteLine(row);
-    append(std::string(kSpawning) + className + std::string(kSpawningAt) + placement);
+    writer.WriteLine(rows.Row(r));
+    rows.ReportRow();
     goOn = progress.GoOnAfterRow(int64_t{r} + 1);
   }
   if (!goOn) {

@@ -12,6 +12,11 @@
 
 std::string MakeObjectUid(int32_t digits, int32_t& state) {
   std::string text;
+  AppendObjectUid(text, digits, state);
+  return text;
+}
+
+void AppendObjectUid(std::string& out, int32_t digits, int32_t& state) {
   RandomSource& random = RandomSource::Shared();
   for (int32_t i = 0; i < digits; ++i) {
     const float u = random.Next(state);
@@ -20,26 +25,30 @@ std::string MakeObjectUid(int32_t digits, int32_t& state) {
     const float scaled = static_cast<float>(static_cast<double>(u) * 10.0);
     int32_t digit = static_cast<int32_t>(scaled);
     if (digit > 9) digit = 9;
-    text.push_back(static_cast<char>('0' + digit));
+    out.push_back(static_cast<char>('0' + digit));
   }
-  return text;
 }
 
 std::string MakePlacement(const MapRange& range, int32_t& state) {
+  std::string text;
+  AppendPlacement(text, range, state);
+  return text;
+}
+
+void AppendPlacement(std::string& out, const MapRange& range, int32_t& state) {
   RandomSource& random = RandomSource::Shared();
   const float u1 = random.Next(state);
   const int32_t direction = static_cast<int32_t>(static_cast<double>(u1) * 360.0);
   const float x = ValueBetween(range.xMin, range.xMax, random.Next(state));
   const float y = ValueBetween(range.yMin, range.yMax, random.Next(state));
 
-  std::string text = "'[";
-  text += IntToText(direction);
-  text += ",[";
-  text += RealToText(x, 2);
-  text += ',';
-  text += RealToText(y, 2);
-  text += ",0.0]]', ";
-  return text;
+  out += "'[";
+  AppendIntText(out, direction);
+  out += ",[";
+  AppendRealText(out, x, 2);
+  out += ',';
+  AppendRealText(out, y, 2);
+  out += ",0.0]]', ";
 }
 
 std::string MakeTimeStamp() {

@@ -1,6 +1,7 @@
 #include "config/text_conversion.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -35,23 +36,25 @@ std::string NarrowFromWide(std::u16string_view text) {
 }
 
 std::string IntToText(int64_t n) {
+  std::string text;
+  AppendIntText(text, n);
+  return text;
+}
+
+void AppendIntText(std::string& out, int64_t n) {
   char digits[24];
   // 24 characters hold every 64-bit value, so the conversion cannot run out of room.
-  char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-  return std::string(digits, end);
+  const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  out.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 namespace {
 
-// The integer part of a non-negative float that is already whole, as decimal digits. Beyond the
-// 32-bit range a float is always a whole number, written out in full.
-std::string WholeNumberText(float whole) {
-  if (whole < 2147483648.0f) {
-    return IntToText(static_cast<int32_t>(whole));
-  }
+// A float beyond the 32-bit range, always a whole number, written out in full.
+void AppendLargeWholeNumber(std::string& out, float whole) {
   char digits[64];  // the largest float has 39 digits
-  std::snprintf(digits, sizeof digits, "%.0f", static_cast<double>(whole));
-  return digits;
+  const int length = std::snprintf(digits, sizeof digits, "%.0f", static_cast<double>(whole));
+  out.append(digits, static_cast<std::size_t>(length));
 }
 
 // 10^-exponent, nearest double; exact powers of ten up to 10^22 make the division correctly
@@ -64,38 +67,64 @@ double NegativePowerOfTen(int32_t exponent) {
   return 1.0 / power;
 }
 
+// Half a unit of the last digit shown: 10^-(decimals + 1) rounded to single precision, then
+// times 5 rounded again. The usual counts come from a table made once.
+float HalfUnit(int32_t decimals) {
+  constexpr int32_t kTabled = 16;
+  static const std::array<float, kTabled> table = [] {
+    std::array<float, kTabled> halves{};
+    for (int32_t d = 0; d < kTabled; ++d) {
+      halves[static_cast<std::size_t>(d)] =
+          ToSingle(static_cast<double>(ToSingle(NegativePowerOfTen(d + 1))) * 5.0);
+    }
+    return halves;
+  }();
+  if (decimals < kTabled) return table[static_cast<std::size_t>(decimals)];
+  return ToSingle(static_cast<double>(ToSingle(NegativePowerOfTen(decimals + 1))) * 5.0);
+}
+
 }  // namespace
 
 std::string RealToText(float x, int32_t decimals) {
+  std::string text;
+  AppendRealText(text, x, decimals);
+  return text;
+}
+
+// Every step must round to single precision on its own, so that halves come out exactly as
+// single-precision arithmetic puts them. Plain float arithmetic does that: each operation rounds
+// its exact result once, and a double holds more than twice a float's digits, so working a step
+// in double and rounding it to float would give the same float. Nothing here is fused or kept
+// in wider registers (no FMA contraction in standard C++ mode; SSE arithmetic on x86-64).
+void AppendRealText(std::string& out, float x, int32_t decimals) {
   if (std::isnan(x)) {
-    return "nan";
+    out += "nan";
+    return;
   }
   if (std::isinf(x)) {
-    return x < 0 ? "-inf" : "inf";
+    out += x < 0 ? "-inf" : "inf";
+    return;
   }
   decimals = std::max(decimals, int32_t{0});
-  const bool negative = x < 0;
-
-  // Each step is rounded to single precision on its own, so that halves come out exactly as
-  // single-precision arithmetic puts them.
-  float a = std::fabs(x);
-  float h = ToSingle(NegativePowerOfTen(decimals + 1));
-  h = ToSingle(static_cast<double>(h) * 5.0);
-  a = ToSingle(static_cast<double>(a) + static_cast<double>(h));
-  const float whole = std::trunc(a);
-  float f = ToSingle(static_cast<double>(a) - static_cast<double>(whole));
-
-  std::string text;
-  if (negative) {
-    text.push_back('-');
+  if (x < 0) {
+    out.push_back('-');
   }
-  text += WholeNumberText(whole);
-  text.push_back('.');
+  const float a = std::fabs(x) + HalfUnit(decimals);
+  float f = 0.0f;
+  if (a < 2147483648.0f) {
+    const auto whole = static_cast<int32_t>(a);
+    f = a - static_cast<float>(whole);  // exact: the fraction of a float is a float
+    AppendIntText(out, whole);
+  } else {
+    const float whole = std::trunc(a);
+    f = a - whole;
+    AppendLargeWholeNumber(out, whole);
+  }
+  out.push_back('.');
   for (int32_t i = 0; i < decimals; ++i) {
-    f = ToSingle(static_cast<double>(f) * 10.0);
-    const int32_t digit = static_cast<int32_t>(f);
-    f = ToSingle(static_cast<double>(f) - digit);
-    text.push_back(static_cast<char>('0' + digit));
+    f *= 10.0f;
+    const auto digit = static_cast<int32_t>(f);
+    f -= static_cast<float>(digit);
+    out.push_back(static_cast<char>('0' + digit));
   }
-  return text;
 }

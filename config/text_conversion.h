@@ -17,3 +17,8 @@ std::string IntToText(int64_t n);
 // Fixed-point text with exactly `decimals` fraction digits, rounded half away from zero with
 // every step in single precision.
 std::string RealToText(float x, int32_t decimals);
+
+// The same texts appended to `out`, without a string of their own: for building large files
+// row by row without an allocation per value.
+void AppendIntText(std::string& out, int64_t n);
+void AppendRealText(std::string& out, float x, int32_t decimals);

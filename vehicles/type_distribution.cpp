@@ -1,6 +1,7 @@
 #include "vehicles/type_distribution.h"
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
 #include <utility>
 
@@ -57,15 +58,49 @@ bool TypeDistribution::ReadFile(std::string path) {
   return true;
 }
 
-std::size_t TypeDistribution::EntryForDraw(float draw) const {
-  // The fractions never decrease, so the first one above the draw is a binary search away.
-  const auto above = std::upper_bound(
-      entries.begin(), entries.end(), draw,
-      [](float value, const DistributionEntry& entry) { return value < entry.cumulativeFraction; });
-  if (above == entries.end()) {
-    return entries.size() - 1;
+namespace {
+
+// More slices than entries keeps the walk from a slice's entry short; past a million slices the
+// guide would outgrow the cache that it is there to spare.
+constexpr std::size_t kMostSlices = std::size_t{1} << 20;
+
+// The first of `fractions` above `value`, or their count.
+std::size_t FirstAbove(const std::vector<float>& fractions, float value) {
+  return static_cast<std::size_t>(std::distance(
+      fractions.begin(), std::upper_bound(fractions.begin(), fractions.end(), value)));
+}
+
+}  // namespace
+
+DrawTable::DrawTable(const TypeDistribution& distribution) {
+  fractions_.reserve(distribution.entries.size());
+  for (const DistributionEntry& entry : distribution.entries) {
+    fractions_.push_back(entry.cumulativeFraction);
   }
-  return static_cast<std::size_t>(std::distance(entries.begin(), above));
+  const std::size_t slices =
+      std::min(std::bit_ceil(std::max<std::size_t>(fractions_.size(), 1)), kMostSlices);
+  guide_.resize(slices);
+  for (std::size_t slice = 0; slice < slices; ++slice) {
+    // slice / slices is exact in single precision: a power of two divides it.
+    const float start = static_cast<float>(slice) / static_cast<float>(slices);
+    guide_[slice] = static_cast<uint32_t>(FirstAbove(fractions_, start));
+  }
+}
+
+std::size_t DrawTable::EntryForDraw(float draw) const {
+  const std::size_t last = fractions_.size() - 1;
+  if (!(draw >= 0.0f)) {
+    // Below every slice (or not a number): the plain search.
+    return std::min(FirstAbove(fractions_, draw), last);
+  }
+  // The fractions never decrease: from the first entry above the slice's start, which lies at or
+  // below the draw, the first entry above the draw is a short walk away.
+  const auto slices = static_cast<float>(guide_.size());
+  const float scaled = draw * slices;  // exact: a power of two
+  const std::size_t slice = scaled < slices ? static_cast<std::size_t>(scaled) : guide_.size() - 1;
+  std::size_t entry = guide_[slice];
+  while (entry < last && !(draw < fractions_[entry])) ++entry;
+  return std::min(entry, last);
 }
 
 bool ParseDistributionLine(TypeDistribution& distribution, std::string_view line) {

@@ -18,15 +18,28 @@ class TypeDistribution {
   void Reset();
   // Reads a distribution file; on failure errorText says why.
   bool ReadFile(std::string path);
-  // The entry of a weighted draw: the first whose cumulative fraction exceeds `draw`, else the
-  // last. Needs at least one entry.
-  std::size_t EntryForDraw(float draw) const;
 
   std::string filePath;
   std::vector<DistributionEntry> entries;
   bool loaded = false;
   std::string errorText;
   int32_t entryCount = 0;
+};
+
+// The weighted class choice of many rows, made once per build: the cumulative fractions side by
+// side, and a guide that gives for each of a power of two of equal slices of [0, 1) the first
+// entry above the slice's start. A draw then starts at its slice's entry and rarely takes more
+// than a step, as quick over ten thousand entries as over ten.
+class DrawTable {
+ public:
+  explicit DrawTable(const TypeDistribution& distribution);
+  // The entry of a weighted draw: the first whose cumulative fraction exceeds `draw`, else the
+  // last. Needs at least one entry.
+  std::size_t EntryForDraw(float draw) const;
+
+ private:
+  std::vector<float> fractions_;
+  std::vector<uint32_t> guide_;
 };
 
 // Appends the entry of one data line, or removes every entry and returns false.

@@ -40,6 +40,7 @@ void VehicleSpecData::Clear() {
   vehicles.clear();
   typeIndexByName_.clear();
   vehicleIndexByClass_.clear();
+  damageFeatures_.clear();
   loaded = false;
   errorText.clear();
 }
@@ -81,34 +82,58 @@ bool VehicleSpecData::IsNotBikeType(int32_t typeIndex) const {
 }
 
 std::string VehicleSpecData::MakeDamageList(int32_t typeIndex) {
-  std::string list = "'[";
+  std::string list;
+  AppendDamageList(list, typeIndex);
+  return list;
+}
+
+const std::vector<VehicleSpecData::DamageFeature>& VehicleSpecData::DamageFeatures(
+    std::size_t typeIndex) {
+  if (damageFeatures_.size() != types.size()) {
+    damageFeatures_.clear();
+    for (const VehicleType& type : types) {
+      std::vector<DamageFeature>& features = damageFeatures_.emplace_back();
+      for (const TypeFeature& feature : type.features) {
+        features.push_back({"[\"" + DoubleSingleQuotes(feature.name) + "\",",
+                            ValueBetween(feature.lowValue, feature.highValue, damageFractionLow),
+                            ValueBetween(feature.lowValue, feature.highValue, damageFractionHigh)});
+      }
+    }
+  }
+  return damageFeatures_[typeIndex];
+}
+
+void VehicleSpecData::AppendDamageList(std::string& out, int32_t typeIndex) {
+  out += "'[";
   if (typeIndex >= 0 && static_cast<std::size_t>(typeIndex) < types.size()) {
     bool firstEntry = true;
-    for (const TypeFeature& feature : types[static_cast<std::size_t>(typeIndex)].features) {
+    for (const DamageFeature& feature : DamageFeatures(static_cast<std::size_t>(typeIndex))) {
       // Drawn for every feature, also for those left out, so that the sequence of draws depends
       // only on the TYPE.
       const float draw = RandomSource::Shared().Next(seed);
-      const float from = ValueBetween(feature.lowValue, feature.highValue, damageFractionLow);
-      const float to = ValueBetween(feature.lowValue, feature.highValue, damageFractionHigh);
-      const std::string valueText = RealToText(ValueBetween(from, to, draw), kDamageDecimals);
-      if (valueText == kLeftOutDamage) {
+      const std::size_t entryAt = out.size();
+      if (!firstEntry) {
+        out += ',';
+      }
+      out += feature.entryStart;
+      const std::size_t valueAt = out.size();
+      AppendRealText(out, ValueBetween(feature.from, feature.to, draw), kDamageDecimals);
+      if (std::string_view(out).substr(valueAt) == kLeftOutDamage) {
+        out.resize(entryAt);
         continue;
       }
-      if (!firstEntry) {
-        list += ',';
-      }
+      out += ']';
       firstEntry = false;
-      list += "[\"" + DoubleSingleQuotes(feature.name) + "\"," + valueText + "]";
     }
   }
-  list += "]', ";
-  return list;
+  out += "]', ";
 }
 
 void VehicleSpecData::AddType(VehicleType type) {
   // The first TYPE of a name keeps the name: later ones are kept in the list but never found.
   typeIndexByName_.try_emplace(type.name, static_cast<int32_t>(types.size()));
   types.push_back(std::move(type));
+  damageFeatures_.clear();
 }
 
 void VehicleSpecData::AddVehicle(std::string className, std::string typeName) {
@@ -120,4 +145,5 @@ void VehicleSpecData::AddVehicle(std::string className, std::string typeName) {
 void VehicleSpecData::SetDamageRange(float low, float high) {
   damageFractionLow = low;
   damageFractionHigh = high;
+  damageFeatures_.clear();
 }

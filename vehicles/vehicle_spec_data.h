@@ -47,6 +47,8 @@ class VehicleSpecData {
   bool IsNotBikeType(int32_t typeIndex) const;
   // The damage list column of TYPE typeIndex ("'[...]', "), drawing once per feature with seed.
   std::string MakeDamageList(int32_t typeIndex);
+  // The same, appended to a row under construction.
+  void AppendDamageList(std::string& out, int32_t typeIndex);
 
   void AddType(VehicleType type);
   // Appends a vehicle; its typeIndex is the first TYPE of that name (-1 when there is none).
@@ -65,6 +67,14 @@ class VehicleSpecData {
  private:
   friend class VehicleSpecReader;
   void Clear();
+  // What a damage list needs of each feature, worked out once per damage range and set of
+  // TYPEs rather than once per row: the entry up to its value, and the narrowed value range.
+  struct DamageFeature {
+    std::string entryStart;  // [", the name with single quotes doubled, ",
+    float from = 0.0f;
+    float to = 0.0f;
+  };
+  const std::vector<DamageFeature>& DamageFeatures(std::size_t typeIndex);
 
   std::string filePath;
   int32_t seed = 0;
@@ -84,6 +94,7 @@ class VehicleSpecData {
   using IndexByName = std::unordered_map<std::string, int32_t, NameHash, std::equal_to<>>;
   IndexByName typeIndexByName_;
   IndexByName vehicleIndexByClass_;
+  std::vector<std::vector<DamageFeature>> damageFeatures_;  // per TYPE; empty when out of date
 };
 
 // 3571 s + 3607 min + 2399 h + 503 day + 607 month + 347 year + 487 weekday (Sunday = 1);

@@ -50,6 +50,18 @@ class DialogWindow {
   virtual void SelectListLine(int id, int32_t index) = 0;
   // An index past the end deletes nothing.
   virtual void DeleteListLine(int id, int32_t index) = 0;
+  // Deletes `count` lines from `first` on, at once; the part past the end deletes nothing.
+  virtual void DeleteListLines(int id, int32_t first, int32_t count) = 0;
+  // Replaces the text of a line; an index past the end changes nothing.
+  virtual void SetListLineText(int id, int32_t index, const std::u16string& text) = 0;
+
+  // Progress of a long command, `done` of `total`, called often (every thousand rows or so) and
+  // kept cheap by the window. Once the command has run for a moment the window shows a modal
+  // progress dialog over the form with a Cancel button and keeps the form painted. Returns false
+  // once the operator has cancelled: the command stops.
+  virtual bool ReportProgress(int64_t done, int64_t total) = 0;
+  // The command has ended: the progress dialog, if one is shown, goes.
+  virtual void EndProgress() = 0;
 
   // The modal open-file chooser. `filter` is "description|pattern|...||"; only existing files
   // can be confirmed. Returns the chosen path with one code unit per byte of the path as the

@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QScopedValueRollback>
+#include <limits>
 
 #include "app/platform/control_ids.h"
 #include "app/qt/file_chooser.h"
@@ -135,6 +136,59 @@ void QtDialogWindow::SelectListLine(int id, int32_t index) {
 
 void QtDialogWindow::DeleteListLine(int id, int32_t index) {
   if (id == ControlId::kMessages) controls_.messages->Remove(index);
+}
+
+void QtDialogWindow::DeleteListLines(int id, int32_t first, int32_t count) {
+  if (id == ControlId::kMessages) controls_.messages->Remove(first, count);
+}
+
+void QtDialogWindow::SetListLineText(int id, int32_t index, const std::u16string& text) {
+  if (id == ControlId::kMessages) controls_.messages->SetLine(index, ToScreenText(text));
+}
+
+namespace {
+
+constexpr int kProgressStepMs = 50;
+constexpr int kShowProgressAfterMs = 500;
+
+// The dialog's range is an int; larger totals are shown in proportion.
+int ProgressValue(int64_t value, int64_t total) {
+  constexpr int64_t kLargest = std::numeric_limits<int>::max();
+  if (total <= kLargest) return static_cast<int>(value);
+  return static_cast<int>(static_cast<double>(value) / static_cast<double>(total) * kLargest);
+}
+
+QString ProgressLabel(int64_t done, int64_t total) {
+  return QStringLiteral("Writing SQL rows: %1 of %2").arg(done).arg(total);
+}
+
+}  // namespace
+
+bool QtDialogWindow::ReportProgress(int64_t done, int64_t total) {
+  if (!progress_) {
+    progress_ = std::make_unique<QProgressDialog>(ProgressLabel(0, total), QStringLiteral("Cancel"),
+                                                  0, ProgressValue(total, total), this);
+    progress_->setWindowTitle(QStringLiteral("Building SQL"));
+    progress_->setWindowModality(Qt::WindowModal);
+    progress_->setMinimumDuration(kShowProgressAfterMs);
+    progress_->setAutoClose(false);
+    progress_->setAutoReset(false);
+    controls_.messages->SetBatching(true);
+    sinceProgressUpdate_.start();
+    progress_->setValue(0);  // the dialog's own clock starts here
+    return true;
+  }
+  if (sinceProgressUpdate_.elapsed() < kProgressStepMs && done < total) return true;
+  sinceProgressUpdate_.start();
+  progress_->setLabelText(ProgressLabel(done, total));
+  // Shows the dialog when due; once it shows, processes events: paints and the Cancel button.
+  progress_->setValue(ProgressValue(done, total));
+  return !progress_->wasCanceled();
+}
+
+void QtDialogWindow::EndProgress() {
+  progress_.reset();
+  controls_.messages->SetBatching(false);
 }
 
 std::optional<std::u16string> QtDialogWindow::ChooseOpenFile(

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QProgressDialog>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "app/platform/dialog_window.h"
@@ -37,6 +40,17 @@ class QtDialogWindow : public QDialog, public DialogWindow {
   int32_t GetListCount(int id) const override;
   void SelectListLine(int id, int32_t index) override;
   void DeleteListLine(int id, int32_t index) override;
+  void DeleteListLines(int id, int32_t first, int32_t count) override;
+  void SetListLineText(int id, int32_t index, const std::u16string& text) override;
+
+  // Qt's own progress dialog, modal over the form; it shows once the command is likely to run
+  // past half a second. Between two reports that reach it lie at least 50 ms: only then
+  // does the window process events (paints, the Cancel button), so a report costs next to
+  // nothing and the command runs at nearly its own speed.
+  bool ReportProgress(int64_t done, int64_t total) override;
+  void EndProgress() override;
+  // The progress dialog of the command that runs, or null.
+  QProgressDialog* Progress() const { return progress_.get(); }
 
   std::optional<std::u16string> ChooseOpenFile(const std::u16string& filter,
                                                const std::u16string& initialDirectory) override;
@@ -60,4 +74,6 @@ class QtDialogWindow : public QDialog, public DialogWindow {
     QString shown;
   };
   std::map<int, ProgramText> programTexts_;
+  std::unique_ptr<QProgressDialog> progress_;
+  QElapsedTimer sinceProgressUpdate_;
 };

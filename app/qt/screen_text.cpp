@@ -1,6 +1,7 @@
 #include "app/qt/screen_text.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <optional>
 
 #include "app/window_text.h"
@@ -60,6 +61,11 @@ std::u16string BytesAsUnits(QByteArrayView bytes) {
 }
 
 QString ToScreenText(std::u16string_view units) {
+  // Plain ASCII, most messages, reads the same in every encoding: no decoding needed.
+  if (std::all_of(units.begin(), units.end(), [](char16_t unit) { return unit < 0x80; })) {
+    return QString(reinterpret_cast<const QChar*>(units.data()),
+                   static_cast<qsizetype>(units.size()));
+  }
   const QByteArray bytes = UnitBytes(units);
   std::optional<QString> text = DecodeUtf8(bytes);
   return text ? *std::move(text) : QString::fromLatin1(bytes);

@@ -69,4 +69,82 @@ TEST_F(SelectBuildTest, BuildSqlWritesTheNamedFileAndKeepsTheForm) {
   EXPECT_EQ(Form().vehicleCount, 3);
 }
 
+using Kind = FakeDialogWindow::CallKind;
+
+std::vector<std::pair<int64_t, int64_t>> ProgressReports(const FakeDialogWindow& window) {
+  std::vector<std::pair<int64_t, int64_t>> reports;
+  for (const auto& call : window.Calls()) {
+    if (call.kind == Kind::kReportProgress) reports.emplace_back(call.value, call.value2);
+  }
+  return reports;
+}
+
+// The window hears of the build's progress from start to end, then that it is over.
+TEST_F(SelectBuildTest, BuildSqlReportsProgressToTheWindowAndEndsIt) {
+  OpenForm();
+  ASSERT_TRUE(window_.Type(kVehicleCount, "2500"));
+  window_.ClearCalls();
+  ASSERT_TRUE(window_.Click(kBuildSql));
+  EXPECT_EQ(ProgressReports(window_), (std::vector<std::pair<int64_t, int64_t>>{
+                                          {0, 2500}, {1024, 2500}, {2048, 2500}, {2500, 2500}}));
+  ASSERT_FALSE(window_.Calls().empty());
+  EXPECT_EQ(window_.Calls().back().kind, Kind::kEndProgress);
+  EXPECT_EQ(Messages().back(), "Spawned 2500 vehicles.");
+}
+
+// The operator cancels while the progress shows: no file, an earlier one as it was, one line
+// that says so and no Spawned line; the form stays as it was and can build again.
+TEST_F(SelectBuildTest, CancelledBuildWritesNothingAndSaysSo) {
+  for (const bool earlierFile : {false, true}) {
+    SCOPED_TRACE(earlierFile);
+    Discard();
+    OpenForm();
+    ASSERT_TRUE(window_.Type(kVehicleCount, "5000"));
+    const std::string earlier = "-- an earlier run\r\n";
+    if (earlierFile) directory_.WriteFile("vehicles.sql", earlier);
+    const std::vector<int> enabledBefore = EnabledInputs();
+    const std::size_t linesBefore = Messages().size();
+    window_.SetProgressAnswer([](FakeDialogWindow&, int64_t done, int64_t) { return done < 2048; });
+
+    ASSERT_TRUE(window_.Click(kBuildSql));
+
+    EXPECT_EQ(directory_.Exists("vehicles.sql"), earlierFile);
+    if (earlierFile) {
+      EXPECT_EQ(directory_.ReadFile("vehicles.sql"), earlier);
+    }
+    EXPECT_EQ(directory_.FileCount(), earlierFile ? 5u : 4u);  // settings, inputs, earlier file
+    const std::vector<std::string> messages = Messages();
+    ASSERT_EQ(messages.size(), linesBefore + 1 + 2048 + 1);
+    EXPECT_EQ(messages.back(), "Cancelled writing SQL file " + directory_.Path() +
+                                   "vehicles.sql -- nothing was written.");
+    for (const std::string& line : messages) EXPECT_EQ(line.rfind("Spawned", 0), std::string::npos);
+    EXPECT_EQ(window_.Calls().back().kind, Kind::kEndProgress);
+    EXPECT_EQ(EnabledInputs(), enabledBefore);
+
+    window_.SetProgressAnswer(nullptr);
+    ASSERT_TRUE(window_.Click(kBuildSql));
+    EXPECT_EQ(Messages().back(), "Spawned 5000 vehicles.");
+  }
+}
+
+// While the build runs, what the operator does reaches the dialog but changes nothing: the
+// build's data and form stay as the build started with them.
+TEST_F(SelectBuildTest, ActionsDuringTheBuildAreIgnored) {
+  OpenForm();
+  ASSERT_TRUE(window_.Type(kVehicleCount, "3000"));
+  bool acted = false;
+  window_.SetProgressAnswer([&acted](FakeDialogWindow& window, int64_t done, int64_t) {
+    if (done == 1024) {
+      acted = window.Click(kClearAndReset) && window.Type(kVehicleCount, "7") &&
+              window.ReleaseSlider(kFuelMin, 50);
+    }
+    return true;
+  });
+  ASSERT_TRUE(window_.Click(kBuildSql));
+  EXPECT_TRUE(acted);
+  EXPECT_EQ(Messages().back(), "Spawned 3000 vehicles.");
+  EXPECT_EQ(Form().vehicleCount, 3000);
+  EXPECT_TRUE(dialog_->Distribution().loaded);
+}
+
 }  // namespace

@@ -16,6 +16,9 @@ EXECUTABLE, DATA_DIR, RUNS_DIR, ARTIFACT_DIR = sys.argv[1:5]
 CAPTION = "Vehicle Tavrine"
 SAMPLE_FILES = ["Tavrine.defaults", "Tavrine.overrides", "VehicleSpecs.txt", "dynamic_vehicles.sqf"]
 CONFIG_ERROR = "Error locating or opening configuration data: cannot run."
+PROGRESS_CAPTION = "Building SQL"
+# Enough rows to run for a minute and more: the progress dialog shows, Cancel stops it.
+LONG_BUILD_COUNT = "50000000"
 
 # Every input of the form, by accessible name.
 INPUTS = [
@@ -84,12 +87,15 @@ class Run:
                 return app
         return None
 
-    def _find_window(self):
+    def showing_window(self, caption):
         for window in self.app:
-            if window is not None and window.name == CAPTION and \
+            if window is not None and window.name == caption and \
                     window.getState().contains(pyatspi.STATE_SHOWING):
                 return window
         return None
+
+    def _find_window(self):
+        return self.showing_window(CAPTION)
 
     def control(self, name, root=None, role=None):
         found = pyatspi.findDescendant(
@@ -109,6 +115,15 @@ class Run:
     def messages(self):
         messages = self.control("Messages")
         return [messages.getChildAtIndex(i).name for i in range(messages.childCount)]
+
+    def last_message(self):
+        """The newest line alone: a long build leaves a hundred thousand lines to read."""
+        messages = self.control("Messages")
+        count = messages.childCount
+        return messages.getChildAtIndex(count - 1).name if count > 0 else None
+
+    def progress_dialog(self):
+        return self.showing_window(PROGRESS_CAPTION)
 
     def click(self, accessible):
         x, y, width, height = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -211,6 +226,8 @@ def whole_run_with_sample_settings():
         subprocess.run(["import", "-window", window_id,
                         os.path.join(ARTIFACT_DIR, "tavrine-window.png")], check=True)
 
+        cancel_long_build(run, output)
+
         run.press_done_and_wait()
         with open(overrides, "rb") as rewritten:
             content = rewritten.read()
@@ -218,6 +235,29 @@ def whole_run_with_sample_settings():
               "the override file was rewritten with its changed entry (got %r)" % content)
     finally:
         run.stop()
+
+
+def cancel_long_build(run, output):
+    """A count far too large: the progress dialog shows, Cancel stops the build, the earlier
+    file of the same name stays byte for byte and nothing else lands in the folder."""
+    with open(output, "rb") as earlier_file:
+        earlier = earlier_file.read()
+    names_before = sorted(os.listdir(run.dir))
+    run.type_into(run.control("Vehicles to generate:"), LONG_BUILD_COUNT)
+    wait_for(lambda: run.text("Vehicles to generate:") == LONG_BUILD_COUNT, "the long count")
+    run.click(run.control("Build SQL"))
+    progress = wait_for(run.progress_dialog, "the progress dialog", timeout=30)
+    run.screenshot("tavrine-progress.png")
+    run.click(run.control("Cancel", progress, pyatspi.ROLE_PUSH_BUTTON))
+    cancelled = "Cancelled writing SQL file %s -- nothing was written." % output
+    wait_for(lambda: run.last_message() == cancelled, "the cancelled line", timeout=60)
+    check(run.progress_dialog() is None, "the progress dialog is gone")
+    check(not run.last_message().startswith("Spawned"), "no Spawned line after Cancel")
+    with open(output, "rb") as kept:
+        check(kept.read() == earlier, "the earlier SQL file is byte for byte as it was")
+    check(sorted(os.listdir(run.dir)) == names_before,
+          "nothing new in the folder (got %r)" % sorted(os.listdir(run.dir)))
+    check(run.enabled("Build SQL"), "the form is ready to build again")
 
 
 def override_file_without_changes_stays():

@@ -26,8 +26,15 @@ void CheckLoaded(const TypeDistribution& distribution) {
     previous = entry.cumulativeFraction;
   }
   FUZZ_CHECK(std::fabs(previous - 1.0f) < 0.01f);
-  for (float draw : {0.0f, 0.25f, 0.5f, 0.999f, 1.0f}) {
-    FUZZ_CHECK(distribution.EntryForDraw(draw) < distribution.entries.size());
+  const DrawTable table(distribution);
+  for (float draw : {0.0f, 0.25f, 0.5f, 0.999f, 0.99999988f, 1.0f}) {
+    // The table's guided search must land where a walk from the first entry lands.
+    std::size_t walked = 0;
+    while (walked + 1 < distribution.entries.size() &&
+           !(distribution.entries[walked].cumulativeFraction > draw)) {
+      ++walked;
+    }
+    FUZZ_CHECK(table.EntryForDraw(draw) == walked);
   }
 }
 

@@ -107,6 +107,37 @@ void FakeDialogWindow::DeleteListLine(int id, int32_t index) {
   }
 }
 
+void FakeDialogWindow::DeleteListLines(int id, int32_t first, int32_t count) {
+  Record(CallKind::kDeleteLines, id, {}, first, count);
+  Control& list = At(id);
+  const auto size = static_cast<int64_t>(list.lines.size());
+  const int64_t begin = std::clamp<int64_t>(first, 0, size);
+  const int64_t end = std::clamp<int64_t>(int64_t{first} + std::max(count, 0), begin, size);
+  list.lines.erase(list.lines.begin() + begin, list.lines.begin() + end);
+  if (list.selectedLine >= end) {
+    list.selectedLine -= static_cast<int32_t>(end - begin);
+  } else if (list.selectedLine >= begin) {
+    list.selectedLine = -1;
+  }
+}
+
+void FakeDialogWindow::SetListLineText(int id, int32_t index, const std::u16string& text) {
+  Record(CallKind::kSetLineText, id, text, index);
+  Control& list = At(id);
+  if (index >= 0 && static_cast<std::size_t>(index) < list.lines.size()) {
+    list.lines[static_cast<std::size_t>(index)] = text;
+  }
+}
+
+bool FakeDialogWindow::ReportProgress(int64_t done, int64_t total) {
+  Record(CallKind::kReportProgress, 0, {}, done, total);
+  return !progressAnswer_ || progressAnswer_(*this, done, total);
+}
+
+void FakeDialogWindow::EndProgress() {
+  Record(CallKind::kEndProgress, 0);
+}
+
 std::optional<std::u16string> FakeDialogWindow::ChooseOpenFile(
     const std::u16string& filter, const std::u16string& initialDirectory) {
   Record(CallKind::kChooseOpenFile, 0, filter);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/platform/dialog_window.h"
@@ -28,10 +29,15 @@ class FakeDialogWindow : public DialogWindow {
     kAppendLine,
     kSelectLine,
     kDeleteLine,
+    kDeleteLines,
+    kSetLineText,
     kChooseOpenFile,
+    kReportProgress,
+    kEndProgress,
   };
   // One call of the logic on the window. `value` holds the enable/check flag (0 or 1), the
-  // slider position, the line index, or the range minimum (with `value2` the maximum).
+  // slider position, the line index, the range minimum (with `value2` the maximum), the first
+  // line deleted (with `value2` their count), or the progress done (with `value2` the total).
   struct Call {
     CallKind kind;
     int id = 0;
@@ -68,6 +74,11 @@ class FakeDialogWindow : public DialogWindow {
   int32_t GetListCount(int id) const override;
   void SelectListLine(int id, int32_t index) override;
   void DeleteListLine(int id, int32_t index) override;
+  void DeleteListLines(int id, int32_t first, int32_t count) override;
+  void SetListLineText(int id, int32_t index, const std::u16string& text) override;
+  // Answers with the progress answer (go on, unless SetProgressAnswer said otherwise).
+  bool ReportProgress(int64_t done, int64_t total) override;
+  void EndProgress() override;
   // Answers with the next queued answer; cancels when none is queued.
   std::optional<std::u16string> ChooseOpenFile(const std::u16string& filter,
                                                const std::u16string& initialDirectory) override;
@@ -75,6 +86,12 @@ class FakeDialogWindow : public DialogWindow {
   // Script for RunModal.
   void AddAction(Action action);
   void SetModalResult(int result) { modalResult_ = result; }
+  // The operator's answer to each progress report: true goes on, false cancels. It may also act
+  // on the window, as an operator could while the progress dialog shows.
+  void SetProgressAnswer(
+      std::function<bool(FakeDialogWindow&, int64_t done, int64_t total)> answer) {
+    progressAnswer_ = std::move(answer);
+  }
   // Answers for the chooser, used in order; nullopt cancels.
   void QueueChooserAnswer(std::optional<std::u16string> answer);
   // The narrow path byte for byte (one code unit per byte).
@@ -133,4 +150,5 @@ class FakeDialogWindow : public DialogWindow {
   std::vector<Call> calls_;
   DialogEvents* events_ = nullptr;
   int modalResult_ = 1;
+  std::function<bool(FakeDialogWindow&, int64_t, int64_t)> progressAnswer_;
 };

@@ -303,8 +303,45 @@ TEST(EntryForDrawTest, AgreesWithTheFirstFractionAboveTheDraw) {
       distribution.entries.push_back({"Class", 1, fraction});
     }
     for (float draw : draws) {
-      EXPECT_EQ(distribution.EntryForDraw(draw), LinearEntryForDraw(distribution, draw))
+      EXPECT_EQ(DrawTable(distribution).EntryForDraw(draw), LinearEntryForDraw(distribution, draw))
           << "draw " << draw << " over " << fractions.size() << " entries";
+    }
+  }
+}
+
+// Large distributions read from files, their guide slices and every fraction's neighbours: the
+// draw table agrees with the walk over the entries, draw by draw.
+TEST(EntryForDrawTest, LargeDistributionsAgreeAtEveryBoundary) {
+  TempFolder folder;
+  for (const int classes : {2, 3, 17, 1000, 10000}) {
+    SCOPED_TRACE(classes);
+    std::string text = "header\n";
+    for (int c = 0; c < classes; ++c) {
+      const int count = c % 97 == 3 ? 250000 : 1 + (c * 7919) % 20;
+      text += "[\"Class_" + std::to_string(c) + "\"," + std::to_string(count) + "]\n";
+    }
+    TypeDistribution distribution;
+    ASSERT_TRUE(distribution.ReadFile(folder.WriteFile("large.sqf", text + "];\n")));
+    const DrawTable table(distribution);
+    std::vector<float> draws = {0.0f, -0.0f, -1.0f, 1.0f, 2.0f, 0.99999988f, 0.99999994f};
+    for (const DistributionEntry& entry : distribution.entries) {
+      float draw = entry.cumulativeFraction;
+      draws.push_back(std::nextafter(draw, 0.0f));
+      draws.push_back(draw);
+      draws.push_back(std::nextafter(draw, 2.0f));
+    }
+    for (int slice = 0; slice <= 16384; ++slice) {
+      const float start = static_cast<float>(slice) / 16384.0f;
+      draws.push_back(start);
+      draws.push_back(std::nextafter(start, 0.0f));
+    }
+    int reported = 0;
+    for (const float draw : draws) {
+      const std::size_t expected = LinearEntryForDraw(distribution, draw);
+      if (table.EntryForDraw(draw) != expected && reported++ < 10) {
+        ADD_FAILURE() << "draw " << draw << ": " << table.EntryForDraw(draw) << " instead of "
+                      << expected;
+      }
     }
   }
 }
@@ -315,7 +352,7 @@ TEST(EntryForDrawTest, PicksByStrictlyGreaterFraction) {
   const std::pair<float, std::size_t> cases[] = {{0.0f, 0},   {0.6249999f, 0},  {0.625f, 1},
                                                  {0.875f, 2}, {0.99999994f, 2}, {0.99999988f, 2}};
   for (const auto& [draw, index] : cases) {
-    EXPECT_EQ(distribution.EntryForDraw(draw), index) << draw;
+    EXPECT_EQ(DrawTable(distribution).EntryForDraw(draw), index) << draw;
   }
 }
 

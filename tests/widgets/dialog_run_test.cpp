@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QListView>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -273,6 +276,38 @@ TEST_F(DialogRunTest, sliderDrags_setTheValuesAndKeepMinimumBelowMaximum) {
     EXPECT_EQ(dialog->Form().*pair.maximum, 100);
     EXPECT_EQ(Slider(pair.maximumId).value(), 0);
   }
+}
+
+// A build long enough to show the progress dialog, stopped with its Cancel button: the window
+// painted on, no file stands in the folder, the last line says the build was cancelled and no
+// Spawned line follows.
+TEST_F(DialogRunTest, cancelInTheProgressDialog_writesNothingAndSaysSo) {
+  LoadSampleData();
+  Type(ControlId::kVehicleCount, "5000000");
+  const std::size_t filesBefore = directory.FileCount();
+  bool pressed = false;
+  QTimer pressCancel;
+  pressCancel.setInterval(10);
+  QObject::connect(&pressCancel, &QTimer::timeout, [&] {
+    QProgressDialog* progress = window.Progress();
+    if (pressed || progress == nullptr || !progress->isVisible()) return;
+    pressed = true;
+    QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+  });
+  pressCancel.start();
+  Click(ControlId::kBuildSql);
+  pressCancel.stop();
+
+  EXPECT_TRUE(pressed);
+  EXPECT_EQ(window.Progress(), nullptr);
+  const QStringList lines = Messages();
+  ASSERT_FALSE(lines.isEmpty());
+  EXPECT_EQ(lines.back().toStdString(), "Cancelled writing SQL file " +
+                                            directory.PathOf("tavrine_spawn.sql") +
+                                            " -- nothing was written.");
+  EXPECT_TRUE(lines.filter(QRegularExpression("^Spawned")).isEmpty());
+  EXPECT_FALSE(directory.Exists("tavrine_spawn.sql"));
+  EXPECT_EQ(directory.FileCount(), filesBefore);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "app/message_log.h"
 #include "app/platform/control_ids.h"
 #include "app/qt/qt_dialog_window.h"
 #include "tests/widgets/recording_events.h"
@@ -115,6 +116,28 @@ TEST_F(MessageListTest, clearingFromTheEnd_leavesNoLineAndNoSelection) {
   }
   EXPECT_EQ(window.GetListCount(ControlId::kMessages), 0);
   EXPECT_TRUE(List()->selectionModel()->selectedRows().isEmpty());
+}
+
+// The message log's bound holds in the real list, line by line as in the in-memory window, both
+// when lines reach the model at once and while a long command batches them.
+TEST_F(MessageListTest, boundedLog_keepsTheNewestLinesBelowTheNotice) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  for (const bool batching : {false, true}) {
+    SCOPED_TRACE(batching);
+    MessageLog log(window, ControlId::kMessages, 5, 2);
+    log.Clear();
+    if (batching) window.ReportProgress(0, 9);
+    for (int i = 0; i < 9; ++i) log.Append("m" + std::to_string(i));
+    EXPECT_EQ(window.GetListCount(ControlId::kMessages), 6);
+    if (batching) window.EndProgress();
+    const QStringList expected = {
+        "... 4 earlier lines were left out of this list.", "m4", "m5", "m6", "m7", "m8"};
+    QStringList shown;
+    for (int row = 0; row < List()->model()->rowCount(); ++row) shown.append(Line(row));
+    EXPECT_EQ(shown, expected);
+    QTRY_COMPARE(List()->currentIndex().row(), 5);
+  }
 }
 
 }  // namespace
