@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
+  libcairo2-dev
   qt6-base-dev qt6-qpa-plugins libqt6test6 libgl-dev
   xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core
   dbus dbus-x11 at-spi2-core python3 python3-pyatspi
