@@ -95,7 +95,7 @@ void TraceMark(cairo_t* cr, ScreenPoint at, int32_t direction, MarkShape shape) 
 }
 
 // Crosses are lines; the other shapes are filled.
-void FinishMarks(cairo_t* cr, MarkShape shape) {
+void FinishMark(cairo_t* cr, MarkShape shape) {
   if (shape == MarkShape::kUnknownCross) {
     cairo_set_line_width(cr, 2.0);
     cairo_stroke(cr);
@@ -104,23 +104,28 @@ void FinishMarks(cairo_t* cr, MarkShape shape) {
   }
 }
 
-// One path per TYPE, so that each colour is set and filled once however many marks it has.
+// TYPE by TYPE, so that each colour is set once. Each mark is filled on its own: cairo fills many
+// small shapes faster one by one than as one path of overlapping ones.
 void PaintMarks(cairo_t* cr, const PlacementCollector& collector, const MapTransform& transform) {
   const ScreenRect& plot = transform.Layout().plot;
   const ScreenRect reach{plot.left - 2 * kMarkHalfLength, plot.top - 2 * kMarkHalfLength,
                          plot.width + 4 * kMarkHalfLength, plot.height + 4 * kMarkHalfLength};
   const auto typeCount = static_cast<int32_t>(collector.Subject().types.size());
+  cairo_save(cr);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
   for (int32_t typeIndex = -1; typeIndex < typeCount; ++typeIndex) {
     if (collector.TypeCount(typeIndex) == 0) continue;
     const MarkStyle style = collector.StyleOf(typeIndex);
+    SetColour(cr, style.colour);
     for (const VehiclePlacement& mark : collector.Marks()) {
       if (mark.typeIndex != typeIndex) continue;
       const ScreenPoint at = transform.ToScreen(mark.x, mark.y);
-      if (reach.Contains(at)) TraceMark(cr, at, mark.direction, style.shape);
+      if (!reach.Contains(at)) continue;
+      TraceMark(cr, at, mark.direction, style.shape);
+      FinishMark(cr, style.shape);
     }
-    SetColour(cr, style.colour);
-    FinishMarks(cr, style.shape);
   }
+  cairo_restore(cr);
 }
 
 // Each cell a pixel of a small image, stretched over the grid's rectangle without smoothing;
@@ -257,7 +262,7 @@ void PaintLegendRow(cairo_t* cr, const ScreenRect& legend, double baseline, std:
   if (style) {
     TraceMark(cr, {legend.left + 7.0, baseline - 4.0}, 90, style->shape);
     SetColour(cr, style->colour);
-    FinishMarks(cr, style->shape);
+    FinishMark(cr, style->shape);
   }
   const std::string countText = IntToText(count);
   SetColour(cr, kText);
