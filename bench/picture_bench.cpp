@@ -1,15 +1,18 @@
 // Prints how long the map picture takes, and how much memory, for growing numbers of placements:
-// collecting them (the work a build adds per row), drawing the 1200 x 900 window image and
-// writing the PNG. Each count runs in a child process of its own so that its peak resident
+// collecting them (the work a build adds per row), drawing the 1200 x 900 window image (the first
+// time, fonts loaded on the way, and again) and writing the PNG. "total" is collecting and the
+// first image. Each count runs in a child process of its own so that its peak resident
 // memory is its own. Figures only; nothing fails on a time.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "picture/picture_output.h"
 #include "picture/placement_collector.h"
@@ -20,6 +23,7 @@ namespace {
 struct Figures {
   double collectSeconds = 0.0;
   double renderSeconds = 0.0;
+  double againSeconds = 0.0;
   double pngSeconds = 0.0;
   std::size_t heldBytes = 0;
   bool density = false;
@@ -72,11 +76,16 @@ Figures Measure(int64_t placements, const std::string& pngPath) {
   const bool rendered = !RenderPixels(collector, {1200, 900}).empty();
   figures.renderSeconds = SecondsSince(start);
 
+  // Once fonts are loaded: what each zoom or pan step of the window costs.
+  start = std::chrono::steady_clock::now();
+  const bool renderedAgain = !RenderPixels(collector, {1200, 900}).empty();
+  figures.againSeconds = SecondsSince(start);
+
   start = std::chrono::steady_clock::now();
   std::string errorText;
   const bool written = WritePicture(collector, {1200, 900}, {}, pngPath, errorText);
   figures.pngSeconds = SecondsSince(start);
-  figures.ok = rendered && written;
+  figures.ok = rendered && renderedAgain && written;
   return figures;
 }
 
@@ -103,28 +112,61 @@ bool MeasureInChild(int64_t placements, const std::string& pngPath, Figures& fig
   return received && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// The median of each figure over the runs.
+Figures Median(std::vector<Figures> runs, long& peakKiB, std::vector<long> peaks) {
+  const auto middle = [](auto values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+  };
+  std::vector<double> collect, render, again, png;
+  for (const Figures& run : runs) {
+    collect.push_back(run.collectSeconds);
+    render.push_back(run.renderSeconds);
+    again.push_back(run.againSeconds);
+    png.push_back(run.pngSeconds);
+  }
+  Figures median = runs.front();
+  median.collectSeconds = middle(collect);
+  median.renderSeconds = middle(render);
+  median.againSeconds = middle(again);
+  median.pngSeconds = middle(png);
+  peakKiB = middle(peaks);
+  return median;
+}
+
 }  // namespace
 
 int main() {
+  constexpr int kRuns = 3;
   const TempFolder folder;
-  std::printf("%-11s %-8s %10s %10s %10s %10s %10s %12s\n", "placements", "view", "collect s",
-              "image s", "png s", "total s", "held KiB", "peak RSS MiB");
+  std::printf("medians of %d runs, each in a process of its own\n", kRuns);
+  std::printf("%-11s %-8s %10s %10s %10s %10s %10s %10s %12s\n", "placements", "view", "collect s",
+              "image s", "again s", "png s", "total s", "held KiB", "peak RSS MiB");
   int status = 0;
   for (const int64_t placements :
        {int64_t{0}, int64_t{20000}, int64_t{1000000}, int64_t{10000000}}) {
-    Figures figures;
-    long peakKiB = 0;
-    if (!MeasureInChild(placements, folder.PathOf("bench.png"), figures, peakKiB)) {
+    std::vector<Figures> runs;
+    std::vector<long> peaks;
+    for (int run = 0; run < kRuns; ++run) {
+      Figures figures;
+      long peakKiB = 0;
+      if (!MeasureInChild(placements, folder.PathOf("bench.png"), figures, peakKiB)) break;
+      runs.push_back(figures);
+      peaks.push_back(peakKiB);
+    }
+    if (runs.size() != kRuns) {
       std::fprintf(stderr, "the picture of %lld placements failed\n",
                    static_cast<long long>(placements));
       status = 1;
       continue;
     }
-    std::printf("%-11lld %-8s %10.3f %10.3f %10.3f %10.3f %10zu %12.1f\n",
+    long peakKiB = 0;
+    const Figures figures = Median(runs, peakKiB, peaks);
+    std::printf("%-11lld %-8s %10.3f %10.3f %10.3f %10.3f %10.3f %10zu %12.1f\n",
                 static_cast<long long>(placements), figures.density ? "density" : "marks",
-                figures.collectSeconds, figures.renderSeconds, figures.pngSeconds,
-                figures.collectSeconds + figures.renderSeconds, figures.heldBytes / 1024,
-                peakKiB / 1024.0);
+                figures.collectSeconds, figures.renderSeconds, figures.againSeconds,
+                figures.pngSeconds, figures.collectSeconds + figures.renderSeconds,
+                figures.heldBytes / 1024, peakKiB / 1024.0);
   }
   return status;
 }
