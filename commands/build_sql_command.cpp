@@ -119,8 +119,8 @@ bool RunBuildSqlInto(const std::string& outputPath, const CommandContext& contex
     row += ", 11, ";
 
     const float classDraw = random.Next(commandRandomState);
-    const std::string& className =
-        distribution.entries[distribution.EntryForDraw(classDraw)].className;
+    const std::size_t classIndex = distribution.EntryForDraw(classDraw);
+    const std::string& className = distribution.entries[classIndex].className;
     row += '\'';
     row += DoubleSingleQuotes(className);
     row += "', ";
@@ -128,7 +128,8 @@ bool RunBuildSqlInto(const std::string& outputPath, const CommandContext& contex
     row += timeStamp;
     row += "0, ";
 
-    const std::string placement = MakePlacement(form.mapRange, commandRandomState);
+    VehiclePlacement drawn = DrawPlacement(form.mapRange, commandRandomState);
+    const std::string placement = PlacementText(drawn);
     row += placement;
     row += "'[]', ";
 
@@ -153,6 +154,12 @@ bool RunBuildSqlInto(const std::string& outputPath, const CommandContext& contex
     row += (r + 1 < form.vehicleCount) ? ',' : ';';
     writer.WriteLine(row);
     append(std::string(kSpawning) + className + std::string(kSpawningAt) + placement);
+    if (listener.placed) {
+      drawn.typeIndex = typeIndex;
+      drawn.classIndex = static_cast<int32_t>(classIndex);
+      drawn.objectId = objectId;
+      listener.placed(drawn);
+    }
     goOn = progress.GoOnAfterRow(int64_t{r} + 1);
   }
   if (!goOn) {

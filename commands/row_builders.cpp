@@ -25,21 +25,29 @@ std::string MakeObjectUid(int32_t digits, int32_t& state) {
   return text;
 }
 
-std::string MakePlacement(const MapRange& range, int32_t& state) {
+VehiclePlacement DrawPlacement(const MapRange& range, int32_t& state) {
   RandomSource& random = RandomSource::Shared();
+  VehiclePlacement placement;
   const float u1 = random.Next(state);
-  const int32_t direction = static_cast<int32_t>(static_cast<double>(u1) * 360.0);
-  const float x = ValueBetween(range.xMin, range.xMax, random.Next(state));
-  const float y = ValueBetween(range.yMin, range.yMax, random.Next(state));
+  placement.direction = static_cast<int32_t>(static_cast<double>(u1) * 360.0);
+  placement.x = ValueBetween(range.xMin, range.xMax, random.Next(state));
+  placement.y = ValueBetween(range.yMin, range.yMax, random.Next(state));
+  return placement;
+}
 
+std::string PlacementText(const VehiclePlacement& placement) {
   std::string text = "'[";
-  text += IntToText(direction);
+  text += IntToText(placement.direction);
   text += ",[";
-  text += RealToText(x, 2);
+  text += RealToText(placement.x, 2);
   text += ',';
-  text += RealToText(y, 2);
+  text += RealToText(placement.y, 2);
   text += ",0.0]]', ";
   return text;
+}
+
+std::string MakePlacement(const MapRange& range, int32_t& state) {
+  return PlacementText(DrawPlacement(range, state));
 }
 
 std::string MakeTimeStamp() {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "vehicles/vehicle_placement.h"
+
 // The rectangle in which vehicles are placed.
 struct MapRange {
   float xMin = 0.0f;
@@ -15,5 +17,9 @@ struct MapRange {
 std::string MakeObjectUid(int32_t digits, int32_t& state);
 // "'[direction,[x,y,0.0]]', ": three draws, in the order direction, x, y.
 std::string MakePlacement(const MapRange& range, int32_t& state);
+// The same three draws as numbers: direction, x and y of the result are set, the rest is left as
+// it is constructed. PlacementText writes them as MakePlacement does.
+VehiclePlacement DrawPlacement(const MapRange& range, int32_t& state);
+std::string PlacementText(const VehiclePlacement& placement);
 // "'YYYY-MM-DD hh:mm:ss', " of the current local time ("'', " when it cannot be had).
 std::string MakeTimeStamp();
