@@ -3,15 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "vehicles/map_range.h"
 #include "vehicles/vehicle_placement.h"
-
-// The rectangle in which vehicles are placed.
-struct MapRange {
-  float xMin = 0.0f;
-  float xMax = 0.0f;
-  float yMin = 0.0f;
-  float yMax = 0.0f;
-};
 
 // `digits` decimal digits, one draw each (none for a count of 0 or less).
 std::string MakeObjectUid(int32_t digits, int32_t& state);

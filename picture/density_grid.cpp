@@ -23,7 +23,7 @@ int32_t CellIndex(double offset, double cellsPerUnit, int32_t cells) {
 
 }  // namespace
 
-DensityGrid::DensityGrid(const MapRect& area) : area_(area) {
+DensityGrid::DensityGrid(const MapRange& area) : area_(area) {
   const double width = std::fabs(static_cast<double>(area.xMax) - area.xMin);
   const double height = std::fabs(static_cast<double>(area.yMax) - area.yMin);
   const double longSide = std::max(width, height);

@@ -15,12 +15,12 @@ class DensityGrid {
  public:
   static constexpr int32_t kCellsOnLongSide = 256;
 
-  explicit DensityGrid(const MapRect& area);
+  explicit DensityGrid(const MapRange& area);
 
   // A point outside the area counts in the nearest edge cell.
   void Add(float x, float y, Rgb colour);
 
-  const MapRect& Area() const { return area_; }
+  const MapRange& Area() const { return area_; }
   int32_t Columns() const { return columns_; }
   int32_t Rows() const { return rows_; }
   // Row 0 is the northern edge, column 0 the western one.
@@ -43,7 +43,7 @@ class DensityGrid {
     return cells_[static_cast<std::size_t>(row) * columns_ + column];
   }
 
-  MapRect area_;
+  MapRange area_;
   int32_t columns_ = 1;
   int32_t rows_ = 1;
   double columnsPerUnit_ = 0.0;

@@ -28,7 +28,7 @@ std::optional<DensityCellHit> DensityCellAt(const PlacementCollector& collector,
                                             const MapTransform& transform, ScreenPoint point) {
   if (!collector.ShowsDensity() || !transform.Layout().plot.Contains(point)) return std::nullopt;
   const DensityGrid& grid = collector.Density();
-  const MapRect& area = grid.Area();
+  const MapRange& area = grid.Area();
   const ScreenPoint map = transform.ToMap(point);
   const double west = std::min(area.xMin, area.xMax), east = std::max(area.xMin, area.xMax);
   const double south = std::min(area.yMin, area.yMax), north = std::max(area.yMin, area.yMax);

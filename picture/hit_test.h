@@ -18,7 +18,7 @@ std::optional<VehiclePlacement> MarkAt(const PlacementCollector& collector,
 
 struct DensityCellHit {
   uint32_t count = 0;
-  MapRect cell;
+  MapRange cell;
 };
 
 // The density cell under a picture pixel, when the density view is shown and the pixel is over

@@ -160,7 +160,7 @@ void PaintDensity(cairo_t* cr, const DensityGrid& grid, const MapTransform& tran
   }
   cairo_surface_mark_dirty(cells);
 
-  const MapRect& area = grid.Area();
+  const MapRange& area = grid.Area();
   const ScreenPoint northWest =
       transform.ToScreen(std::min(area.xMin, area.xMax), std::max(area.yMin, area.yMax));
   const ScreenPoint southEast =
@@ -179,7 +179,7 @@ void PaintDensity(cairo_t* cr, const DensityGrid& grid, const MapTransform& tran
   cairo_surface_destroy(cells);
 }
 
-void StrokeMapRect(cairo_t* cr, const MapTransform& transform, const MapRect& rect, Rgb colour,
+void StrokeMapRect(cairo_t* cr, const MapTransform& transform, const MapRange& rect, Rgb colour,
                    double lineWidth) {
   const ScreenPoint a = transform.ToScreen(rect.xMin, rect.yMin);
   const ScreenPoint b = transform.ToScreen(rect.xMax, rect.yMax);

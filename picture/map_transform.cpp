@@ -54,8 +54,8 @@ MapView Panned(const MapView& view, double dx, double dy) {
 
 MapTransform::MapTransform(const PictureSubject& subject, PictureSize size, const MapView& view)
     : layout_(LayoutFor(size)), view_(view) {
-  const MapRect& bounds = subject.mapBounds;
-  const MapRect& chosen = subject.chosenRect;
+  const MapRange& bounds = subject.mapBounds;
+  const MapRange& chosen = subject.chosenRect;
   const Extent x = UnionOf(bounds.xMin, bounds.xMax, chosen.xMin, chosen.xMax);
   const Extent y = UnionOf(bounds.yMin, bounds.yMax, chosen.yMin, chosen.yMax);
   const ScreenRect& plot = layout_.plot;

@@ -4,13 +4,7 @@
 #include <string>
 #include <vector>
 
-// A rectangle of the map in map units; y grows towards the north.
-struct MapRect {
-  float xMin = 0.0f;
-  float xMax = 0.0f;
-  float yMin = 0.0f;
-  float yMax = 0.0f;
-};
+#include "vehicles/map_range.h"
 
 struct PictureType {
   std::string name;
@@ -20,8 +14,8 @@ struct PictureType {
 // Everything a map picture shows besides the placements themselves. Placements point into
 // `types` with their TYPE index and into `classNames` with their class index.
 struct PictureSubject {
-  MapRect mapBounds;   // the map of the settings
-  MapRect chosenRect;  // the rectangle the build placed its vehicles in
+  MapRange mapBounds;   // the map of the settings
+  MapRange chosenRect;  // the rectangle the build placed its vehicles in
   std::vector<PictureType> types;
   std::vector<std::string> classNames;
   std::string fileName;  // the file the build wrote, for the title
