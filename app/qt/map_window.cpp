@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <optional>
 #include <string>
@@ -36,8 +38,8 @@ MapWindow::MapWindow(QWidget* parent)
   setAccessibleName(windowTitle());
   canvas_->setObjectName(QStringLiteral("mapPicture"));
   canvas_->setAccessibleName(QStringLiteral("Map picture"));
+  // The status line has no name of its own: assistive tools read its text as its name.
   status_->setObjectName(QStringLiteral("mapStatus"));
-  status_->setAccessibleName(QStringLiteral("Map status"));
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(wholeMap_);
@@ -50,6 +52,8 @@ MapWindow::MapWindow(QWidget* parent)
 
   connect(wholeMap_, &QPushButton::clicked, canvas_, &MapCanvas::ResetView);
   connect(save_, &QPushButton::clicked, this, &MapWindow::SavePicture);
+  auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
 void MapWindow::ShowPicture(std::shared_ptr<const PlacementCollector> picture) {

@@ -10,7 +10,8 @@
 
 // The separate, resizable, non-modal window that shows the map picture of the last build over
 // the form: the picture, "Whole Map" to undo zoom and pan, and "Save Picture…" to write what it
-// shows as PNG or SVG. Every control has an object name and an accessible name.
+// shows as PNG or SVG. Every control has an object name and an accessible name. Escape closes
+// it, as the form has no window manager's close box to count on.
 class MapWindow : public QWidget {
   Q_OBJECT
 

@@ -82,6 +82,11 @@ TEST_F(MapWindowTest, opensAsASeparateResizableWindowThatBlocksNothing) {
             QString::fromUtf8("Save Picture…"));
 }
 
+TEST_F(MapWindowTest, escapeClosesIt) {
+  QTest::keyClick(&window.Canvas(), Qt::Key_Escape);
+  EXPECT_FALSE(window.isVisible());
+}
+
 TEST_F(MapWindowTest, paintsEachMarkWhereThePictureLayerPutsIt) {
   const QImage& image = window.Canvas().Image();
   EXPECT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied);
