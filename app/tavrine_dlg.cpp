@@ -6,6 +6,7 @@
 #include "commands/command_messages.h"
 #include "commands/config_load_report.h"
 #include "commands/select_command.h"
+#include "picture/build_picture_subject.h"
 
 CTavrineDlg::CTavrineDlg(DialogWindow& window)
     : EnhancedIOBaseDlg(window),
@@ -40,6 +41,9 @@ void CTavrineDlg::OnClicked(int id) {
     case ControlId::kClearAndReset:
       ClearMessagesAndReset();
       break;
+    case ControlId::kShowMap:
+      OnShowMap();
+      break;
     case ControlId::kResetRanges:
       OnResetRanges();
       break;
@@ -68,8 +72,15 @@ void CTavrineDlg::OnTextChanged(int id) {
   RunTextHandler(id);
 }
 
+// Start-up failures and every reset come through here, so the map button goes with the inputs.
 void CTavrineDlg::DisableAllInputs() {
   EnableControls(ControlGroup::kAllInputs, false);
+  ForgetBuildPicture();
+}
+
+void CTavrineDlg::ForgetBuildPicture() {
+  lastBuildPicture_.reset();
+  window_.EnableControl(ControlId::kShowMap, false);
 }
 
 void CTavrineDlg::EnableControls(std::span<const int> ids, bool enable) {
@@ -95,16 +106,32 @@ void CTavrineDlg::OnSelect() {
 void CTavrineDlg::OnBuildSql() {
   if (!configStore_) return;
   const CommandContext context{*configStore_, moduleDirectory_, appendMessage_};
+  // The title's seed is the spec data's as the build starts: the SELECT's for the first build.
+  auto picture = std::make_shared<PlacementCollector>(
+      BuildPictureSubject(form_.mapBounds, form_.mapRange, distribution_, specData_,
+                          form_.outputFileName + ".sql", specData_.Seed()));
   // The window shows the progress and asks the operator whether to go on. While the window
   // keeps itself painted during the build, nothing the operator does reaches the form.
   BuildSqlListener listener;
   listener.progress = [this](int64_t rowsWritten, int64_t rowsTotal) {
     return window_.ReportProgress(rowsWritten, rowsTotal);
   };
+  listener.placed = [&collector = *picture](const VehiclePlacement& placement) {
+    collector.Add(placement);
+  };
   building_ = true;
-  // The command reports its own outcome; the form stays as it is so it can build again.
-  RunBuildSql(context, MakeBuildSqlForm(form_, form_), distribution_, specData_,
-              commandRandomState_, listener);
+  // The command reports its own outcome; the form stays as it is so it can build again. A build
+  // that wrote no file leaves the picture of the file that is there.
+  const bool written = RunBuildSql(context, MakeBuildSqlForm(form_, form_), distribution_,
+                                   specData_, commandRandomState_, listener);
   building_ = false;
   window_.EndProgress();
+  if (written) {
+    lastBuildPicture_ = std::move(picture);
+    window_.EnableControl(ControlId::kShowMap, true);
+  }
+}
+
+void CTavrineDlg::OnShowMap() {
+  if (lastBuildPicture_) window_.ShowMapWindow(lastBuildPicture_);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "app/form_state.h"
 #include "app/message_log.h"
 #include "commands/command_context.h"
+#include "picture/placement_collector.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
@@ -27,6 +29,9 @@ class CTavrineDlg : public EnhancedIOBaseDlg {
   const VehicleSpecData& SpecData() const { return specData_; }
   int32_t CommandRandomState() const { return commandRandomState_; }
   const std::string& SpecFilePath() const { return specFilePath_; }
+  // The picture of the last build that wrote its file; null before one and after a reset (which
+  // a new SELECT needs first).
+  std::shared_ptr<const PlacementCollector> LastBuildPicture() const { return lastBuildPicture_; }
 
  private:
   struct MapAxis;
@@ -38,6 +43,7 @@ class CTavrineDlg : public EnhancedIOBaseDlg {
   void ClearMessagesAndReset();
   void DisableAllInputs();
   void EnableControls(std::span<const int> ids, bool enable);
+  void ForgetBuildPicture();
 
   // Input handlers.
   void RunTextHandler(int id);
@@ -57,6 +63,7 @@ class CTavrineDlg : public EnhancedIOBaseDlg {
   // Commands.
   void OnSelect();
   void OnBuildSql();
+  void OnShowMap();
 
   FormState form_;
   int32_t commandRandomState_ = 0;
@@ -68,4 +75,5 @@ class CTavrineDlg : public EnhancedIOBaseDlg {
   MessageSink appendMessage_;
   // True while Build SQL runs: the operator's actions that reach the dialog then are ignored.
   bool building_ = false;
+  std::shared_ptr<const PlacementCollector> lastBuildPicture_;
 };

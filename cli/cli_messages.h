@@ -13,6 +13,7 @@ inline constexpr std::string_view kErrorWritingStandardOutput =
     "Error writing SQL to standard output -- the rows did not all arrive.";
 inline constexpr std::string_view kErrorMakingTemporaryFile =
     "Error making a temporary file for standard output -- nothing was written.";
+inline constexpr std::string_view kDrewMap = "Drew the map to ";
 inline constexpr std::string_view kNoOutputName =
     "the settings name no output file (DEFAULT_OUTPUT_FILENAME is empty): name one with --output";
 }  // namespace CliMessage

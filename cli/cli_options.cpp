@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include "picture/picture_output.h"
+
 namespace {
 
 constexpr std::string_view kHelpHint = "Run with --help for more information.";
@@ -126,6 +128,17 @@ void AddOptions(CLI::App& app, CliOptions& options, std::optional<int32_t>& vehi
                 "Time stamp written in the rows (default: the local time when the rows are "
                 "built); with --seed, two runs give the same bytes")
       ->type_name("\"YYYY-MM-DD HH:MM:SS\"");
+
+  app.add_option("--picture", options.picture,
+                 "Also draw the map of the vehicles (1200 x 900) into FILE.png or FILE.svg, "
+                 "after the SQL is written; the picture that the window's Show Map shows")
+      ->type_name("FILE.png|FILE.svg")
+      ->check(CLI::Validator(
+          [](const std::string& path) {
+            return PictureFormatOf(path) ? std::string()
+                                         : "a picture file name ends in .png or .svg";
+          },
+          "", "picture file"));
 
   CLI::Option* quiet = app.add_flag_callback(
       "-q,--quiet", [&options] { options.verbosity = Verbosity::kQuiet; },

@@ -34,6 +34,7 @@ struct CliOptions {
   std::optional<std::string> output;  // kStandardOutput: the rows go to standard output
   std::optional<int32_t> seed;
   std::optional<std::tm> time;
+  std::optional<std::string> picture;  // the map of the vehicles, .png or .svg
   Verbosity verbosity = Verbosity::kNormal;
 };
 

@@ -24,6 +24,9 @@
 #include "config/local_clock.h"
 #include "config/module_directory.h"
 #include "config/text_conversion.h"
+#include "picture/build_picture_subject.h"
+#include "picture/picture_output.h"
+#include "picture/placement_collector.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
@@ -150,6 +153,15 @@ int RunHeadless(const CliOptions& options, const RunStreams& streams) {
     };
   }
   const BuildSqlForm form = MakeBuildSqlForm(settings, values);
+  // The picture is collected as the rows go by, in memory that does not grow with their number.
+  std::optional<PlacementCollector> picture;
+  if (options.picture) {
+    const std::string fileName = toStandardOutput ? std::string(kStandardOutputName)
+                                                  : outputPath.substr(FolderOf(outputPath).size());
+    picture.emplace(BuildPictureSubject(settings.mapBounds, form.mapRange, distribution, specData,
+                                        fileName, seed));
+    listener.placed = [&picture](const VehiclePlacement& placement) { picture->Add(placement); };
+  }
   std::optional<TemporaryFolder> rowsFolder;
   if (toStandardOutput) {
     rowsFolder.emplace();
@@ -174,5 +186,14 @@ int RunHeadless(const CliOptions& options, const RunStreams& streams) {
                         std::string(kSeed) + IntToText(seed);
   if (timeStamp.Time()) summary += std::string(kTime) + TimeText(*timeStamp.Time()) + "\"";
   report.Say(summary + ".");
+
+  if (picture) {
+    std::string errorText;
+    if (!WritePicture(*picture, PictureSize{}, MapView{}, *options.picture, errorText)) {
+      append(errorText);
+      return report.Fail();
+    }
+    report.Say(std::string(kDrewMap) + *options.picture + ".");
+  }
   return kExitWritten;
 }

@@ -107,17 +107,22 @@ class RowBuilder {
     row_.clear();
     row_ += "\t(";
     // Widened before the sum: a high starting ID must not wrap around.
-    AppendIntText(row_, static_cast<int64_t>(form_.startingObjectId) + r);
+    const int64_t objectId = static_cast<int64_t>(form_.startingObjectId) + r;
+    AppendIntText(row_, objectId);
     row_ += ", ";
     AppendObjectUid(row_, form_.objectUidDigits, state_);
     row_ += ", 11, '";
-    const RowClass& rowClass =
-        classes_[drawTable_.EntryForDraw(RandomSource::Shared().Next(state_))];
+    const std::size_t classIndex = drawTable_.EntryForDraw(RandomSource::Shared().Next(state_));
+    const RowClass& rowClass = classes_[classIndex];
     // Reading the class's line now lets the processor fetch it from memory while the placement
     // is drawn and written; in a large distribution it is rarely in the cache.
     const int32_t typeIndex = rowClass.typeIndex;
+    placed_ = DrawPlacement(form_.mapRange, state_);
+    placed_.typeIndex = typeIndex;
+    placed_.classIndex = static_cast<int32_t>(classIndex);
+    placed_.objectId = objectId;
     placement_.clear();
-    AppendPlacement(placement_, form_.mapRange, state_);
+    AppendPlacementText(placement_, placed_);
     row_ += rowClass.quotedName;
     row_ += "', ";
     row_ += timeStamp_;
@@ -145,6 +150,9 @@ class RowBuilder {
     rowClass_ = &rowClass;
     return row_;
   }
+
+  // Where the row built last put its vehicle.
+  const VehiclePlacement& Placed() const { return placed_; }
 
   // "    Spawning <class> at <placement>" of the row built last.
   void ReportRow() {
@@ -175,6 +183,7 @@ class RowBuilder {
   std::string message_;
   const RowClass* rowClass_ = nullptr;
   std::string placement_;
+  VehiclePlacement placed_;
 };
 
 // Asks the listener "go on?" every so many rows; without a listener it always goes on.
@@ -233,6 +242,7 @@ bool RunBuildSqlInto(const std::string& outputPath, const CommandContext& contex
   for (int32_t r = 0; goOn && r < form.vehicleCount && !writer.Failed(); ++r) {
     writer.WriteLine(rows.Row(r));
     rows.ReportRow();
+    if (listener.placed) listener.placed(rows.Placed());
     goOn = progress.GoOnAfterRow(int64_t{r} + 1);
   }
   if (!goOn) {

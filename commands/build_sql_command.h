@@ -6,6 +6,7 @@
 
 #include "commands/command_context.h"
 #include "commands/row_builders.h"
+#include "vehicles/vehicle_placement.h"
 
 class TypeDistribution;
 class VehicleSpecData;
@@ -37,6 +38,9 @@ struct BuildSqlListener {
   // build before the next row. Keep it cheap: it runs on the thread that builds.
   std::function<bool(int64_t rowsWritten, int64_t rowsTotal)> progress;
   int32_t progressInterval = 1024;
+  // Told where each row put its vehicle, once per row as it is written: for a map picture. It
+  // gets the row's numbers, not its text; keep it cheap and bounded in memory.
+  std::function<void(const VehiclePlacement& placement)> placed;
 };
 
 // Writes <module directory><output file name>.sql: the opening lines of the settings, one row

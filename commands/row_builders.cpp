@@ -29,26 +29,34 @@ void AppendObjectUid(std::string& out, int32_t digits, int32_t& state) {
   }
 }
 
-std::string MakePlacement(const MapRange& range, int32_t& state) {
+VehiclePlacement DrawPlacement(const MapRange& range, int32_t& state) {
+  RandomSource& random = RandomSource::Shared();
+  VehiclePlacement placement;
+  const float u1 = random.Next(state);
+  placement.direction = static_cast<int32_t>(static_cast<double>(u1) * 360.0);
+  placement.x = ValueBetween(range.xMin, range.xMax, random.Next(state));
+  placement.y = ValueBetween(range.yMin, range.yMax, random.Next(state));
+  return placement;
+}
+
+void AppendPlacementText(std::string& out, const VehiclePlacement& placement) {
+  out += "'[";
+  AppendIntText(out, placement.direction);
+  out += ",[";
+  AppendRealText(out, placement.x, 2);
+  out += ',';
+  AppendRealText(out, placement.y, 2);
+  out += ",0.0]]', ";
+}
+
+std::string PlacementText(const VehiclePlacement& placement) {
   std::string text;
-  AppendPlacement(text, range, state);
+  AppendPlacementText(text, placement);
   return text;
 }
 
-void AppendPlacement(std::string& out, const MapRange& range, int32_t& state) {
-  RandomSource& random = RandomSource::Shared();
-  const float u1 = random.Next(state);
-  const int32_t direction = static_cast<int32_t>(static_cast<double>(u1) * 360.0);
-  const float x = ValueBetween(range.xMin, range.xMax, random.Next(state));
-  const float y = ValueBetween(range.yMin, range.yMax, random.Next(state));
-
-  out += "'[";
-  AppendIntText(out, direction);
-  out += ",[";
-  AppendRealText(out, x, 2);
-  out += ',';
-  AppendRealText(out, y, 2);
-  out += ",0.0]]', ";
+std::string MakePlacement(const MapRange& range, int32_t& state) {
+  return PlacementText(DrawPlacement(range, state));
 }
 
 std::string MakeTimeStamp() {

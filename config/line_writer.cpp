@@ -94,6 +94,16 @@ void LineWriter::WriteLine(std::string_view text) {
   }
 }
 
+void LineWriter::WriteBytes(std::string_view bytes) {
+  if (failed_ || closed_) {
+    return;
+  }
+  buffer_.append(bytes);
+  if (buffer_.size() >= kBlockSize) {
+    Flush();
+  }
+}
+
 void LineWriter::Flush() {
   if (!failed_ && !buffer_.empty() &&
       std::fwrite(buffer_.data(), 1, buffer_.size(), stream_) != buffer_.size()) {

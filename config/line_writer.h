@@ -19,6 +19,9 @@ class LineWriter {
   void WriteLine(std::string_view text);
   // True once a write has failed: no further line can reach the target, and Close() will fail.
   bool Failed() const { return failed_; }
+  // Bytes exactly as given, no line end added or converted: for files that are not text (a
+  // picture) that must reach their path whole or not at all, just as the lines do.
+  void WriteBytes(std::string_view bytes);
   // True when every line reached the target path; on any failure the temporary file is removed
   // and the target is left as it was. A second call returns the first call's result.
   bool Close();

@@ -28,4 +28,6 @@ inline constexpr int kDamageMax = 1021;
 inline constexpr int kResetRanges = 1022;
 inline constexpr int kPlus = 1023;
 inline constexpr int kMinus = 1024;
+// Beyond the original form: opens the map picture of the last build.
+inline constexpr int kShowMap = 1025;
 }  // namespace ControlId

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+
+class PlacementCollector;
 
 // What the window tells the dialog logic. Every call runs on the user-interface thread.
 class DialogEvents {
@@ -68,4 +71,8 @@ class DialogWindow {
   // file system spells it (so WideToNarrow gives the bytes that open it), or nullopt on cancel.
   virtual std::optional<std::u16string> ChooseOpenFile(const std::u16string& filter,
                                                        const std::u16string& initialDirectory) = 0;
+
+  // Opens the separate, non-modal map window over the form showing `picture`, or brings it to
+  // the front showing `picture` when it is open already. The form stays usable meanwhile.
+  virtual void ShowMapWindow(std::shared_ptr<const PlacementCollector> picture) = 0;
 };

@@ -207,6 +207,7 @@ QLayout* BottomRow(FormBuilder& form) {
   row->addWidget(
       form.Button(ControlId::kClearAndReset, QStringLiteral("Clear Messages and Reset")));
   row->addStretch();
+  row->addWidget(form.Button(ControlId::kShowMap, QStringLiteral("Show Map")));
   QPushButton* done = form.Button(ControlId::kDone, QStringLiteral("DONE"));
   done->setDefault(true);
   row->addWidget(done);

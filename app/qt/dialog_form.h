@@ -17,6 +17,6 @@ struct DialogControls {
 };
 
 // Lays the form out in `dialog`: the groups and labels top to bottom, the message list across
-// the full width, "Clear Messages and Reset" and "DONE" along the bottom. Every control carries
-// its id as object name and an accessible name.
+// the full width, "Clear Messages and Reset", "Show Map" and "DONE" along the bottom. Every control
+// carries its id as object name and an accessible name.
 DialogControls BuildDialogForm(QWidget& dialog);

@@ -67,6 +67,31 @@ std::optional<std::u16string> FileChooser::ChooseOpenFile(QWidget* parent, const
   return PathToWideBytes(chosen.front());
 }
 
+std::optional<QString> FileChooser::ChooseSaveFile(QWidget* parent, const QStringList& nameFilters,
+                                                   const QString& suggestedPath) {
+  NextAnswer& answer = TestAnswer();
+  if (answer.pending) {
+    answer.pending = false;
+    return answer.path;
+  }
+  QFileDialog dialog(parent);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters(nameFilters);
+  const auto useSuffixOf = [&dialog](const QString& nameFilter) {
+    const qsizetype dot = nameFilter.lastIndexOf(QStringLiteral("*."));
+    if (dot >= 0) dialog.setDefaultSuffix(nameFilter.mid(dot + 2).chopped(1));
+  };
+  if (!nameFilters.isEmpty()) useSuffixOf(nameFilters.front());
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, useSuffixOf);
+  if (!suggestedPath.isEmpty()) dialog.selectFile(suggestedPath);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList chosen = dialog.selectedFiles();
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen.front();
+}
+
 void FileChooser::SetNextFileName(std::optional<QString> path) {
   TestAnswer() = NextAnswer{true, std::move(path)};
 }

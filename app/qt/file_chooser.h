@@ -21,8 +21,14 @@ class FileChooser {
   static std::optional<std::u16string> ChooseOpenFile(QWidget* parent, const QString& filter,
                                                       const QString& initialDirectory);
 
-  // For in-process tests: the next ChooseOpenFile returns this path (or cancels, for
-  // nullopt) without showing the dialog. Applies once.
+  // Qt's save dialog over `parent`, starting at `suggestedPath`. A name typed without an
+  // extension gets the one of the chosen filter, whose pattern is "*.<extension>". Returns the
+  // chosen path, or nullopt when the operator cancels.
+  static std::optional<QString> ChooseSaveFile(QWidget* parent, const QStringList& nameFilters,
+                                               const QString& suggestedPath);
+
+  // For in-process tests: the next ChooseOpenFile or ChooseSaveFile returns this path (or
+  // cancels, for nullopt) without showing the dialog. Applies once.
   static void SetNextFileName(std::optional<QString> path);
 
   // The bytes of a path, one code unit per byte, and back.

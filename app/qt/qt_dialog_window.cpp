@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QScopedValueRollback>
 #include <limits>
+#include <utility>
 
 #include "app/platform/control_ids.h"
 #include "app/qt/file_chooser.h"
@@ -195,4 +196,11 @@ std::optional<std::u16string> QtDialogWindow::ChooseOpenFile(
     const std::u16string& filter, const std::u16string& initialDirectory) {
   return FileChooser::ChooseOpenFile(this, ToScreenText(filter),
                                      FileChooser::WideBytesToPath(initialDirectory));
+}
+
+void QtDialogWindow::ShowMapWindow(std::shared_ptr<const PlacementCollector> picture) {
+  // A window of its own that belongs to the form: it stays over the form and takes input while
+  // the form runs modally.
+  if (mapWindow_ == nullptr) mapWindow_ = new MapWindow(this);
+  mapWindow_->ShowPicture(std::move(picture));
 }

@@ -9,6 +9,7 @@
 
 #include "app/platform/dialog_window.h"
 #include "app/qt/dialog_form.h"
+#include "app/qt/map_window.h"
 
 // The main form as a Qt dialog. Routes the operator's actions to the dialog logic: clicks,
 // slider releases, and every edit box change that the program did not make itself.
@@ -54,9 +55,12 @@ class QtDialogWindow : public QDialog, public DialogWindow {
 
   std::optional<std::u16string> ChooseOpenFile(const std::u16string& filter,
                                                const std::u16string& initialDirectory) override;
+  void ShowMapWindow(std::shared_ptr<const PlacementCollector> picture) override;
 
   // The control with this id, or null.
   QWidget* Control(int id) const;
+  // The map window, once "Show Map" has opened it; null before.
+  MapWindow* ShownMapWindow() const { return mapWindow_; }
 
  private:
   void RouteNotifications();
@@ -76,4 +80,5 @@ class QtDialogWindow : public QDialog, public DialogWindow {
   std::map<int, ProgramText> programTexts_;
   std::unique_ptr<QProgressDialog> progress_;
   QElapsedTimer sinceProgressUpdate_;
+  MapWindow* mapWindow_ = nullptr;
 };

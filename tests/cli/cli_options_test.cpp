@@ -43,6 +43,7 @@ TEST(CliOptionsTest, EveryOptionReachesItsField) {
                                             "--output",       "-",
                                             "--seed",         "-5",
                                             "--time",         "2014-08-26 09:05:03",
+                                            "--picture",      "map.SVG",
                                             "--verbose"}));
   ASSERT_TRUE(parsed.result.options) << parsed.err;
   const CliOptions& options = *parsed.result.options;
@@ -60,6 +61,7 @@ TEST(CliOptionsTest, EveryOptionReachesItsField) {
   EXPECT_EQ(options.output, "-");
   EXPECT_EQ(options.seed, -5);
   EXPECT_EQ(options.time->tm_sec, 3);
+  EXPECT_EQ(options.picture, "map.SVG");
   EXPECT_EQ(options.verbosity, Verbosity::kVerbose);
   EXPECT_EQ(parsed.err, "");
 }
@@ -107,6 +109,8 @@ TEST(CliOptionsTest, UsageErrorsNameTheOptionAndPointToHelp) {
       {WithRequired({"--seed", "4294967296"}), "--seed"},
       {WithRequired({"--time", "2014-08-26"}), "--time"},
       {WithRequired({"--quiet", "--verbose"}), "--quiet"},
+      {WithRequired({"--picture", "map.jpg"}), "--picture"},
+      {WithRequired({"--picture", ""}), "--picture"},
       {WithRequired({"stray"}), "stray"},
   };
   for (const Case& c : cases) {

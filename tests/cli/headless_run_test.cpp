@@ -162,6 +162,43 @@ TEST_F(HeadlessTest, StandardOutputGetsTheFileAndNothingElse) {
   EXPECT_EQ(work_.FileCount(), 1u);
 }
 
+// --picture draws the map of the rows just written, PNG or SVG by its name, and says so; the
+// rows are the same as without it.
+TEST_F(HeadlessTest, PictureDrawsTheMapOfTheRowsAsPngOrSvg) {
+  const std::vector<std::string> same = {"--count", "300", "--seed", "77", "--time", kTime};
+  const ProgramRun plain = Cli(Join(Join(SampleInputs(), same), {"--output", "plain.sql"}));
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  for (const char* name : {"map.png", "map.svg"}) {
+    SCOPED_TRACE(name);
+    const ProgramRun drawn =
+        Cli(Join(Join(SampleInputs(), same), {"--output", "rows.sql", "--picture", name}));
+    ASSERT_EQ(drawn.status, 0) << drawn.err;
+    EXPECT_NE(drawn.err.find("Drew the map to " + std::string(name) + ".\n"), std::string::npos)
+        << drawn.err;
+    EXPECT_EQ(work_.ReadFile("rows.sql"), work_.ReadFile("plain.sql"));
+  }
+  const std::string png = work_.ReadFile("map.png");
+  EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+  EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x04\xb0\0\0\x03\x84", 8));  // 1200 x 900
+  const std::string svg = work_.ReadFile("map.svg");
+  EXPECT_NE(svg.find("<svg"), std::string::npos);
+  const ProgramRun toOutput =
+      Cli(Join(Join(SampleInputs(), same), {"--output", "-", "--picture", "out.png"}));
+  EXPECT_EQ(toOutput.status, 0) << toOutput.err;
+  EXPECT_TRUE(work_.Exists("out.png"));
+}
+
+// A picture that cannot be written fails the run after the rows were written.
+TEST_F(HeadlessTest, PictureThatCannotBeWrittenFailsTheRun) {
+  const ProgramRun run = Cli(Join(SampleInputs(), {"--count", "5", "--output", "rows.sql",
+                                                   "--picture", "no-such-folder/map.png"}));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("Cannot write the picture file no-such-folder/map.png"), std::string::npos)
+      << run.err;
+  EXPECT_TRUE(work_.Exists("rows.sql"));
+  EXPECT_FALSE(work_.Exists("no-such-folder"));
+}
+
 TEST_F(HeadlessTest, VerbosityChoosesTheLines) {
   const std::vector<std::string> run = Join(SampleInputs(), {"--count", "3", "--output", "v.sql"});
   const ProgramRun normal = Cli(run);

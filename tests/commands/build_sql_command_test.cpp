@@ -456,6 +456,31 @@ TEST_F(BuildSqlTest, ListeningLeavesTheOutputAsItIs) {
   EXPECT_EQ(messages_, unobservedMessages);
 }
 
+// The placement listener hears every row, in order, with the numbers its row was written from;
+// a class that no TYPE describes comes with TYPE index -1.
+TEST_F(BuildSqlTest, PlacedHearsEachRowsPlacementClassTypeAndObjectId) {
+  Load({"Car_A", "Bike_C", "O'Hara_Van", "Nobody_Knows"});
+  form_.vehicleCount = 40;
+  std::vector<VehiclePlacement> heard;
+  BuildSqlListener listener;
+  listener.placed = [&heard](const VehiclePlacement& placement) { heard.push_back(placement); };
+  ASSERT_TRUE(RunBuildSql(Context(), form_, distribution_, specData_, state_, listener));
+  const std::vector<SqlRow> rows = Rows();
+  ASSERT_EQ(heard.size(), rows.size());
+  std::vector<bool> typeSeen(4, false);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    SCOPED_TRACE(r);
+    const VehiclePlacement& placement = heard[r];
+    EXPECT_EQ(placement.objectId, rows[r].id);
+    EXPECT_EQ(rows[r].placement + ", ", PlacementText(placement));
+    const std::string& className = distribution_.entries.at(placement.classIndex).className;
+    EXPECT_EQ(rows[r].quotedClass, className == "O'Hara_Van" ? "O''Hara_Van" : className);
+    EXPECT_EQ(placement.typeIndex, specData_.FindVehicleTypeIndex(className));
+    typeSeen[placement.typeIndex + 1] = true;
+  }
+  EXPECT_EQ(typeSeen, std::vector<bool>(4, true)) << "every TYPE and the unknown one drawn";
+}
+
 // Stopped at any point, before the first row or after the last, the build leaves nothing new in
 // the folder and an earlier file byte for byte; it says so in one line and claims no vehicles.
 TEST_F(BuildSqlTest, CancelLeavesNoFileAndTheEarlierFileAsItWas) {

@@ -34,6 +34,18 @@ TEST_F(LineWriterTest, everyLineEndsInCrLf) {
   EXPECT_EQ(folder_.FileCount(), 1u);
 }
 
+TEST_F(LineWriterTest, bytesArriveAsGiven_largeOnesWhole) {
+  const std::string path = folder_.PathOf("picture.png");
+  std::string large(600 * 1024, '\x89');
+  large[1000] = '\n';
+  LineWriter writer(path);
+  writer.WriteBytes("\x89PNG\r\n\x1a\n"s);
+  writer.WriteBytes(std::string("\0\n", 2));
+  writer.WriteBytes(large);
+  ASSERT_TRUE(writer.Close());
+  EXPECT_EQ(ReadFileBytes(path), "\x89PNG\r\n\x1a\n\0\n"s + large);
+}
+
 TEST_F(LineWriterTest, nothingStandsAtTargetBeforeClose) {
   const std::string path = folder_.PathOf("out.txt");
   LineWriter writer(path);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -87,8 +88,16 @@ TEST_F(SelectBuildTest, BuildSqlReportsProgressToTheWindowAndEndsIt) {
   ASSERT_TRUE(window_.Click(kBuildSql));
   EXPECT_EQ(ProgressReports(window_), (std::vector<std::pair<int64_t, int64_t>>{
                                           {0, 2500}, {1024, 2500}, {2048, 2500}, {2500, 2500}}));
-  ASSERT_FALSE(window_.Calls().empty());
-  EXPECT_EQ(window_.Calls().back().kind, Kind::kEndProgress);
+  // Ended once, after the last report: what the window does next is no longer the build's.
+  std::vector<Kind> progressCalls;
+  for (const auto& call : window_.Calls()) {
+    if (call.kind == Kind::kReportProgress || call.kind == Kind::kEndProgress) {
+      progressCalls.push_back(call.kind);
+    }
+  }
+  ASSERT_FALSE(progressCalls.empty());
+  EXPECT_EQ(progressCalls.back(), Kind::kEndProgress);
+  EXPECT_EQ(std::count(progressCalls.begin(), progressCalls.end(), Kind::kEndProgress), 1);
   EXPECT_EQ(Messages().back(), "Spawned 2500 vehicles.");
 }
 

@@ -14,6 +14,7 @@ import pyatspi
 
 EXECUTABLE, DATA_DIR, RUNS_DIR, ARTIFACT_DIR = sys.argv[1:5]
 CAPTION = "Vehicle Tavrine"
+MAP_CAPTION = "Vehicle Tavrine map"
 SAMPLE_FILES = ["Tavrine.defaults", "Tavrine.overrides", "VehicleSpecs.txt", "dynamic_vehicles.sqf"]
 CONFIG_ERROR = "Error locating or opening configuration data: cannot run."
 PROGRESS_CAPTION = "Building SQL"
@@ -97,6 +98,9 @@ class Run:
     def _find_window(self):
         return self.showing_window(CAPTION)
 
+    def map_window(self):
+        return self.showing_window(MAP_CAPTION)
+
     def control(self, name, root=None, role=None):
         found = pyatspi.findDescendant(
             root or self.window,
@@ -139,13 +143,37 @@ class Run:
 
     def file_dialog(self):
         for window in self.app:
-            if window is not None and window.name != CAPTION and \
+            if window is not None and window.name not in (CAPTION, MAP_CAPTION) and \
                     window.getState().contains(pyatspi.STATE_ACTIVE):
                 return window
         return None
 
+    def answer_file_dialog(self, path, button_name):
+        """Types `path` into the active file dialog and confirms it with the named button."""
+        dialog = wait_for(self.file_dialog, "the file dialog to be the active window")
+        name_box = self.control("File name:", dialog)
+        self.type_into(name_box, path)
+        wait_for(lambda: name_box.queryText().getText(0, -1) == path,
+                 "the typed path in the file dialog", timeout=60)
+        # The first click may only close the completer's popup.
+        button = self.control(button_name, dialog, pyatspi.ROLE_PUSH_BUTTON)
+        for _ in range(3):
+            self.click(button)
+            try:
+                wait_for(lambda: self.file_dialog() is None, "the file dialog to close", timeout=15)
+                return
+            except RuntimeError:
+                pass
+
     def screenshot(self, name):
         subprocess.run(["import", "-window", "root", os.path.join(ARTIFACT_DIR, name)], check=True)
+
+    def window_shot(self, caption, name):
+        """The one window of that caption, as the screen shows it."""
+        window_id = subprocess.run(["xdotool", "search", "--name", "^" + caption + "$"],
+                                   check=True, capture_output=True, text=True).stdout.split()[0]
+        subprocess.run(["import", "-window", window_id, os.path.join(ARTIFACT_DIR, name)],
+                       check=True)
 
     def press_done_and_wait(self):
         self.click(self.control("DONE"))
@@ -189,42 +217,29 @@ def whole_run_with_sample_settings():
         check(run.messages() == [], "with the sample settings the list starts empty")
         check(run.text("Location of dynamic_vehicles.sqf file:") == " ",
               "the distribution path box shows a single blank")
+        check(not run.enabled("Show Map"), "Show Map is disabled before a build")
         check(enabled_inputs(run) == sorted(["Location of dynamic_vehicles.sqf file:", "SELECT"]),
               "ready for SELECT (enabled: %r)" % enabled_inputs(run))
 
         run.click(run.control("SELECT"))
-        dialog = wait_for(run.file_dialog, "the file dialog to be the active window")
-        name_box = run.control("File name:", dialog)
         distribution = os.path.join(run.dir, "dynamic_vehicles.sqf")
-        run.type_into(name_box, distribution)
-        wait_for(lambda: name_box.queryText().getText(0, -1) == distribution,
-                 "the typed path in the file dialog", timeout=60)
-        # The first click may only close the completer's popup.
-        open_button = run.control("Open", dialog, pyatspi.ROLE_PUSH_BUTTON)
-        for _ in range(3):
-            run.click(open_button)
-            try:
-                wait_for(lambda: run.file_dialog() is None, "the file dialog to close", timeout=15)
-                break
-            except RuntimeError:
-                pass
+        run.answer_file_dialog(distribution, "Open")
         wait_for(lambda: run.enabled("Vehicles to generate:"), "SELECT to open the count")
         check(run.text("Location of dynamic_vehicles.sqf file:") == distribution,
               "the chosen path is shown")
 
-        run.type_into(run.control("Vehicles to generate:"), "3")
+        # Enough vehicles for the map picture to show the spread and the mix.
+        run.type_into(run.control("Vehicles to generate:"), "400")
         wait_for(lambda: run.enabled("Build SQL"), "Build SQL to be enabled")
         output = os.path.join(run.dir, run.text("Output File Name:") + ".sql")
         run.click(run.control("Build SQL"))
-        wait_for(lambda: run.messages()[-1:] == ["Spawned 3 vehicles."],
-                 "the list to end with \"Spawned 3 vehicles.\"", timeout=30)
+        wait_for(lambda: run.messages()[-1:] == ["Spawned 400 vehicles."],
+                 "the list to end with \"Spawned 400 vehicles.\"", timeout=60)
         check(os.path.isfile(output) and os.path.getsize(output) > 0,
               "the SQL file %s was written" % output)
         run.screenshot("tavrine-after-build.png")
-        window_id = subprocess.run(["xdotool", "search", "--name", "^" + CAPTION + "$"],
-                                   check=True, capture_output=True, text=True).stdout.split()[0]
-        subprocess.run(["import", "-window", window_id,
-                        os.path.join(ARTIFACT_DIR, "tavrine-window.png")], check=True)
+        run.window_shot(CAPTION, "tavrine-window.png")
+        show_map_and_save_picture(run)
 
         cancel_long_build(run, output)
 
@@ -258,6 +273,38 @@ def cancel_long_build(run, output):
     check(sorted(os.listdir(run.dir)) == names_before,
           "nothing new in the folder (got %r)" % sorted(os.listdir(run.dir)))
     check(run.enabled("Build SQL"), "the form is ready to build again")
+
+
+def show_map_and_save_picture(run):
+    """After a build: "Show Map" opens the map window; "Save Picture…" writes a PNG through the
+    real file dialog; Escape closes the map window again."""
+    check(run.enabled("Show Map"), "Show Map is enabled after the build")
+    run.click(run.control("Show Map"))
+    map_window = wait_for(run.map_window, "the map window")
+    time.sleep(1)  # the first picture is drawn once the window is shown
+    run.window_shot(MAP_CAPTION, "tavrine-map-window.png")
+
+    picture = os.path.join(run.dir, "saved map.png")
+    run.click(run.control("Save Picture\u2026", map_window))
+    run.answer_file_dialog(picture, "Save")
+    wait_for(lambda: os.path.isfile(picture), "the saved picture", timeout=30)
+    with open(picture, "rb") as saved:
+        header = saved.read(24)
+    check(header[:8] == b"\x89PNG\r\n\x1a\n", "the saved picture is a PNG")
+    canvas = run.control("Map picture", map_window).queryComponent().getExtents(
+        pyatspi.WINDOW_COORDS)
+    size = (int.from_bytes(header[16:20], "big"), int.from_bytes(header[20:24], "big"))
+    check(size == (canvas[2], canvas[3]),
+          "the saved picture is the map as the window shows it (%r, shown %r)" % (size, canvas))
+    said = wait_for(lambda: pyatspi.findDescendant(
+        map_window, lambda a: a.getRole() in LABEL_ROLES and a.name == "Saved " + picture),
+        "the map window to say where it saved the picture", timeout=30)
+    check(said is not None, "the map window says where it saved the picture")
+    shutil.copy2(picture, os.path.join(ARTIFACT_DIR, "tavrine-map.png"))
+
+    run.click(run.control("Map picture", map_window))
+    xdotool("key", "Escape")
+    wait_for(lambda: run.map_window() is None, "the map window to close", timeout=30)
 
 
 def override_file_without_changes_stays():

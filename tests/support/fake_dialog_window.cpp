@@ -148,6 +148,10 @@ std::optional<std::u16string> FakeDialogWindow::ChooseOpenFile(
   return answer;
 }
 
+void FakeDialogWindow::ShowMapWindow(std::shared_ptr<const PlacementCollector> picture) {
+  shownMaps_.push_back(std::move(picture));
+}
+
 void FakeDialogWindow::AddAction(Action action) {
   actions_.push_back(std::move(action));
 }

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -82,6 +83,8 @@ class FakeDialogWindow : public DialogWindow {
   // Answers with the next queued answer; cancels when none is queued.
   std::optional<std::u16string> ChooseOpenFile(const std::u16string& filter,
                                                const std::u16string& initialDirectory) override;
+  // Records the picture; nothing is shown.
+  void ShowMapWindow(std::shared_ptr<const PlacementCollector> picture) override;
 
   // Script for RunModal.
   void AddAction(Action action);
@@ -97,6 +100,10 @@ class FakeDialogWindow : public DialogWindow {
   // The narrow path byte for byte (one code unit per byte).
   void QueueChooserPath(std::string_view path);
   const std::vector<ChooserRequest>& ChooserRequests() const { return chooserRequests_; }
+  // Every picture ShowMapWindow was given, in order.
+  const std::vector<std::shared_ptr<const PlacementCollector>>& ShownMaps() const {
+    return shownMaps_;
+  }
 
   // Where the operator's actions are reported; RunModal attaches its events itself.
   void Attach(DialogEvents& events) { events_ = &events; }
@@ -147,6 +154,7 @@ class FakeDialogWindow : public DialogWindow {
   std::vector<Action> actions_;
   std::deque<std::optional<std::u16string>> chooserAnswers_;
   std::vector<ChooserRequest> chooserRequests_;
+  std::vector<std::shared_ptr<const PlacementCollector>> shownMaps_;
   std::vector<Call> calls_;
   DialogEvents* events_ = nullptr;
   int modalResult_ = 1;

@@ -16,8 +16,10 @@
 #include "app/control_groups.h"
 #include "app/platform/control_ids.h"
 #include "app/qt/file_chooser.h"
+#include "app/qt/map_window.h"
 #include "app/qt/qt_dialog_window.h"
 #include "app/tavrine_dlg.h"
+#include "picture/legend.h"
 #include "tests/support/pinned_clock.h"
 #include "tests/support/temp_module_directory.h"
 #include "tests/widgets/slider_handle.h"
@@ -143,6 +145,58 @@ TEST_F(DialogRunTest, selectCountAndBuildSql_writeTheFileAndReportTheSpawnedVehi
   EXPECT_NE(sql.find("102,"), std::string::npos);
   auto* list = qobject_cast<QListView*>(window.Control(ControlId::kMessages));
   QTRY_COMPARE(list->currentIndex().row(), lines.size() - 1);
+}
+
+// "Show Map" after a build opens the map window over the form: one mark per vehicle where its
+// row put it, a legend that adds up; "Clear Messages and Reset" turns the button off again.
+TEST_F(DialogRunTest, showMapAfterABuild_opensTheMapWindowWithOneMarkPerVehicle) {
+  LoadSampleData();
+  Type(ControlId::kVehicleCount, "4");
+  EXPECT_FALSE(window.Control(ControlId::kShowMap)->isEnabled());
+  Click(ControlId::kBuildSql);
+  ASSERT_TRUE(window.Control(ControlId::kShowMap)->isEnabled());
+  Click(ControlId::kShowMap);
+
+  MapWindow* map = window.ShownMapWindow();
+  ASSERT_NE(map, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(map));
+  EXPECT_TRUE(map->isWindow());
+  EXPECT_EQ(map->windowModality(), Qt::NonModal);
+  const PlacementCollector* picture = map->Canvas().Picture();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->Count(), 4);
+  EXPECT_FALSE(picture->ShowsDensity());
+  ASSERT_EQ(picture->Marks().size(), 4u);
+  int64_t legendTotal = 0;
+  for (const LegendEntry& entry : LegendEntries(*picture)) legendTotal += entry.count;
+  EXPECT_EQ(legendTotal, 4);
+
+  const QImage& image = map->Canvas().Image();
+  const MapTransform transform(picture->Subject(), map->Canvas().Size(), map->Canvas().View());
+  for (const VehiclePlacement& mark : picture->Marks()) {
+    const ScreenPoint at = transform.ToScreen(mark.x, mark.y);
+    const QRgb shown = image.pixel(static_cast<int>(at.x), static_cast<int>(at.y));
+    const Rgb fill = picture_colours::kMapFill;
+    EXPECT_NE(QColor(shown), QColor(fill.red, fill.green, fill.blue)) << "no mark at its place";
+  }
+
+  Click(ControlId::kClearAndReset);
+  EXPECT_FALSE(window.Control(ControlId::kShowMap)->isEnabled());
+}
+
+// Past 20,000 vehicles the window shows the density view; its legend still adds up.
+TEST_F(DialogRunTest, showMapPastTwentyThousandVehicles_showsTheDensityView) {
+  LoadSampleData();
+  Type(ControlId::kVehicleCount, "20001");
+  Click(ControlId::kBuildSql);
+  Click(ControlId::kShowMap);
+  ASSERT_NE(window.ShownMapWindow(), nullptr);
+  const PlacementCollector* picture = window.ShownMapWindow()->Canvas().Picture();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_TRUE(picture->ShowsDensity());
+  int64_t legendTotal = 0;
+  for (const LegendEntry& entry : LegendEntries(*picture)) legendTotal += entry.count;
+  EXPECT_EQ(legendTotal, 20001);
 }
 
 TEST_F(DialogRunTest, typedValues_reachTheFormAndBadOnesAreReplaced) {

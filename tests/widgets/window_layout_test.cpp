@@ -48,6 +48,7 @@ const ControlCase kControls[] = {
     {ControlId::kOutputFileName, Kind::kEdit, "Output File Name:"},
     {ControlId::kBuildSql, Kind::kPushButton, "Build SQL"},
     {ControlId::kClearAndReset, Kind::kPushButton, "Clear Messages and Reset"},
+    {ControlId::kShowMap, Kind::kPushButton, "Show Map"},
     {ControlId::kDone, Kind::kPushButton, "DONE"},
     {ControlId::kMessages, Kind::kList, "Messages"},
 };
@@ -144,6 +145,17 @@ TEST_F(WindowLayoutTest, window_hasCaptionIconDefaultButtonAndNoCloseBox) {
   EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint));
   auto* done = qobject_cast<QPushButton*>(window.Control(ControlId::kDone));
   EXPECT_TRUE(done->isDefault());
+}
+
+TEST_F(WindowLayoutTest, showMap_standsInTheBottomRowBetweenClearAndDone) {
+  const QRect clear = window.Control(ControlId::kClearAndReset)->geometry();
+  const QRect showMap = window.Control(ControlId::kShowMap)->geometry();
+  const QRect done = window.Control(ControlId::kDone)->geometry();
+  EXPECT_LT(clear.right(), showMap.left());
+  EXPECT_LT(showMap.right(), done.left());
+  EXPECT_EQ(showMap.center().y(), done.center().y());
+  EXPECT_EQ(showMap.center().y(), clear.center().y());
+  EXPECT_FALSE(qobject_cast<QPushButton*>(window.Control(ControlId::kShowMap))->isDefault());
 }
 
 TEST_F(WindowLayoutTest, sliders_areVerticalWithTicksBothSidesAndLowestValueOnTop) {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <memory>
+
+#include "app/qt/map_canvas.h"
+#include "picture/placement_collector.h"
+
+// The separate, resizable, non-modal window that shows the map picture of the last build over
+// the form: the picture, "Whole Map" to undo zoom and pan, and "Save Picture…" to write what it
+// shows as PNG or SVG. Every control has an object name and an accessible name. Escape closes
+// it, as the form has no window manager's close box to count on.
+class MapWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit MapWindow(QWidget* parent = nullptr);
+
+  void ShowPicture(std::shared_ptr<const PlacementCollector> picture);
+  MapCanvas& Canvas() { return *canvas_; }
+  // Asks for a file name and writes the picture there; the outcome shows beside the buttons.
+  void SavePicture();
+  QString Status() const { return status_->text(); }
+
+ private:
+  MapCanvas* canvas_;
+  QPushButton* wholeMap_;
+  QPushButton* save_;
+  QLabel* status_;
+};

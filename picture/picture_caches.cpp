@@ -1,0 +1,10 @@
+#include "picture/picture_caches.h"
+
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
+void ReleasePictureCaches() {
+  // Cairo's font faces hold fontconfig patterns, so cairo lets go first.
+  cairo_debug_reset_static_data();
+  FcFini();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "picture/map_transform.h"
+#include "picture/placement_collector.h"
+
+enum class PictureFormat { kPng, kSvg };
+
+// The format that a file name asks for by its extension (".png" or ".svg", in any letter case).
+std::optional<PictureFormat> PictureFormatOf(std::string_view path);
+
+// Draws the picture into pixels in cairo's ARGB32 layout, which is also the layout of
+// QImage::Format_ARGB32_Premultiplied: one native-endian 32-bit word per pixel, alpha in the top
+// byte, colours premultiplied; rows `stride` bytes apart (at least 4 * width). False when the
+// pixels could not be drawn.
+bool RenderIntoPixels(const PlacementCollector& collector, PictureSize size, const MapView& view,
+                      unsigned char* pixels, int32_t stride);
+
+// The picture as width * height ARGB32 words, row by row from the top; empty when it could not
+// be drawn.
+std::vector<uint32_t> RenderPixels(const PlacementCollector& collector, PictureSize size,
+                                   const MapView& view = {});
+
+// Writes the picture as PNG or SVG, as the path's extension says. The file appears only when it
+// was written whole; an earlier file of that name is replaced only then. On failure errorText
+// says why.
+bool WritePicture(const PlacementCollector& collector, PictureSize size, const MapView& view,
+                  const std::string& path, std::string& errorText);

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "picture/map_transform.h"
+#include "picture/picture_output.h"
+#include "picture/placement_collector.h"
+#include "tests/picture/picture_test_support.h"
+
+namespace {
+
+constexpr PictureSize kSize{400, 300};
+
+Pixels Render(const PlacementCollector& collector, const MapView& view = {}) {
+  return Pixels(RenderPixels(collector, kSize, view), kSize);
+}
+
+struct CornerCase {
+  const char* name;
+  float x;
+  float y;
+  bool west;
+  bool north;
+};
+
+class VehicleAtMapCorner : public testing::TestWithParam<CornerCase> {};
+
+// Marks sit 20 map units inside the corners, so that the plot area's edge cuts none of them.
+INSTANTIATE_TEST_SUITE_P(Corners, VehicleAtMapCorner,
+                         testing::Values(CornerCase{"northWest", 20.0f, 980.0f, true, true},
+                                         CornerCase{"northEast", 980.0f, 980.0f, false, true},
+                                         CornerCase{"southWest", 20.0f, 20.0f, true, false},
+                                         CornerCase{"southEast", 980.0f, 20.0f, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(VehicleAtMapCorner, landsInTheMatchingCornerOfThePicture_northUp) {
+  const CornerCase& corner = GetParam();
+  PlacementCollector collector(SquareMapSubject());
+  collector.Add(PlacementAt(corner.x, corner.y, 0, 45));
+  const Pixels pixels = Render(collector);
+  ASSERT_FALSE(pixels.Empty());
+
+  const ScreenRect plot = LayoutFor(kSize).plot;
+  const Pixels::Found mark = pixels.Find(collector.StyleOf(0).colour, plot);
+  ASSERT_GT(mark.count, 3);
+  // The square map is centred in the plot area, as wide as its shorter side.
+  const double half = std::min(plot.width, plot.height) / 2;
+  const double centreX = plot.left + plot.width / 2, centreY = plot.top + plot.height / 2;
+  EXPECT_NEAR(mark.mean.x, corner.west ? centreX - half : centreX + half, 10.0);
+  EXPECT_NEAR(mark.mean.y, corner.north ? centreY - half : centreY + half, 10.0);
+}
+
+TEST(MapRendering, twoTypesGetTwoColours_bikesAndUnknownTypesTheirOwn) {
+  PlacementCollector collector(SquareMapSubject());
+  const struct {
+    float x;
+    int32_t typeIndex;
+  } vehicles[] = {{250.0f, 0}, {400.0f, 1}, {550.0f, 2}, {700.0f, -1}};
+  for (const auto& vehicle : vehicles)
+    collector.Add(PlacementAt(vehicle.x, 400.0f, vehicle.typeIndex));
+  const Pixels pixels = Render(collector);
+  const MapTransform transform(collector.Subject(), kSize, {});
+  for (const auto& vehicle : vehicles) {
+    SCOPED_TRACE(vehicle.typeIndex);
+    const ScreenPoint at = transform.ToScreen(vehicle.x, 400.0f);
+    for (const auto& other : vehicles) {
+      const int found = pixels.Find(collector.StyleOf(other.typeIndex).colour, at, 7).count;
+      if (other.typeIndex == vehicle.typeIndex) {
+        EXPECT_GT(found, 1);
+      } else {
+        EXPECT_EQ(found, 0) << "colour of TYPE index " << other.typeIndex;
+      }
+    }
+  }
+}
+
+TEST(MapRendering, markPointsTheWayOfItsDirection) {
+  for (const int32_t direction : {0, 90, 180, 270}) {
+    SCOPED_TRACE(direction);
+    PlacementCollector collector(SquareMapSubject());
+    collector.Add(PlacementAt(500.0f, 400.0f, 0, direction));
+    const Pixels pixels = Render(collector);
+    const ScreenPoint centre = MapTransform(collector.Subject(), kSize, {}).ToScreen(500.0, 400.0);
+    const Pixels::Found mark = pixels.Find(collector.StyleOf(0).colour, centre, 8);
+    ASSERT_GT(mark.count, 3);
+    // An arrow's broad tail lies behind its point, so its pixels gather on the side away from
+    // its heading; headings turn clockwise from north, which is up.
+    const double radians = direction * 3.14159265358979 / 180.0;
+    const double ahead =
+        (mark.mean.x - centre.x) * std::sin(radians) - (mark.mean.y - centre.y) * std::cos(radians);
+    EXPECT_LT(ahead, -0.3);
+  }
+}
+
+struct EdgeCase {
+  const char* name;
+  float x;
+  float y;
+  double inwardX;
+  double inwardY;
+};
+
+class ChosenRectangle : public testing::TestWithParam<EdgeCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Edges, ChosenRectangle,
+                         testing::Values(EdgeCase{"west", 200.0f, 400.0f, 1.0, 0.0},
+                                         EdgeCase{"east", 800.0f, 400.0f, -1.0, 0.0},
+                                         EdgeCase{"north", 500.0f, 700.0f, 0.0, 1.0},
+                                         EdgeCase{"south", 500.0f, 100.0f, 0.0, -1.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(ChosenRectangle, outlineStandsOnItsEdge_mapFillEitherSide) {
+  const EdgeCase& edge = GetParam();
+  const PlacementCollector collector(SquareMapSubject());
+  const Pixels pixels = Render(collector);
+  const ScreenPoint on = MapTransform(collector.Subject(), kSize, {}).ToScreen(edge.x, edge.y);
+  EXPECT_EQ(pixels.At(on), picture_colours::kChosenRect);
+  EXPECT_EQ(pixels.At({on.x + 4 * edge.inwardX, on.y + 4 * edge.inwardY}),
+            picture_colours::kMapFill);
+  EXPECT_EQ(pixels.At({on.x - 4 * edge.inwardX, on.y - 4 * edge.inwardY}),
+            picture_colours::kMapFill);
+}
+
+TEST(MapRendering, keepsTheMapsAspectRatio) {
+  PictureSubject subject = SquareMapSubject();
+  subject.mapBounds = {0.0f, 2000.0f, 0.0f, 500.0f};
+  subject.chosenRect = subject.mapBounds;
+  const MapTransform transform(subject, kSize, {});
+  const ScreenPoint a = transform.ToScreen(0.0, 0.0), b = transform.ToScreen(2000.0, 500.0);
+  EXPECT_NEAR((b.x - a.x) / (a.y - b.y), 4.0, 1e-9);
+}
+
+// Each cell of the grid's north-west quarter holds two CARS, of the south-east quarter two
+// TRUKs and of the north-east quarter one of each, so every cell is as full as the fullest.
+TEST(MapRendering, densityViewShadesCellsInTheirTypeColour_mixedWhereTypesMeet) {
+  PictureSubject subject = SquareMapSubject();
+  subject.chosenRect = subject.mapBounds;
+  PlacementCollector collector(subject, 100);
+  const int32_t cells = DensityGrid::kCellsOnLongSide;
+  const float cell = 1000.0f / cells;
+  for (int32_t row = 0; row < cells / 2; ++row) {
+    for (int32_t column = 0; column < cells / 2; ++column) {
+      const float west = (column + 0.5f) * cell, east = west + 500.0f;
+      const float north = 1000.0f - (row + 0.5f) * cell, south = north - 500.0f;
+      collector.Add(PlacementAt(west, north, 0));
+      collector.Add(PlacementAt(west, north, 0));
+      collector.Add(PlacementAt(east, south, 1));
+      collector.Add(PlacementAt(east, south, 1));
+      collector.Add(PlacementAt(east, north, 0));
+      collector.Add(PlacementAt(east, north, 1));
+    }
+  }
+  ASSERT_TRUE(collector.ShowsDensity());
+  const Pixels pixels = Render(collector);
+  const MapTransform transform(subject, kSize, {});
+  const Rgb cars = collector.StyleOf(0).colour, trucks = collector.StyleOf(1).colour;
+  EXPECT_EQ(pixels.At(transform.ToScreen(250.0, 750.0)), cars);
+  EXPECT_EQ(pixels.At(transform.ToScreen(750.0, 250.0)), trucks);
+  EXPECT_EQ(pixels.At(transform.ToScreen(250.0, 250.0)), picture_colours::kMapFill);
+  const Rgb mixed = pixels.At(transform.ToScreen(750.0, 750.0));
+  EXPECT_NEAR(mixed.red, (cars.red + trucks.red) / 2, 1);
+  EXPECT_NEAR(mixed.green, (cars.green + trucks.green) / 2, 1);
+  EXPECT_NEAR(mixed.blue, (cars.blue + trucks.blue) / 2, 1);
+}
+
+// Zoomed in about a cell far enough that the pixel under the pointer shows that cell alone.
+TEST(MapRendering, densityViewShadesFullerCellsStronger) {
+  const PictureSubject subject = SquareMapSubject();
+  PlacementCollector collector(subject, 0);
+  for (int i = 0; i < 50; ++i) collector.Add(PlacementAt(300.0f, 600.0f, 0));
+  collector.Add(PlacementAt(700.0f, 200.0f, 0));
+  const MapTransform unzoomed(subject, kSize, {});
+  const auto shownAt = [&](double x, double y) {
+    const ScreenPoint anchor = unzoomed.ToScreen(x, y);
+    return Render(collector, ZoomedAbout({}, anchor, 64.0)).At(anchor);
+  };
+  const Rgb cars = collector.StyleOf(0).colour, fill = picture_colours::kMapFill;
+  EXPECT_EQ(shownAt(300.0, 600.0), cars);
+  // One placement against the fullest cell's fifty: the colour over the map at a lower strength.
+  const double alpha = 0.3 + 0.7 * std::log(2.0) / std::log(51.0);
+  const Rgb faint = shownAt(700.0, 200.0);
+  EXPECT_NEAR(faint.red, fill.red + alpha * (cars.red - fill.red), 2.0);
+  EXPECT_NEAR(faint.green, fill.green + alpha * (cars.green - fill.green), 2.0);
+  EXPECT_NEAR(faint.blue, fill.blue + alpha * (cars.blue - fill.blue), 2.0);
+}
+
+}  // namespace

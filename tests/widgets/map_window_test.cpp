@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+#include <functional>
+#include <memory>
+
+#include "app/qt/file_chooser.h"
+#include "app/qt/map_window.h"
+#include "picture/hit_test.h"
+#include "tests/picture/picture_test_support.h"
+
+namespace {
+
+// Two lorries and a bike on the square test map.
+std::shared_ptr<PlacementCollector> ThreeVehicles() {
+  auto picture = std::make_shared<PlacementCollector>(SquareMapSubject());
+  VehiclePlacement lorry = PlacementAt(300.0f, 600.0f, 1, 90);
+  lorry.objectId = 41;
+  lorry.classIndex = 1;
+  picture->Add(lorry);
+  picture->Add(PlacementAt(700.0f, 200.0f, 1, 10));
+  picture->Add(PlacementAt(500.0f, 400.0f, 2, 300));
+  return picture;
+}
+
+// The window's image read as the picture layer's pixels: both are cairo's ARGB32 layout.
+Pixels ImagePixels(const QImage& image) {
+  std::vector<uint32_t> words;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+    words.insert(words.end(), line, line + image.width());
+  }
+  return Pixels(std::move(words), {image.width(), image.height()});
+}
+
+class MapWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    window.ShowPicture(picture);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+
+  MapTransform Transform() {
+    return MapTransform(picture->Subject(), window.Canvas().Size(), window.Canvas().View());
+  }
+  QPoint CanvasPoint(double x, double y) {
+    const ScreenPoint p = Transform().ToScreen(x, y);
+    return {static_cast<int>(p.x), static_cast<int>(p.y)};
+  }
+  void Wheel(QPoint at, int angle) {
+    QWheelEvent event(at, window.Canvas().mapToGlobal(at), {}, {0, angle}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&window.Canvas(), &event);
+  }
+
+  std::shared_ptr<PlacementCollector> picture = ThreeVehicles();
+  MapWindow window;
+};
+
+TEST_F(MapWindowTest, opensAsASeparateResizableWindowThatBlocksNothing) {
+  EXPECT_TRUE(window.isWindow());
+  EXPECT_EQ(window.windowModality(), Qt::NonModal);
+  EXPECT_NE(window.minimumSize(), window.maximumSize());
+  window.resize(700, 500);
+  QTest::qWait(10);
+  EXPECT_EQ(window.Canvas().Image().size(), window.Canvas().size());
+  for (const char* name : {"mapPicture", "wholeMap", "savePicture"}) {
+    auto* widget = window.findChild<QWidget*>(name);
+    ASSERT_NE(widget, nullptr) << name;
+    EXPECT_FALSE(widget->accessibleName().isEmpty()) << name;
+  }
+  EXPECT_EQ(window.findChild<QPushButton*>("savePicture")->text(),
+            QString::fromUtf8("Save Picture…"));
+}
+
+TEST_F(MapWindowTest, escapeClosesIt) {
+  QTest::keyClick(&window.Canvas(), Qt::Key_Escape);
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(MapWindowTest, paintsEachMarkWhereThePictureLayerPutsIt) {
+  const QImage& image = window.Canvas().Image();
+  EXPECT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied);
+  const MapTransform transform = Transform();
+  const ScreenPoint lorry = transform.ToScreen(300.0, 600.0);
+  const ScreenPoint bike = transform.ToScreen(500.0, 400.0);
+  const Pixels pixels = ImagePixels(image);
+  EXPECT_GT(pixels.Find(picture->StyleOf(1).colour, lorry, 6).count, 2);
+  EXPECT_EQ(pixels.Find(picture->StyleOf(1).colour, bike, 6).count, 0);
+  EXPECT_GT(pixels.Find(picture_colours::kBike, bike, 6).count, 2);
+  EXPECT_EQ(pixels.At(transform.ToScreen(400.0, 300.0)), picture_colours::kMapFill);
+}
+
+TEST_F(MapWindowTest, wheelZoomsAboutThePointer_dragPans_wholeMapUndoesBoth) {
+  const QPoint pointer = CanvasPoint(300.0, 600.0);
+  const ScreenPoint before = Transform().ToMap({pointer.x() + 0.0, pointer.y() + 0.0});
+  Wheel(pointer, 240);
+  EXPECT_NEAR(window.Canvas().View().zoom, 1.25 * 1.25, 1e-9);
+  const ScreenPoint after = Transform().ToMap({pointer.x() + 0.0, pointer.y() + 0.0});
+  EXPECT_NEAR(after.x, before.x, 1e-6);
+  EXPECT_NEAR(after.y, before.y, 1e-6);
+
+  const MapView zoomed = window.Canvas().View();
+  QTest::mousePress(&window.Canvas(), Qt::LeftButton, Qt::NoModifier, pointer);
+  QTest::mouseMove(&window.Canvas(), pointer + QPoint(30, -20));
+  QTest::mouseRelease(&window.Canvas(), Qt::LeftButton, Qt::NoModifier, pointer + QPoint(30, -20));
+  EXPECT_NEAR(window.Canvas().View().panX - zoomed.panX, 30.0, 1e-9);
+  EXPECT_NEAR(window.Canvas().View().panY - zoomed.panY, -20.0, 1e-9);
+
+  QTest::mouseClick(window.findChild<QPushButton*>("wholeMap"), Qt::LeftButton);
+  EXPECT_EQ(window.Canvas().View().zoom, 1.0);
+  EXPECT_EQ(window.Canvas().View().panX, 0.0);
+}
+
+TEST_F(MapWindowTest, hoverOverAMarkTellsClassObjectIdPositionAndDirection) {
+  EXPECT_EQ(window.Canvas().HoverText(CanvasPoint(300.0, 600.0)),
+            QStringLiteral("Lorry, object ID 41, at 300.00, 600.00, direction 90"));
+  EXPECT_TRUE(window.Canvas().HoverText(CanvasPoint(400.0, 300.0)).isEmpty());
+}
+
+TEST_F(MapWindowTest, hoverInTheDensityViewTellsTheCellsCount) {
+  auto dense = std::make_shared<PlacementCollector>(SquareMapSubject(), 2);
+  for (int i = 0; i < 5; ++i) dense->Add(PlacementAt(500.0f, 400.0f, 0));
+  picture = dense;
+  window.ShowPicture(dense);
+  EXPECT_TRUE(window.Canvas()
+                  .HoverText(CanvasPoint(500.0, 400.0))
+                  .startsWith(QStringLiteral("5 vehicles in ")));
+}
+
+TEST_F(MapWindowTest, savePicture_writesWhatTheWindowShowsAsPngOrSvg) {
+  QTemporaryDir folder;
+  for (const char* name : {"/shown.png", "/shown.svg"}) {
+    const QString path = folder.path() + QString::fromLatin1(name);
+    FileChooser::SetNextFileName(path);
+    QTest::mouseClick(window.findChild<QPushButton*>("savePicture"), Qt::LeftButton);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    EXPECT_EQ(window.Status(), QStringLiteral("Saved ") + path);
+  }
+  QImage saved(folder.path() + QStringLiteral("/shown.png"));
+  const QImage& shown = window.Canvas().Image();
+  ASSERT_EQ(saved.size(), shown.size());
+  EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
+            shown.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(MapWindowTest, savePicture_cancelWritesNothing_badNameSaysWhy) {
+  FileChooser::SetNextFileName(std::nullopt);
+  window.SavePicture();
+  EXPECT_TRUE(window.Status().isEmpty());
+  QTemporaryDir folder;
+  const QString path = folder.path() + QStringLiteral("/map.gif");
+  FileChooser::SetNextFileName(path);
+  window.SavePicture();
+  EXPECT_EQ(window.Status(),
+            QStringLiteral("A picture file name must end in .png or .svg: ") + path);
+  EXPECT_FALSE(QFile::exists(path));
+}
+
+// The real save dialog: a name typed without an extension takes the chosen filter's.
+TEST_F(MapWindowTest, saveDialog_nameWithoutExtensionTakesTheChosenFilters) {
+  QTemporaryDir folder;
+  bool sawDialog = false;
+  std::function<void()> answer = [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) {
+      QTimer::singleShot(10, &window, answer);
+      return;
+    }
+    sawDialog = true;
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+    auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+    ASSERT_NE(types, nullptr);
+    QTest::keyClick(types, Qt::Key_Down);  // as the operator picks the second file type
+    EXPECT_EQ(types->currentText(), QStringLiteral("SVG image (*.svg)"));
+    dialog->setDirectory(folder.path());
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QStringLiteral("typed"));
+    QTest::keyClick(dialog->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+  };
+  QTimer::singleShot(0, &window, answer);
+  window.SavePicture();
+  EXPECT_TRUE(sawDialog);
+  EXPECT_TRUE(QFile::exists(folder.path() + QStringLiteral("/typed.svg")));
+}
+
+}  // namespace
