@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Tavrine and starts its window, with the sample settings and
-# data placed beside the executable by the build.
+# Installs what is missing, builds Tavrine (and tavrine-cli beside it) and starts its window,
+# with the sample settings and data placed beside the executable by the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --target Tavrine tavrine_sample_data -j "$(nproc)"
+cmake --build build --target Tavrine tavrine-cli tavrine_sample_data -j "$(nproc)"
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   echo "Tavrine needs a display and none is set (no DISPLAY or WAYLAND_DISPLAY); to run it on a virtual one: xvfb-run -a bash scripts/run.sh" >&2
