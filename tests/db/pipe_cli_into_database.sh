@@ -16,12 +16,20 @@ counts=("$@")
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tavrine-cli-db-XXXXXX")
 source "$(dirname "$0")/mariadb_server.sh"
+source "$(dirname "$0")/world_database.sh"
 cleanup() {
   stop_mariadb_server
   rm -rf "$work"
 }
 trap cleanup EXIT
 
+case $database in
+  sqlite | mariadb) ;;
+  *)
+    echo "unknown database: $database" >&2
+    exit 2
+    ;;
+esac
 if [[ $database == mariadb ]]; then
   start_mariadb_server "$work"
   packet=$("${mariadb_client[@]}" -B -N -e "SELECT @@global.max_allowed_packet")
@@ -53,27 +61,12 @@ for vehicles in "${counts[@]}"; do
   statements=$(grep -c "^INSERT INTO" "$work/expected.sql")
 
   case $database in
-    sqlite)
-      db=$work/world_$vehicles.sqlite
-      sqlite3 -batch -bail "$db" <"$data/world_objects.sql"
-      "${run[@]}" --quiet --output - | sqlite3 -batch -bail "$db"
-      sqlite3 -batch -bail -noheader -separator $'\t' "$db" \
-        "SELECT $columns, printf('%.5f', fuel) FROM world_objects ORDER BY object_id;" \
-        >"$work/actual.tsv"
-      ;;
-    mariadb)
-      "${mariadb_client[@]}" -e "CREATE DATABASE tavrine_$vehicles"
-      "${mariadb_client[@]}" "tavrine_$vehicles" <"$data/world_objects.sql"
-      "${run[@]}" --quiet --output - | "${mariadb_client[@]}" "tavrine_$vehicles"
-      "${mariadb_client[@]}" -B -N --raw "tavrine_$vehicles" \
-        -e "SELECT $columns, CAST(fuel AS DECIMAL(10,5)) FROM world_objects ORDER BY object_id" \
-        >"$work/actual.tsv"
-      ;;
-    *)
-      echo "unknown database: $database" >&2
-      exit 2
-      ;;
+    sqlite) target=$work/world_$vehicles.sqlite ;;
+    mariadb) target=tavrine_$vehicles ;;
   esac
+  world_database_create "$database" "$target" "$data"
+  "${run[@]}" --quiet --output - | world_database_load "$database" "$target"
+  world_database_rows "$database" "$target" "$columns" >"$work/actual.tsv"
 
   if ! diff "$work/expected.tsv" "$work/actual.tsv" >"$work/diff.txt"; then
     echo "Rows of $vehicles piped into $database differ from the file of the same run:"
