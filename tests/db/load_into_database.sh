@@ -9,7 +9,7 @@ set -euo pipefail
 database=$1
 writer=$2
 data=$3
-vehicles=400
+vehicles=2500
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tavrine-db-XXXXXX")
 source "$(dirname "$0")/mariadb_server.sh"
