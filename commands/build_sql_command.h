@@ -48,10 +48,10 @@ struct BuildSqlListener {
 
 // Writes <module directory><output file name>.sql: the opening lines of the settings, one row
 // per vehicle (with the statement lines between statements), the closing lines; reports every
-// row. Returns false, with one message and no
-// "Spawned" line, when the file could not be written or the listener stopped the build; then
-// nothing stands at the output path that was not there before, and an earlier file stays as it
-// was. The distribution must hold at least one entry, as a completed SELECT leaves it.
+// row. Returns false, with one message and no "Spawned" line, when the file could not be written
+// or the listener stopped the build; then nothing stands at the output path that was not there
+// before, and an earlier file stays as it was. The distribution must hold at least one entry, as a
+// completed SELECT leaves it.
 bool RunBuildSql(const CommandContext& context, const BuildSqlForm& form,
                  const TypeDistribution& distribution, VehicleSpecData& specData,
                  int32_t& commandRandomState, const BuildSqlListener& listener = {});

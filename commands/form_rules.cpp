@@ -38,10 +38,9 @@ bool FailSettingRange(const MessageSink& appendMessage, std::string_view key) {
       appendMessage, std::string(kSettingRangeError) + std::string(key) + std::string(kRangeError));
 }
 
-// The layout of the SQL file. The framing counts keep their old meaning below 1 (no lines, as when
-// missing); only their upper end is new. A statement line count has no such past: below 0 it is
-// a slip. Rows per statement are read only when set, so that settings without the key write one
-// statement as they always did.
+// The layout of the SQL file. A framing count below 1 means no lines, as a missing one does, so
+// only its upper end is checked; a negative statement line count can only be a slip. Without
+// SQL_ROWS_PER_STATEMENT every row goes into one statement.
 bool ReadSqlLayout(const ConfigStore& config, FormSettings& settings,
                    const MessageSink& appendMessage) {
   for (std::string_view key : {"SQL_FILE_START_LINES", "SQL_FILE_STOP_LINES"}) {
