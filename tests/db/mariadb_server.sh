@@ -1,7 +1,6 @@
 # Sourced by the database tests: a MariaDB server of the test's own, with a data folder of its own
 # and a private socket, without networking.
-#   start_mariadb_server <work folder> [server option ...]
-#                                        starts it and sets mariadb_client to reach it as root
+#   start_mariadb_server <work folder>   starts it and sets mariadb_client to reach it as root
 #   stop_mariadb_server                  stops it, if it runs; call it on every way out
 mariadb_server_pid=
 mariadb_watchdog_pid=
@@ -20,7 +19,6 @@ stop_mariadb_server() {
 
 start_mariadb_server() {
   mariadb_work=$1
-  shift
   mariadb-install-db --no-defaults --datadir="$mariadb_work/data" --user=root \
     --auth-root-authentication-method=normal --skip-test-db >"$mariadb_work/install.log" 2>&1 || {
     cat "$mariadb_work/install.log"
@@ -28,7 +26,7 @@ start_mariadb_server() {
   }
   mariadbd --no-defaults --datadir="$mariadb_work/data" --socket="$mariadb_work/sock" \
     --skip-networking --user=root --pid-file="$mariadb_work/mariadbd.pid" \
-    --log-error="$mariadb_work/mariadbd.err" "$@" &
+    --log-error="$mariadb_work/mariadbd.err" &
   mariadb_server_pid=$!
   # Should the test be killed outright (a timeout), the server goes with it.
   (
