@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the database tests and the load benchmark, after mariadb_server.sh: the world_objects
 # table of data/world_objects.sql in SQLite or in the test's MariaDB server, loaded and read back
 # the same way for both.
