@@ -21,7 +21,8 @@ constexpr char kDescription[] =
 
 constexpr char kFooter[] =
     "Exit status: 0 the SQL was written; 1 the settings, the distribution, the spec file or the "
-    "output could not be read or written; 2 a usage error.";
+    "output could not be read or written; 2 a usage error; 130, 143, 129 when SIGINT, SIGTERM "
+    "or SIGHUP stopped the run (nothing of it is left).";
 
 // Reads an option's text with `read`; text that does not read is a usage error naming the form
 // the option wants.
