@@ -142,6 +142,8 @@ TEST_F(WindowEquivalenceTest, SameFormSeedAndTimeGiveTheSameBytes) {
        "2147483647", "18"},
       {"full fuel, damage at zero", "1000", "full", "random", std::nullopt, SliderRange{0, 0},
        std::nullopt, "1", "12"},
+      {"a map range typed with more than four decimals", "500", "random", "random", std::nullopt,
+       std::nullopt, std::array{"1000.123456", "9000.98765", "0.00001", "15000.55555"}, "1", "9"},
   };
   for (const FormCase& c : cases) {
     SCOPED_TRACE(c.name);
