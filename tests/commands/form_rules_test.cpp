@@ -9,26 +9,25 @@
 
 namespace {
 
-const std::vector<std::string> kValidLines = {
-    "[MAP_X_MIN] = -100",
-    "[MAP_X_MAX] = 100",
-    "[MAP_Y_MIN] = -50",
-    "[MAP_Y_MAX] = 50",
-    "[MIN_OUID_CHARS] = 4",
-    "[MAX_OUID_CHARS] = 12",
-    "[DEFAULT_OUID_DIGITS] = 8",
-    "[DEFAULT_VEHICLE_FUEL] = FULL",
-    "[DEFAULT_VEHICLE_DAMAGE] = NONE",
-    "[SCALE_VALUES_MIN] = 0",
-    "[SCALE_VALUES_MAX] = 50",
-    "[DEFAULT_OUTPUT_FILENAME] = spawn",
-};
+// Full fuel, no damage and a scale to 50, so that no value is the plain default.
+Settings FullFuelUndamaged() {
+  return With(With(With(With(ValidSettings(), "DEFAULT_VEHICLE_FUEL", "FULL"),
+                        "DEFAULT_VEHICLE_DAMAGE", "NONE"),
+                   "SCALE_VALUES_MAX", "50"),
+              "DEFAULT_OUTPUT_FILENAME", "spawn");
+}
+
+constexpr const char* kCannotRun = "Error reading configuration data: cannot run.";
+constexpr const char* kLocation = "Error reading configuration data: location range error.";
+constexpr const char* kOuid = "Error reading configuration data: OUID character range error.";
+constexpr const char* kSlider =
+    "Error reading configuration data: Damage/Fuel range slider defaults range.";
 
 class FormRulesTest : public CommandTest {};
 
 // The settings that both front ends read give the form they both start with.
 TEST_F(FormRulesTest, ValidSettingsGiveTheStartingForm) {
-  LoadSettings(kValidLines);
+  LoadSettings(FullFuelUndamaged());
   FormSettings settings;
   ASSERT_TRUE(ReadFormSettings(*config_, settings, sink_));
   EXPECT_TRUE(messages_.empty());
@@ -54,19 +53,68 @@ TEST_F(FormRulesTest, ValidSettingsGiveTheStartingForm) {
 
 // A failed check stops the reading: what was read before it stays, nothing after it is read.
 TEST_F(FormRulesTest, AFailedCheckKeepsWhatWasReadBeforeIt) {
-  std::vector<std::string> lines = kValidLines;
-  lines[10] = "[SCALE_VALUES_MAX] = 0";
-  LoadSettings(lines);
+  LoadSettings(With(FullFuelUndamaged(), "SCALE_VALUES_MAX", "0"));
   FormSettings settings;
   EXPECT_FALSE(ReadFormSettings(*config_, settings, sink_));
-  EXPECT_EQ(messages_,
-            (std::vector<std::string>{
-                "Error reading configuration data: Damage/Fuel range slider defaults range.",
-                "Error reading configuration data: cannot run."}));
+  EXPECT_EQ(messages_, (std::vector<std::string>{kSlider, kCannotRun}));
   EXPECT_EQ(settings.maxOuidChars, 12);
   EXPECT_EQ(settings.startingFuelMode, kFuelFull);
   EXPECT_EQ(settings.scaleValuesMax, 0);
   EXPECT_EQ(settings.defaultOutputFileName, "");
+}
+
+// Each failed check reports itself and that the tool cannot run; the first failed check is the
+// only one reported.
+TEST_F(FormRulesTest, InvalidSettingsReportTheFirstFailedCheckOnly) {
+  struct Case {
+    const char* name;
+    Settings settings;
+    std::vector<std::string> messages;
+  };
+  const Settings valid = ValidSettings();
+  const Case cases[] = {
+      {"x bounds crossed", With(valid, "MAP_X_MIN", "101"), {kLocation, kCannotRun}},
+      {"y bounds crossed", With(valid, "MAP_Y_MAX", "-51"), {kLocation, kCannotRun}},
+      {"ouid max below min", With(valid, "MAX_OUID_CHARS", "3"), {kOuid, kCannotRun}},
+      {"default below min", With(valid, "DEFAULT_OUID_DIGITS", "3"), {kOuid, kCannotRun}},
+      {"default above max", With(valid, "DEFAULT_OUID_DIGITS", "13"), {kOuid, kCannotRun}},
+      {"scale equal", With(valid, "SCALE_VALUES_MAX", "0"), {kSlider, kCannotRun}},
+      {"scale crossed", With(valid, "SCALE_VALUES_MIN", "200"), {kSlider, kCannotRun}},
+      {"scale missing",
+       Without(Without(valid, "SCALE_VALUES_MIN"), "SCALE_VALUES_MAX"),
+       {kSlider, kCannotRun}},
+      {"map and ouid wrong",
+       With(With(valid, "MAP_X_MIN", "101"), "MIN_OUID_CHARS", "20"),
+       {kLocation, kCannotRun}},
+      // Too large for single precision: infinity, in order or not.
+      {"x max beyond single", With(valid, "MAP_X_MAX", "1e39"), {kLocation, kCannotRun}},
+      {"x min beyond single", With(valid, "MAP_X_MIN", "-1e39"), {kLocation, kCannotRun}},
+      {"y bounds both infinite",
+       With(With(valid, "MAP_Y_MIN", "1e39"), "MAP_Y_MAX", "1e39"),
+       {kLocation, kCannotRun}},
+      {"y min beyond double", With(valid, "MAP_Y_MIN", "-1e400"), {kLocation, kCannotRun}},
+      {"ouid min 0", With(valid, "MIN_OUID_CHARS", "0"), {kOuid, kCannotRun}},
+      {"ouid all 0",
+       With(With(With(valid, "MIN_OUID_CHARS", "0"), "MAX_OUID_CHARS", "0"), "DEFAULT_OUID_DIGITS",
+            "0"),
+       {kOuid, kCannotRun}},
+      {"ouid min negative", With(valid, "MIN_OUID_CHARS", "-3"), {kOuid, kCannotRun}},
+      {"ouid keys missing",
+       Without(Without(Without(valid, "MIN_OUID_CHARS"), "MAX_OUID_CHARS"), "DEFAULT_OUID_DIGITS"),
+       {kOuid, kCannotRun}},
+      {"scale min negative", With(valid, "SCALE_VALUES_MIN", "-1"), {kSlider, kCannotRun}},
+      {"scale max 0 over negative min",
+       With(With(valid, "SCALE_VALUES_MIN", "-10"), "SCALE_VALUES_MAX", "0"),
+       {kSlider, kCannotRun}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages_.clear();
+    LoadSettings(c.settings);
+    FormSettings settings;
+    EXPECT_FALSE(ReadFormSettings(*config_, settings, sink_));
+    EXPECT_EQ(messages_, c.messages);
+  }
 }
 
 TEST(FormLimitsTest, ValuesAreHeldWithinTheirLimits) {
