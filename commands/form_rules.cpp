@@ -43,7 +43,7 @@ bool FailSettingRange(const MessageSink& appendMessage, std::string_view key) {
 bool ReadSqlLayout(const ConfigStore& config, FormSettings& settings,
                    const MessageSink& appendMessage) {
   for (std::string_view key : {"SQL_FILE_START_LINES", "SQL_FILE_STOP_LINES"}) {
-    if (config.GetInt(key, kMissingInt) > kMostSqlLines) {
+    if (config.GetInt(key, kMissingWholeNumber) > kMostSqlLines) {
       return FailSettingRange(appendMessage, key);
     }
   }
