@@ -193,10 +193,13 @@ TEST_F(BuildSqlTest, RowsPerStatementEndEveryStatementAndOpenTheNext) {
       {4, 2147483647, {"open", "r0,", "r1,", "r2,", "r3;", "close"}},
   };
   config_.reset();
-  LoadSettings({"[SQL_FILE_START_LINES] = 1", "[SQL_START_LINE_1] = INSERT INTO t VALUES",
-                "[SQL_STATEMENT_LINES] = 2", "[SQL_STATEMENT_LINE_1] = -- next",
-                "[SQL_STATEMENT_LINE_2] = INSERT INTO t VALUES", "[SQL_FILE_STOP_LINES] = 1",
-                "[SQL_STOP_LINE_1] = COMMIT;"});
+  LoadSettings({{"SQL_FILE_START_LINES", "1"},
+                {"SQL_START_LINE_1", "INSERT INTO t VALUES"},
+                {"SQL_STATEMENT_LINES", "2"},
+                {"SQL_STATEMENT_LINE_1", "-- next"},
+                {"SQL_STATEMENT_LINE_2", "INSERT INTO t VALUES"},
+                {"SQL_FILE_STOP_LINES", "1"},
+                {"SQL_STOP_LINE_1", "COMMIT;"}});
   Load({"Car_A", "Bike_C", "O'Hara_Van"});
   const std::map<std::string, std::string> fixedLines = {{"open", "INSERT INTO t VALUES"},
                                                          {"S1", "-- next"},
