@@ -13,6 +13,7 @@
 
 #include "cli/cli_messages.h"
 #include "cli/form_from_options.h"
+#include "cli/placement_step.h"
 #include "cli/progress_bar.h"
 #include "cli/run_report.h"
 #include "commands/build_sql_command.h"
@@ -24,9 +25,11 @@
 #include "config/local_clock.h"
 #include "config/module_directory.h"
 #include "config/text_conversion.h"
+#include "picture/background_image.h"
 #include "picture/build_picture_subject.h"
 #include "picture/picture_output.h"
 #include "picture/placement_collector.h"
+#include "placement/map_background.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
@@ -133,6 +136,10 @@ int RunHeadless(const CliOptions& options, const RunStreams& streams) {
   VehicleSpecData specData;
   const SelectResult selected = RunSelect(context, namedFile, distribution, specData);
   if (!selected.completed) return report.Fail();
+  RunPlacement placement;
+  if (!PrepareRunPlacement(options, settings, settingsFolder, append, placement)) {
+    return report.Fail();
+  }
   int32_t commandRandomState = selected.commandRandomState;
   if (options.seed) {
     specData.Reseed(*options.seed);
@@ -144,6 +151,7 @@ int RunHeadless(const CliOptions& options, const RunStreams& streams) {
   const FixedTimeStamp timeStamp(options.time ? options.time : CurrentLocalTime());
   std::unique_ptr<ProgressBar> bar;
   BuildSqlListener listener;
+  listener.positionRule = PositionRuleOf(placement);
   if (streams.messagesOnTerminal && options.verbosity != Verbosity::kQuiet) {
     bar = std::make_unique<ProgressBar>(streams.messages, values.vehicleCount);
     report.ShowAlongside(bar.get());
@@ -188,6 +196,8 @@ int RunHeadless(const CliOptions& options, const RunStreams& streams) {
   report.Say(summary + ".");
 
   if (picture) {
+    picture->SetBackground(
+        MakeMapBackground(BackgroundFor(placement.mapImage, placement.plan->Mask()).get()));
     std::string errorText;
     if (!WritePicture(*picture, PictureSize{}, MapView{}, *options.picture, errorText)) {
       append(errorText);

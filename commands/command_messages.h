@@ -15,6 +15,10 @@ inline constexpr std::string_view kOuidRange =
     "Error reading configuration data: OUID character range error.";
 inline constexpr std::string_view kSliderRange =
     "Error reading configuration data: Damage/Fuel range slider defaults range.";
+inline constexpr std::string_view kWaterTypesSetting =
+    "Error reading configuration data: WATER_TYPES is not a list of four-character TYPE names.";
+inline constexpr std::string_view kSpacingSetting =
+    "Error reading configuration data: MIN_VEHICLE_SPACING is not a number of 0 or more.";
 inline constexpr std::string_view kSettingsCannotRun =
     "Error reading configuration data: cannot run.";
 inline constexpr std::string_view kOverrideIsDefaults =
@@ -62,5 +66,7 @@ inline constexpr std::string_view kVehiclesSpawned = " vehicles.";
 inline constexpr std::string_view kErrorWritingSql = "Error writing SQL file ";
 inline constexpr std::string_view kNothingWritten = " -- nothing was written.";
 inline constexpr std::string_view kCancelledWritingSql = "Cancelled writing SQL file ";
+// After the line that says why the vehicles cannot be placed.
+inline constexpr std::string_view kStoppedWritingSql = "Stopped writing SQL file ";
 
 }  // namespace CommandMessage

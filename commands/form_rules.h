@@ -6,6 +6,7 @@
 #include "commands/build_sql_command.h"
 #include "commands/command_context.h"
 #include "commands/row_builders.h"
+#include "vehicles/placement_settings.h"
 
 class ConfigStore;
 
@@ -24,6 +25,7 @@ struct FormSettings {
   int32_t scaleValuesMin = 0;
   int32_t scaleValuesMax = 0;
   std::string defaultOutputFileName;
+  PlacementSettings placement;  // file names as the settings give them
 };
 
 // Reads the form's settings in order and checks them, stopping at the first failed check with its

@@ -1,6 +1,7 @@
 #include "commands/row_builders.h"
 
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <ctime>
 #include <optional>
@@ -34,9 +35,23 @@ VehiclePlacement DrawPlacement(const MapRange& range, int32_t& state) {
   VehiclePlacement placement;
   const float u1 = random.Next(state);
   placement.direction = static_cast<int32_t>(static_cast<double>(u1) * 360.0);
+  DrawPosition(range, state, placement);
+  return placement;
+}
+
+void DrawPosition(const MapRange& range, int32_t& state, VehiclePlacement& placement) {
+  RandomSource& random = RandomSource::Shared();
   placement.x = ValueBetween(range.xMin, range.xMax, random.Next(state));
   placement.y = ValueBetween(range.yMin, range.yMax, random.Next(state));
-  return placement;
+}
+
+double WrittenCoordinate(float coordinate) {
+  // Short enough for the string's own buffer on any map of sensible size: no allocation.
+  std::string text;
+  AppendRealText(text, coordinate, 2);
+  double value = 0.0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
 }
 
 void AppendPlacementText(std::string& out, const VehiclePlacement& placement) {
