@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
-targets=(build_sql_fuzz config_store_fuzz split_fields_fuzz type_distribution_fuzz
+targets=(build_sql_fuzz config_store_fuzz ground_mask_fuzz split_fields_fuzz type_distribution_fuzz
          vehicle_spec_fuzz)
 # The targets write the files they read for every input: memory-backed storage keeps that fast.
 scratch_root=/tmp
