@@ -178,7 +178,8 @@ class RowBuilder {
   void PlaceByRule(int32_t typeIndex) {
     const int64_t tries = rule_->TriesFor(typeIndex);
     for (int64_t tried = 1;; ++tried) {
-      if (rule_->Place(WrittenCoordinate(placed_.x), WrittenCoordinate(placed_.y), typeIndex)) {
+      if (rule_->MayPlace(placed_.x, placed_.y, typeIndex) &&
+          rule_->Place(WrittenCoordinate(placed_.x), WrittenCoordinate(placed_.y), typeIndex)) {
         return;
       }
       if (tried >= tries) {

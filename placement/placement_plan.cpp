@@ -173,6 +173,13 @@ bool PlacementPlan::CheckNeeds(const MapRange& range, int32_t vehicleCount,
   return true;
 }
 
+bool PlacementPlan::MayPlace(float x, float y, int32_t typeIndex) const {
+  if (mask_ && mask_->At(x, y) != GroundOf(typeIndex)) return false;
+  // The spacing is judged next, once the position's text is made.
+  if (grid_) grid_->Prefetch(x, y);
+  return true;
+}
+
 bool PlacementPlan::Place(double x, double y, int32_t typeIndex) {
   if (mask_ && mask_->At(x, y) != GroundOf(typeIndex)) return false;
   if (!grid_) return true;

@@ -30,6 +30,8 @@ class PlacementPlan final : public PositionRule {
 
   bool Prepare(const MapRange& range, int32_t vehicleCount, const TypeDistribution& distribution,
                const VehicleSpecData& specData, const Sink& appendMessage) override;
+  // The ground alone: the spacing is judged once, on the position as written.
+  bool MayPlace(float x, float y, int32_t typeIndex) const override;
   bool Place(double x, double y, int32_t typeIndex) override;
   int64_t TriesFor(int32_t typeIndex) const override;
   std::string NoPlaceText(std::string_view className, int32_t typeIndex) const override;

@@ -13,10 +13,10 @@ double CellsAlong(double length, double cellSize) {
 }  // namespace
 
 SpacingGrid::SpacingGrid(const MapRange& range, double spacing, int64_t expectedPoints)
-    : range_(range), spacingSquared_(spacing * spacing) {
+    : range_(range), spacing_(spacing), spacingSquared_(spacing * spacing) {
   const double width = static_cast<double>(range.xMax) - range.xMin;
   const double height = static_cast<double>(range.yMax) - range.yMin;
-  const double cellBudget = std::max(1024.0, 2.0 * static_cast<double>(expectedPoints));
+  const double cellBudget = std::max(1024.0, static_cast<double>(expectedPoints));
   cellSize_ = spacing;
   // Wider cells until they fit the budget; each step at least halves their number.
   while (CellsAlong(width, cellSize_) * CellsAlong(height, cellSize_) > cellBudget) {
@@ -24,8 +24,7 @@ SpacingGrid::SpacingGrid(const MapRange& range, double spacing, int64_t expected
   }
   columns_ = static_cast<int32_t>(CellsAlong(width, cellSize_));
   rows_ = static_cast<int32_t>(CellsAlong(height, cellSize_));
-  firstInCell_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), -1);
-  points_.reserve(static_cast<std::size_t>(std::max<int64_t>(expectedPoints, 0)));
+  cells_.resize(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
 }
 
 int32_t SpacingGrid::ColumnOf(double x) const {
@@ -40,27 +39,53 @@ int32_t SpacingGrid::RowOf(double y) const {
   return row >= rows_ ? rows_ - 1 : static_cast<int32_t>(row);
 }
 
+bool SpacingGrid::IsClearOf(const Cell& cell, double x, double y) const {
+  const int32_t inCell = std::min(cell.count, kPointsInCell);
+  for (int32_t i = 0; i < inCell; ++i) {
+    const double dx = cell.x[static_cast<std::size_t>(i)] - x;
+    const double dy = cell.y[static_cast<std::size_t>(i)] - y;
+    if (dx * dx + dy * dy < spacingSquared_) return false;
+  }
+  for (int32_t i = cell.overflow; i != -1; i = overflow_[static_cast<std::size_t>(i)].next) {
+    const OverflowPoint& other = overflow_[static_cast<std::size_t>(i)];
+    const double dx = other.x - x;
+    const double dy = other.y - y;
+    if (dx * dx + dy * dy < spacingSquared_) return false;
+  }
+  return true;
+}
+
 bool SpacingGrid::IsClear(double x, double y) const {
-  const int32_t column = ColumnOf(x);
-  const int32_t row = RowOf(y);
-  const int32_t lastRow = std::min(row + 1, rows_ - 1);
-  const int32_t lastColumn = std::min(column + 1, columns_ - 1);
-  for (int32_t r = std::max(row - 1, 0); r <= lastRow; ++r) {
-    for (int32_t c = std::max(column - 1, 0); c <= lastColumn; ++c) {
-      for (int32_t i = firstInCell_[static_cast<std::size_t>(r) * columns_ + c]; i != -1;
-           i = points_[static_cast<std::size_t>(i)].next) {
-        const Point& other = points_[static_cast<std::size_t>(i)];
-        const double dx = other.x - x;
-        const double dy = other.y - y;
-        if (dx * dx + dy * dy < spacingSquared_) return false;
-      }
+  const int32_t lastRow = RowOf(y + spacing_);
+  const int32_t lastColumn = ColumnOf(x + spacing_);
+  const int32_t firstColumn = ColumnOf(x - spacing_);
+  for (int32_t r = RowOf(y - spacing_); r <= lastRow; ++r) {
+    for (int32_t c = firstColumn; c <= lastColumn; ++c) {
+      if (!IsClearOf(cells_[static_cast<std::size_t>(r) * columns_ + c], x, y)) return false;
     }
   }
   return true;
 }
 
+void SpacingGrid::Prefetch(double x, double y) const {
+  const int32_t lastRow = RowOf(y + spacing_);
+  const int32_t lastColumn = ColumnOf(x + spacing_);
+  const int32_t firstColumn = ColumnOf(x - spacing_);
+  for (int32_t r = RowOf(y - spacing_); r <= lastRow; ++r) {
+    for (int32_t c = firstColumn; c <= lastColumn; ++c) {
+      __builtin_prefetch(&cells_[static_cast<std::size_t>(r) * columns_ + c]);
+    }
+  }
+}
+
 void SpacingGrid::Add(double x, double y) {
-  int32_t& first = firstInCell_[static_cast<std::size_t>(RowOf(y)) * columns_ + ColumnOf(x)];
-  points_.push_back({x, y, first});
-  first = static_cast<int32_t>(points_.size() - 1);
+  Cell& cell = cells_[static_cast<std::size_t>(RowOf(y)) * columns_ + ColumnOf(x)];
+  if (cell.count < kPointsInCell) {
+    cell.x[static_cast<std::size_t>(cell.count)] = x;
+    cell.y[static_cast<std::size_t>(cell.count)] = y;
+  } else {
+    overflow_.push_back({x, y, cell.overflow});
+    cell.overflow = static_cast<int32_t>(overflow_.size() - 1);
+  }
+  ++cell.count;
 }

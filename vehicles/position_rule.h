@@ -25,6 +25,11 @@ class PositionRule {
   virtual bool Prepare(const MapRange& range, int32_t vehicleCount,
                        const TypeDistribution& distribution, const VehicleSpecData& specData,
                        const Sink& appendMessage) = 0;
+  // A first look at a drawn position, before the row's text of it is made: false when the rule
+  // refuses the position as drawn. The text can move it by rounding only, so a position refused
+  // here is drawn again without the cost of making its text; what is placed is still judged as
+  // written, by Place.
+  virtual bool MayPlace(float x, float y, int32_t typeIndex) const = 0;
   // True when a vehicle of TYPE `typeIndex` may stand at (x, y), the position as the row writes
   // it; the rule then counts that vehicle as standing there.
   virtual bool Place(double x, double y, int32_t typeIndex) = 0;
