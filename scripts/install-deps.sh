@@ -8,7 +8,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
-  libcairo2-dev
+  libcairo2-dev libstb-dev
   qt6-base-dev qt6-qpa-plugins libqt6test6 libgl-dev
   xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core
   dbus dbus-x11 at-spi2-core python3 python3-pyatspi
