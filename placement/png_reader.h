@@ -14,6 +14,10 @@
 inline constexpr int64_t kMaxPngPixels = 25'000'000;
 // The largest PNG file read, well above any PNG of kMaxPngPixels.
 inline constexpr int64_t kMaxPngFileBytes = int64_t{256} << 20;
+// The largest block the decoder may take at once: twice the largest file (its compressed data
+// grows by doubling) covers every PNG within the limits above; a chunk that claims more than
+// its file holds is refused as damaged instead of reserving memory for it.
+inline constexpr std::size_t kMaxPngAllocationBytes = std::size_t{2} * kMaxPngFileBytes;
 
 // Reads a PNG of any kind an image editor writes (8- or 16-bit, palette, grey, with or without
 // alpha) as 8-bit RGBA. Empty, with errorText saying why, for anything else: a file that cannot
