@@ -120,12 +120,15 @@ class RowBuilder {
     // is drawn and written; in a large distribution it is rarely in the cache.
     const int32_t typeIndex = rowClass.typeIndex;
     placed_ = DrawPlacement(form_.mapRange, state_);
-    if (rule_ != nullptr) PlaceByRule(typeIndex);
+    placement_.clear();
+    if (rule_ != nullptr) {
+      PlaceByRule(typeIndex);
+    } else {
+      AppendPlacementText(placement_, placed_);
+    }
     placed_.typeIndex = typeIndex;
     placed_.classIndex = static_cast<int32_t>(classIndex);
     placed_.objectId = objectId;
-    placement_.clear();
-    AppendPlacementText(placement_, placed_);
     row_ += rowClass.quotedName;
     row_ += "', ";
     row_ += timeStamp_;
@@ -173,14 +176,16 @@ class RowBuilder {
   }
 
  private:
-  // Draws the position again, from the same stream, while the rule refuses it as the row would
-  // write it, until the vehicle's tries are used up.
+  // Draws the position again, from the same stream, while the rule refuses it as the row writes
+  // it, until the vehicle's tries are used up. Leaves the placement text of the last draw.
   void PlaceByRule(int32_t typeIndex) {
     const int64_t tries = rule_->TriesFor(typeIndex);
     for (int64_t tried = 1;; ++tried) {
-      if (rule_->MayPlace(placed_.x, placed_.y, typeIndex) &&
-          rule_->Place(WrittenCoordinate(placed_.x), WrittenCoordinate(placed_.y), typeIndex)) {
-        return;
+      if (rule_->MayPlace(placed_.x, placed_.y, typeIndex)) {
+        placement_.clear();
+        AppendPlacementText(placement_, placed_);
+        const WrittenPosition written = PositionInPlacementText(placement_);
+        if (rule_->Place(written.x, written.y, typeIndex)) return;
       }
       if (tried >= tries) {
         unplaced_ = true;

@@ -45,13 +45,14 @@ void DrawPosition(const MapRange& range, int32_t& state, VehiclePlacement& place
   placement.y = ValueBetween(range.yMin, range.yMax, random.Next(state));
 }
 
-double WrittenCoordinate(float coordinate) {
-  // Short enough for the string's own buffer on any map of sensible size: no allocation.
-  std::string text;
-  AppendRealText(text, coordinate, 2);
-  double value = 0.0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
+WrittenPosition PositionInPlacementText(std::string_view text) {
+  WrittenPosition position;
+  const std::size_t start = text.find(",[");
+  if (start == std::string_view::npos) return position;
+  const char* end = text.data() + text.size();
+  const std::from_chars_result x = std::from_chars(text.data() + start + 2, end, position.x);
+  if (x.ptr < end && *x.ptr == ',') std::from_chars(x.ptr + 1, end, position.y);
+  return position;
 }
 
 void AppendPlacementText(std::string& out, const VehiclePlacement& placement) {
