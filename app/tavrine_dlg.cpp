@@ -5,8 +5,12 @@
 #include "commands/build_sql_command.h"
 #include "commands/command_messages.h"
 #include "commands/config_load_report.h"
+#include "commands/placement_rules.h"
 #include "commands/select_command.h"
+#include "picture/background_image.h"
 #include "picture/build_picture_subject.h"
+#include "placement/map_background.h"
+#include "placement/placement_plan.h"
 
 CTavrineDlg::CTavrineDlg(DialogWindow& window)
     : EnhancedIOBaseDlg(window),
@@ -119,6 +123,11 @@ void CTavrineDlg::OnBuildSql() {
   listener.placed = [&collector = *picture](const VehiclePlacement& placement) {
     collector.Add(placement);
   };
+  // The files of the settings lie beside the executable, as the spec file does.
+  PlacementSettings placement = form_.placement;
+  PlaceSettingsFilesIn(placement, moduleDirectory_);
+  PlacementPlan plan(placement, form_.mapBounds);
+  if (placement.PlacesByRule()) listener.positionRule = &plan;
   building_ = true;
   // The command reports its own outcome; the form stays as it is so it can build again. A build
   // that wrote no file leaves the picture of the file that is there.
@@ -127,11 +136,22 @@ void CTavrineDlg::OnBuildSql() {
   building_ = false;
   window_.EndProgress();
   if (written) {
+    picture->SetBackground(
+        MakeMapBackground(BackgroundFor(ReadMapImageOf(placement), plan.Mask()).get()));
     lastBuildPicture_ = std::move(picture);
     window_.EnableControl(ControlId::kShowMap, true);
     // A map window left open shows this build now, not the one before it.
     window_.RefreshMapWindow(lastBuildPicture_);
   }
+}
+
+// A map image that cannot be read costs the picture its background, not the build its file.
+std::shared_ptr<const RgbaImage> CTavrineDlg::ReadMapImageOf(const PlacementSettings& placement) {
+  if (placement.mapImageFile.empty()) return nullptr;
+  std::string errorLine;
+  std::shared_ptr<const RgbaImage> image = ReadMapImage(placement.mapImageFile, errorLine);
+  if (!image) messages_.Append(errorLine);
+  return image;
 }
 
 void CTavrineDlg::OnShowMap() {

@@ -11,6 +11,8 @@
 #include "app/message_log.h"
 #include "commands/command_context.h"
 #include "picture/placement_collector.h"
+#include "vehicles/placement_settings.h"
+#include "vehicles/rgba_image.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
@@ -64,6 +66,7 @@ class CTavrineDlg : public EnhancedIOBaseDlg {
   void OnSelect();
   void OnBuildSql();
   void OnShowMap();
+  std::shared_ptr<const RgbaImage> ReadMapImageOf(const PlacementSettings& placement);
 
   FormState form_;
   int32_t commandRandomState_ = 0;

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "commands/placement_rules.h"
 #include "picture/picture_output.h"
 
 namespace {
@@ -159,6 +160,28 @@ void AddOptions(CLI::App& app, CliOptions& options, std::optional<int32_t>& vehi
                                          : "a picture file name ends in .png or .svg";
           },
           "", "picture file"));
+
+  app.add_option("--mask", options.mask,
+                 "Ground mask PNG, stretched over the map bounds: white land, blue water, black "
+                 "nowhere; land TYPEs stand on land, water TYPEs on water (default: "
+                 "MAP_MASK_FILE beside the settings; none)")
+      ->type_name("FILE")
+      ->check(NotEmpty);
+  AddReadOption(app, "--water-types", options.waterTypes, ReadWaterTypes,
+                "TYPE names of four characters joined by commas",
+                "TYPEs that go on water with a mask, every other TYPE on land (default: "
+                "WATER_TYPES)")
+      ->type_name("LIST");
+  AddReadOption(app, "--min-spacing", options.minSpacing, ReadSpacing, "a number of 0 or more",
+                "Least distance between any two vehicles in map units, 0 for none (default: "
+                "MIN_VEHICLE_SPACING; none)")
+      ->type_name("D");
+  app.add_option("--map-image", options.mapImage,
+                 "Picture of the world (PNG) drawn beneath the marks of --picture, stretched "
+                 "over the map bounds (default: MAP_IMAGE_FILE beside the settings; with a mask "
+                 "and no image, the mask's ground in pale colours)")
+      ->type_name("FILE")
+      ->check(NotEmpty);
 
   CLI::Option* quiet = app.add_flag_callback(
       "-q,--quiet", [&options] { options.verbosity = Verbosity::kQuiet; },

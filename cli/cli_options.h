@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/option_values.h"
 #include "commands/form_rules.h"
@@ -36,6 +37,11 @@ struct CliOptions {
   std::optional<std::tm> time;
   std::optional<std::string> picture;  // the map of the vehicles, .png or .svg
   std::optional<int32_t> rowsPerStatement;
+  // In place of the placement settings; files relative to the current folder.
+  std::optional<std::string> mask;
+  std::optional<std::vector<std::string>> waterTypes;
+  std::optional<float> minSpacing;
+  std::optional<std::string> mapImage;
   Verbosity verbosity = Verbosity::kNormal;
 };
 

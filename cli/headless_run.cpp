@@ -10,6 +10,7 @@
 #include "cli/cli_messages.h"
 #include "cli/form_from_options.h"
 #include "cli/interrupt_watch.h"
+#include "cli/placement_step.h"
 #include "cli/progress_bar.h"
 #include "cli/run_report.h"
 #include "commands/build_sql_command.h"
@@ -22,9 +23,11 @@
 #include "config/local_clock.h"
 #include "config/module_directory.h"
 #include "config/text_conversion.h"
+#include "picture/background_image.h"
 #include "picture/build_picture_subject.h"
 #include "picture/picture_output.h"
 #include "picture/placement_collector.h"
+#include "placement/map_background.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
@@ -83,8 +86,8 @@ class HeadlessRun {
         toStandardOutput_(options.output == kStandardOutput) {}
 
   int Run() {
-    const bool written = ReadSettings() && TakeOptions() && ChooseOutput() && Select() && Build() &&
-                         DrawPicture() && PutInPlace();
+    const bool written = ReadSettings() && TakeOptions() && ChooseOutput() && Select() && Place() &&
+                         Build() && DrawPicture() && PutInPlace();
     return written ? Summarise() : status_;
   }
 
@@ -157,6 +160,13 @@ class HeadlessRun {
     return true;
   }
 
+  // Where the vehicles may stand, read before the first row so that a mask or map image that
+  // cannot be read ends the run with nothing written.
+  bool Place() {
+    return PrepareRunPlacement(options_, settings_, settingsFolder_, Append(), placement_) ||
+           Fail();
+  }
+
   // Build SQL into a file that no one sees yet, with a bar on a terminal for builds that take
   // a while, and the picture collected as the rows go by.
   bool Build() {
@@ -174,6 +184,8 @@ class HeadlessRun {
                                        : outputPath_.substr(FolderOf(outputPath_).size());
       picture_.emplace(BuildPictureSubject(settings_.mapBounds, form.mapRange, distribution_,
                                            specData_, fileName, seed_));
+      picture_->SetBackground(
+          MakeMapBackground(BackgroundFor(placement_.mapImage, placement_.plan->Mask()).get()));
     }
     const bool built = RunBuildSqlInto(*writer_, OutputName(), Context(), form, distribution_,
                                        specData_, commandRandomState_, Listener());
@@ -186,6 +198,7 @@ class HeadlessRun {
   BuildSqlListener Listener() {
     BuildSqlListener listener;
     listener.progressInterval = kRowsBetweenQuestions;
+    listener.positionRule = PositionRuleOf(placement_);
     if (streams_.messagesOnTerminal && options_.verbosity != Verbosity::kQuiet) {
       bar_ = std::make_unique<ProgressBar>(streams_.messages, values_.vehicleCount);
       report_.ShowAlongside(bar_.get());
@@ -271,6 +284,7 @@ class HeadlessRun {
   VehicleSpecData specData_;
   int32_t commandRandomState_ = 0;
   int32_t seed_ = 0;
+  RunPlacement placement_;
   std::optional<FixedTimeStamp> timeStamp_;
   std::optional<LineWriter> writer_;
   std::unique_ptr<ProgressBar> bar_;

@@ -98,7 +98,8 @@ bool NewStatementAfter(const BuildSqlForm& form, int32_t r) {
 class RowBuilder {
  public:
   RowBuilder(const BuildSqlForm& form, const TypeDistribution& distribution,
-             VehicleSpecData& specData, int32_t& commandRandomState, const MessageSink& append)
+             VehicleSpecData& specData, int32_t& commandRandomState, const MessageSink& append,
+             PositionRule* rule)
       : form_(form),
         drawTable_(distribution),
         classes_(ResolveClasses(distribution, specData)),
@@ -107,7 +108,8 @@ class RowBuilder {
         append_(append),
         timeStamp_(MakeTimeStamp()),
         fuel_{ScaleFraction(form.fuelMinimum, form.scaleValuesMax),
-              ScaleFraction(form.fuelMaximum, form.scaleValuesMax)} {}
+              ScaleFraction(form.fuelMaximum, form.scaleValuesMax)},
+        rule_(rule) {}
 
   // Row r, in the order of draws that fixes the output: object UID digits, class, placement,
   // damage list (spec data's seed), fuel.
@@ -126,11 +128,15 @@ class RowBuilder {
     // is drawn and written; in a large distribution it is rarely in the cache.
     const int32_t typeIndex = rowClass.typeIndex;
     placed_ = DrawPlacement(form_.mapRange, state_);
+    placement_.clear();
+    if (rule_ != nullptr) {
+      PlaceByRule(typeIndex);
+    } else {
+      AppendPlacementText(placement_, placed_);
+    }
     placed_.typeIndex = typeIndex;
     placed_.classIndex = static_cast<int32_t>(classIndex);
     placed_.objectId = objectId;
-    placement_.clear();
-    AppendPlacementText(placement_, placed_);
     row_ += rowClass.quotedName;
     row_ += "', ";
     row_ += timeStamp_;
@@ -162,6 +168,12 @@ class RowBuilder {
 
   // Where the row built last put its vehicle.
   const VehiclePlacement& Placed() const { return placed_; }
+  // True when the row built last found no place that the rule allows: it must not be written.
+  bool Unplaced() const { return unplaced_; }
+  // Why that row's vehicle found no place.
+  std::string NoPlaceText() const {
+    return rule_->NoPlaceText(rowClass_->Name(), rowClass_->typeIndex);
+  }
 
   // "    Spawning <class> at <placement>" of the row built last.
   void ReportRow() {
@@ -173,6 +185,25 @@ class RowBuilder {
   }
 
  private:
+  // Draws the position again, from the same stream, while the rule refuses it as the row writes
+  // it, until the vehicle's tries are used up. Leaves the placement text of the last draw.
+  void PlaceByRule(int32_t typeIndex) {
+    const int64_t tries = rule_->TriesFor(typeIndex);
+    for (int64_t tried = 1;; ++tried) {
+      if (rule_->MayPlace(placed_.x, placed_.y, typeIndex)) {
+        placement_.clear();
+        AppendPlacementText(placement_, placed_);
+        const WrittenPosition written = PositionInPlacementText(placement_);
+        if (rule_->Place(written.x, written.y, typeIndex)) return;
+      }
+      if (tried >= tries) {
+        unplaced_ = true;
+        return;
+      }
+      DrawPosition(form_.mapRange, state_, placed_);
+    }
+  }
+
   void Report(std::string_view before, std::string_view name, std::string_view after) {
     message_.assign(before);
     message_ += name;
@@ -193,6 +224,8 @@ class RowBuilder {
   const RowClass* rowClass_ = nullptr;
   std::string placement_;
   VehiclePlacement placed_;
+  PositionRule* rule_;
+  bool unplaced_ = false;
 };
 
 // Asks the listener "go on?" every so many rows; without a listener it always goes on.
@@ -221,6 +254,13 @@ class ProgressGate {
   int32_t rowsUntilAsked_;
 };
 
+// A build whose vehicles cannot be placed leaves no file, as a cancelled one.
+bool StopUnplaced(LineWriter& writer, const std::string& outputPath, const MessageSink& append) {
+  writer.Abandon();
+  append(std::string(kStoppedWritingSql) + outputPath + std::string(kNothingWritten));
+  return false;
+}
+
 }  // namespace
 
 namespace {
@@ -237,14 +277,24 @@ bool WriteSqlFile(LineWriter& writer, const std::string& outputName, const Comma
   // The damage range first: the row builder's damage lists are drawn within it.
   specData.SetDamageRange(ScaleFraction(form.damageMinimum, form.scaleValuesMax),
                           ScaleFraction(form.damageMaximum, form.scaleValuesMax));
-  RowBuilder rows(form, distribution, specData, commandRandomState, append);
+  RowBuilder rows(form, distribution, specData, commandRandomState, append, listener.positionRule);
   append(std::string(kBlankLine));
+  if (listener.positionRule != nullptr &&
+      !listener.positionRule->Prepare(form.mapRange, form.vehicleCount, distribution, specData,
+                                      append)) {
+    return StopUnplaced(writer, outputPath, append);
+  }
 
   ProgressGate progress(listener, form.vehicleCount);
   bool goOn = progress.GoOn(0);
   // Once the file cannot take more (a full disk), more rows would only cost time and lines.
   for (int32_t r = 0; goOn && r < form.vehicleCount && !writer.Failed(); ++r) {
-    writer.WriteLine(rows.Row(r));
+    const std::string& row = rows.Row(r);
+    if (rows.Unplaced()) {
+      append(rows.NoPlaceText());
+      return StopUnplaced(writer, outputPath, append);
+    }
+    writer.WriteLine(row);
     if (NewStatementAfter(form, r)) {
       WriteFramingLines(writer, context.config, "SQL_STATEMENT_LINES", "SQL_STATEMENT_LINE_");
     }

@@ -6,6 +6,7 @@
 
 #include "commands/command_context.h"
 #include "commands/row_builders.h"
+#include "vehicles/position_rule.h"
 #include "vehicles/vehicle_placement.h"
 
 class LineWriter;
@@ -45,6 +46,11 @@ struct BuildSqlListener {
   // Told where each row put its vehicle, once per row as it is written: for a map picture. It
   // gets the row's numbers, not its text; keep it cheap and bounded in memory.
   std::function<void(const VehiclePlacement& placement)> placed;
+  // Where the vehicles may stand, when not anywhere in the map range (not owned): prepared
+  // before the first row, then asked about each drawn position as the row would write it; a
+  // position it refuses is drawn again. A build it cannot prepare, or a vehicle that runs out of
+  // tries, stops the build as a failed write does.
+  PositionRule* positionRule = nullptr;
 };
 
 // Where Build SQL writes the file that the form names: the folder (ending in "/", or empty for
@@ -53,10 +59,11 @@ std::string OutputFilePath(const std::string& folder, const std::string& outputF
 
 // Writes <module directory><output file name>.sql: the opening lines of the settings, one row
 // per vehicle (with the statement lines between statements), the closing lines; reports every
-// row. Returns false, with one message and no "Spawned" line, when the file could not be written
-// or the listener stopped the build; then nothing stands at the output path that was not there
-// before, and an earlier file stays as it was. The distribution must hold at least one entry, as a
-// completed SELECT leaves it.
+// row. Returns false, with no "Spawned" line, when the file could not be written or the listener
+// stopped the build (one message), or its position rule could not place the vehicles (the rule's
+// lines, then one message); then nothing stands at the output path that was not there before, and
+// an earlier file stays as it was. The distribution must hold at least one entry, as a completed
+// SELECT leaves it.
 bool RunBuildSql(const CommandContext& context, const BuildSqlForm& form,
                  const TypeDistribution& distribution, VehicleSpecData& specData,
                  int32_t& commandRandomState, const BuildSqlListener& listener = {});

@@ -18,6 +18,10 @@ inline constexpr std::string_view kSliderRange =
 // A setting outside its range: kSettingRangeError, the key, kRangeError.
 inline constexpr std::string_view kSettingRangeError = "Error reading configuration data: ";
 inline constexpr std::string_view kRangeError = " range error.";
+inline constexpr std::string_view kWaterTypesSetting =
+    "Error reading configuration data: WATER_TYPES is not a list of four-character TYPE names.";
+inline constexpr std::string_view kSpacingSetting =
+    "Error reading configuration data: MIN_VEHICLE_SPACING is not a number of 0 or more.";
 inline constexpr std::string_view kSettingsCannotRun =
     "Error reading configuration data: cannot run.";
 inline constexpr std::string_view kOverrideIsDefaults =
@@ -65,5 +69,7 @@ inline constexpr std::string_view kVehiclesSpawned = " vehicles.";
 inline constexpr std::string_view kErrorWritingSql = "Error writing SQL file ";
 inline constexpr std::string_view kNothingWritten = " -- nothing was written.";
 inline constexpr std::string_view kCancelledWritingSql = "Cancelled writing SQL file ";
+// After the line that says why the vehicles cannot be placed.
+inline constexpr std::string_view kStoppedWritingSql = "Stopped writing SQL file ";
 
 }  // namespace CommandMessage

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "commands/command_messages.h"
+#include "commands/placement_rules.h"
 #include "config/config_store.h"
 #include "config/number_text.h"
 #include "config/text_conversion.h"
@@ -98,7 +99,12 @@ bool ReadFormSettings(const ConfigStore& config, FormSettings& settings,
   }
 
   settings.defaultOutputFileName = config.GetText("DEFAULT_OUTPUT_FILENAME");
-  return ReadSqlLayout(config, settings, appendMessage);
+  if (!ReadSqlLayout(config, settings, appendMessage)) return false;
+  if (const std::optional<std::string_view> refused =
+          ReadPlacementSettings(config, settings.placement)) {
+    return FailSettings(appendMessage, *refused);
+  }
+  return true;
 }
 
 float AsShown(float value) {

@@ -6,6 +6,7 @@
 #include "commands/build_sql_command.h"
 #include "commands/command_context.h"
 #include "commands/row_builders.h"
+#include "vehicles/placement_settings.h"
 
 class ConfigStore;
 
@@ -26,6 +27,7 @@ struct FormSettings {
   std::string defaultOutputFileName;
   // SQL_ROWS_PER_STATEMENT; 0 when the settings leave it out: every row in one statement.
   int32_t rowsPerStatement = 0;
+  PlacementSettings placement;  // file names as the settings give them
 };
 
 // A statement holds at least one row.

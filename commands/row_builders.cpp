@@ -1,6 +1,7 @@
 #include "commands/row_builders.h"
 
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <ctime>
 #include <optional>
@@ -34,9 +35,24 @@ VehiclePlacement DrawPlacement(const MapRange& range, int32_t& state) {
   VehiclePlacement placement;
   const float u1 = random.Next(state);
   placement.direction = static_cast<int32_t>(static_cast<double>(u1) * 360.0);
+  DrawPosition(range, state, placement);
+  return placement;
+}
+
+void DrawPosition(const MapRange& range, int32_t& state, VehiclePlacement& placement) {
+  RandomSource& random = RandomSource::Shared();
   placement.x = ValueBetween(range.xMin, range.xMax, random.Next(state));
   placement.y = ValueBetween(range.yMin, range.yMax, random.Next(state));
-  return placement;
+}
+
+WrittenPosition PositionInPlacementText(std::string_view text) {
+  WrittenPosition position;
+  const std::size_t start = text.find(",[");
+  if (start == std::string_view::npos) return position;
+  const char* end = text.data() + text.size();
+  const std::from_chars_result x = std::from_chars(text.data() + start + 2, end, position.x);
+  if (x.ptr < end && *x.ptr == ',') std::from_chars(x.ptr + 1, end, position.y);
+  return position;
 }
 
 void AppendPlacementText(std::string& out, const VehiclePlacement& placement) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "vehicles/map_range.h"
 #include "vehicles/vehicle_placement.h"
@@ -15,6 +16,15 @@ void AppendObjectUid(std::string& out, int32_t digits, int32_t& state);
 // The same three draws as numbers: direction, x and y of the result are set, the rest is left as
 // it is constructed. AppendPlacementText writes them as MakePlacement does.
 VehiclePlacement DrawPlacement(const MapRange& range, int32_t& state);
+// The last two of those draws: x, then y, into `placement`. A position is drawn again this way.
+void DrawPosition(const MapRange& range, int32_t& state, VehiclePlacement& placement);
+// The position that a placement text writes (two decimals), read back: where a reader of the
+// file finds the vehicle.
+struct WrittenPosition {
+  double x = 0.0;
+  double y = 0.0;
+};
+WrittenPosition PositionInPlacementText(std::string_view text);
 void AppendPlacementText(std::string& out, const VehiclePlacement& placement);
 std::string PlacementText(const VehiclePlacement& placement);
 // "'YYYY-MM-DD hh:mm:ss', " of the current local time ("'', " when it cannot be had).

@@ -179,6 +179,36 @@ void PaintDensity(cairo_t* cr, const DensityGrid& grid, const MapTransform& tran
   cairo_surface_destroy(cells);
 }
 
+// Stretched over the map bounds, smoothed: a photo-like map image and a mask alike.
+void PaintBackground(cairo_t* cr, const MapBackground& background, const MapRange& bounds,
+                     const MapTransform& transform) {
+  if (background.width <= 0 || background.height <= 0) return;
+  // Cairo only reads the words: the picture's drawing never writes into its source.
+  auto* data = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(background.argb.data()));
+  cairo_surface_t* image = cairo_image_surface_create_for_data(
+      data, CAIRO_FORMAT_ARGB32, background.width, background.height, background.width * 4);
+  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(image);
+    return;
+  }
+  const ScreenPoint northWest = transform.ToScreen(bounds.xMin, bounds.yMax);
+  const ScreenPoint southEast = transform.ToScreen(bounds.xMax, bounds.yMin);
+  const double width = southEast.x - northWest.x;
+  const double height = southEast.y - northWest.y;
+  if (width > 0.0 && height > 0.0) {
+    cairo_save(cr);
+    cairo_translate(cr, northWest.x, northWest.y);
+    cairo_scale(cr, width / background.width, height / background.height);
+    cairo_set_source_surface(cr, image, 0.0, 0.0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_rectangle(cr, 0.0, 0.0, background.width, background.height);
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
+  cairo_surface_destroy(image);
+}
+
 void StrokeMapRect(cairo_t* cr, const MapTransform& transform, const MapRange& rect, Rgb colour,
                    double lineWidth) {
   const ScreenPoint a = transform.ToScreen(rect.xMin, rect.yMin);
@@ -190,7 +220,8 @@ void StrokeMapRect(cairo_t* cr, const MapTransform& transform, const MapRange& r
   cairo_stroke(cr);
 }
 
-void PaintMap(cairo_t* cr, const PlacementCollector& collector, const MapTransform& transform) {
+void PaintMap(cairo_t* cr, const PlacementCollector& collector, const MapTransform& transform,
+              bool showBackground) {
   const ScreenRect& plot = transform.Layout().plot;
   const PictureSubject& subject = collector.Subject();
   cairo_save(cr);
@@ -201,6 +232,9 @@ void PaintMap(cairo_t* cr, const PlacementCollector& collector, const MapTransfo
   const ScreenPoint b = transform.ToScreen(subject.mapBounds.xMax, subject.mapBounds.yMax);
   FillRect(cr, {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)},
            kMapFill);
+  if (showBackground && subject.background) {
+    PaintBackground(cr, *subject.background, subject.mapBounds, transform);
+  }
   StrokeMapRect(cr, transform, subject.mapBounds, kMapOutline, 1.0);
   if (collector.ShowsDensity()) {
     PaintDensity(cr, collector.Density(), transform);
@@ -327,7 +361,7 @@ bool PaintMapPicture(cairo_t* cr, const PlacementCollector& collector, PictureSi
   const PictureLayout& layout = transform.Layout();
   FillRect(cr, {0.0, 0.0, static_cast<double>(size.width), static_cast<double>(size.height)},
            kBackground);
-  PaintMap(cr, collector, transform);
+  PaintMap(cr, collector, transform, view.showBackground);
   PaintAxes(cr, transform);
   PaintTitle(cr, collector, layout);
   PaintLegend(cr, collector, layout.legend);

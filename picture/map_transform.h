@@ -36,12 +36,14 @@ struct PictureLayout {
 
 PictureLayout LayoutFor(PictureSize size);
 
-// The operator's zoom and pan on top of the picture that fits the whole map into the plot area:
-// a point that the fitted picture shows at s shows at zoom * s + pan.
+// The operator's zoom and pan (and whether the background shows) on top of the picture that fits
+// the whole map into the plot area: a point that the fitted picture shows at s shows at zoom * s +
+// pan.
 struct MapView {
   double zoom = 1.0;
   double panX = 0.0;
   double panY = 0.0;
+  bool showBackground = true;  // the subject's background, when it has one
 };
 
 inline constexpr double kMinZoom = 0.25;

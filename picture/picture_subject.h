@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,15 @@
 struct PictureType {
   std::string name;
   bool isBike = false;
+};
+
+// A picture of the world drawn beneath the marks, stretched over the map bounds: cairo's ARGB32
+// words (alpha on top, colours premultiplied, native byte order), row by row from the top, so
+// that every drawing wraps them as they are.
+struct MapBackground {
+  int32_t width = 0;
+  int32_t height = 0;
+  std::vector<uint32_t> argb;
 };
 
 // Everything a map picture shows besides the placements themselves. Placements point into
@@ -20,4 +30,5 @@ struct PictureSubject {
   std::vector<std::string> classNames;
   std::string fileName;  // the file the build wrote, for the title
   int32_t seed = 0;
+  std::shared_ptr<const MapBackground> background;  // none: the plain map colour
 };

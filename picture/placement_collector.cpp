@@ -27,6 +27,10 @@ void PlacementCollector::Add(const VehiclePlacement& placement) {
   }
 }
 
+void PlacementCollector::SetBackground(std::shared_ptr<const MapBackground> background) {
+  subject_.background = std::move(background);
+}
+
 std::size_t PlacementCollector::HeldBytes() const {
   return sizeof(*this) + marks_.capacity() * sizeof(VehiclePlacement) + density_.HeldBytes() -
          sizeof(density_) + typeCounts_.capacity() * sizeof(int64_t) +

@@ -21,6 +21,8 @@ class PlacementCollector {
   explicit PlacementCollector(PictureSubject subject, int64_t markLimit = kDefaultMarkLimit);
 
   void Add(const VehiclePlacement& placement);
+  // The picture beneath the marks, known only once the build has read its ground.
+  void SetBackground(std::shared_ptr<const MapBackground> background);
 
   const PictureSubject& Subject() const { return subject_; }
   int64_t Count() const { return count_; }

@@ -10,7 +10,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libcli11-dev
-  libcairo2-dev fonts-dejavu-core
+  libcairo2-dev libstb-dev fonts-dejavu-core
   qt6-base-dev qt6-qpa-plugins libgl-dev
 )
 for list in "$@"; do

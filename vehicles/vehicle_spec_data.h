@@ -10,6 +10,9 @@
 #include <unordered_map>
 #include <vector>
 
+// Every TYPE name has exactly this many characters.
+inline constexpr std::size_t kTypeNameLength = 4;
+
 struct TypeFeature {
   std::string name;
   float lowValue = 0.0f;

@@ -18,7 +18,6 @@ constexpr std::string_view kVehiclesSectionLine = "SECTION , VEHICLES";
 constexpr std::string_view kSectionEndLine = "SECTION , END";
 constexpr std::string_view kTypeEndLine = "TYPE , END";
 constexpr std::string_view kTypeKeyword = "TYPE";
-constexpr std::size_t kTypeNameLength = 4;
 constexpr std::size_t kMaxTypeNameText = 255;
 constexpr int32_t kFeatureFieldCount = 3;
 constexpr int32_t kVehicleFieldCount = 2;

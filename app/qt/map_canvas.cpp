@@ -33,8 +33,17 @@ void MapCanvas::SetPicture(std::shared_ptr<const PlacementCollector> picture) {
   update();
 }
 
+// Whole Map undoes zoom and pan; whether the background shows stays the operator's choice.
 void MapCanvas::ResetView() {
-  SetView({});
+  MapView whole;
+  whole.showBackground = view_.showBackground;
+  SetView(whole);
+}
+
+void MapCanvas::ShowBackground(bool shown) {
+  MapView view = view_;
+  view.showBackground = shown;
+  SetView(view);
 }
 
 void MapCanvas::SetView(const MapView& view) {

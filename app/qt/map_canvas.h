@@ -24,6 +24,8 @@ class MapCanvas : public QWidget {
   const MapView& View() const { return view_; }
   // Back to the whole map.
   void ResetView();
+  // Shows or hides the picture's background, the view otherwise as it is.
+  void ShowBackground(bool shown);
   // What a tooltip at this widget position says; empty where there is nothing to tell.
   QString HoverText(QPoint position) const;
   // The picture as it is painted now.

@@ -31,6 +31,7 @@ MapWindow::MapWindow(QWidget* parent)
     : QWidget(parent, Qt::Window),
       canvas_(new MapCanvas(this)),
       wholeMap_(NamedButton(this, QStringLiteral("Whole Map"), "wholeMap")),
+      background_(new QCheckBox(QStringLiteral("Background"), this)),
       save_(NamedButton(this, QStringLiteral("Save Picture\u2026"), "savePicture")),
       status_(new QLabel(this)) {
   setObjectName(QStringLiteral("mapWindow"));
@@ -41,8 +42,13 @@ MapWindow::MapWindow(QWidget* parent)
   // The status line has no name of its own: assistive tools read its text as its name.
   status_->setObjectName(QStringLiteral("mapStatus"));
 
+  background_->setObjectName(QStringLiteral("showBackground"));
+  background_->setAccessibleName(background_->text());
+  background_->setChecked(true);
+
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(wholeMap_);
+  buttons->addWidget(background_);
   buttons->addWidget(status_, 1);
   buttons->addWidget(save_);
   auto* layout = new QVBoxLayout(this);
@@ -52,6 +58,7 @@ MapWindow::MapWindow(QWidget* parent)
 
   connect(wholeMap_, &QPushButton::clicked, canvas_, &MapCanvas::ResetView);
   connect(save_, &QPushButton::clicked, this, &MapWindow::SavePicture);
+  connect(background_, &QCheckBox::toggled, canvas_, &MapCanvas::ShowBackground);
   auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(close, &QShortcut::activated, this, &QWidget::close);
 }
@@ -64,7 +71,11 @@ void MapWindow::ShowPicture(std::shared_ptr<const PlacementCollector> picture) {
 }
 
 void MapWindow::SetPicture(std::shared_ptr<const PlacementCollector> picture) {
+  const bool hasBackground = picture && picture->Subject().background;
   canvas_->SetPicture(std::move(picture));
+  // A new picture starts with its background shown; without one there is nothing to switch.
+  background_->setChecked(true);
+  background_->setEnabled(hasBackground);
   status_->clear();
 }
 

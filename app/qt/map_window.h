@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -9,8 +10,9 @@
 #include "picture/placement_collector.h"
 
 // The separate, resizable, non-modal window that shows the map picture of the last build over
-// the form: the picture, "Whole Map" to undo zoom and pan, and "Save Picture…" to write what it
-// shows as PNG or SVG. Every control has an object name and an accessible name. Escape closes
+// the form: the picture, "Whole Map" to undo zoom and pan, "Background" to show or hide the map
+// image (or the mask's ground) beneath the marks, and "Save Picture…" to write what it shows as
+// PNG or SVG. Every control has an object name and an accessible name. Escape closes
 // it, as the form has no window manager's close box to count on.
 class MapWindow : public QWidget {
   Q_OBJECT
@@ -30,6 +32,7 @@ class MapWindow : public QWidget {
  private:
   MapCanvas* canvas_;
   QPushButton* wholeMap_;
+  QCheckBox* background_;
   QPushButton* save_;
   QLabel* status_;
 };

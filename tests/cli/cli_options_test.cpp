@@ -81,6 +81,21 @@ TEST(CliOptionsTest, EveryOptionReachesItsField) {
   EXPECT_EQ(parsed.err, "");
 }
 
+TEST(CliOptionsTest, PlacementOptionsReachTheirFields) {
+  const Parsed parsed = Parse(WithRequired({"--mask", "m.png", "--water-types", "BOAT, RAFT",
+                                            "--min-spacing", "7.5", "--map-image", "i.png"}));
+  ASSERT_TRUE(parsed.result.options) << parsed.err;
+  const CliOptions& options = *parsed.result.options;
+  EXPECT_EQ(options.mask, "m.png");
+  EXPECT_EQ(options.waterTypes, (std::vector<std::string>{"BOAT", "RAFT"}));
+  EXPECT_EQ(options.minSpacing, 7.5f);
+  EXPECT_EQ(options.mapImage, "i.png");
+  const Parsed none = Parse(WithRequired({"--water-types", "", "--min-spacing", "0"}));
+  ASSERT_TRUE(none.result.options) << none.err;
+  EXPECT_EQ(none.result.options->waterTypes, std::vector<std::string>{});
+  EXPECT_EQ(none.result.options->minSpacing, 0.0f);
+}
+
 TEST(CliOptionsTest, LeftOutValuesStayOpenForTheForm) {
   const Parsed parsed = Parse(kRequired);
   ASSERT_TRUE(parsed.result.options);
@@ -149,6 +164,13 @@ TEST(CliOptionsTest, UsageErrorsNameTheOptionAndPointToHelp) {
       {WithRequired({"--rows-per-statement", "1e3"}), "--rows-per-statement"},
       {WithRequired({"--rows-per-statement", "2147483648"}), "--rows-per-statement"},
       {WithRequired({"stray"}), "stray"},
+      {WithRequired({"--mask", ""}), "--mask"},
+      {WithRequired({"--map-image", ""}), "--map-image"},
+      {WithRequired({"--min-spacing", "-1"}), "--min-spacing"},
+      {WithRequired({"--min-spacing", "8m"}), "--min-spacing"},
+      {WithRequired({"--min-spacing", "inf"}), "--min-spacing"},
+      {WithRequired({"--water-types", "BOAT,SHIPS"}), "--water-types"},
+      {WithRequired({"--water-types", "BOAT,"}), "--water-types"},
   };
   for (const Case& c : cases) {
     const Parsed parsed = Parse(c.arguments);

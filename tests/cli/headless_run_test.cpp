@@ -305,3 +305,90 @@ TEST_F(HeadlessTest, DefaultsAreBesideTheExecutable) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sample mask and image beside the settings, named by them: the run places by the mask
+// (the message list says what it gives) and draws the image beneath the picture; the same
+// options on the command line give the same rows.
+TEST_F(HeadlessTest, MaskAndImageOfTheSettingsOrOfTheCommandLine) {
+  for (const char* name : {"map_mask.png", "map_image.png"}) {
+    module_.WriteFile(name, ReadFileBytes(std::string(TAVRINE_DATA_DIR) + "/" + name));
+    work_.WriteFile(name, ReadFileBytes(std::string(TAVRINE_DATA_DIR) + "/" + name));
+  }
+  const std::vector<std::string> same = {"--count", "400", "--seed", "77", "--time", kTime};
+  const ProgramRun plain = Cli(Join(Join(SampleInputs(), same), {"--output", "plain.sql"}));
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  module_.WriteFile("Tavrine.overrides",
+                    "[MAP_MASK_FILE] = map_mask.png\n[MIN_VEHICLE_SPACING] = 5\n"
+                    "[MAP_IMAGE_FILE] = map_image.png\n");
+  const ProgramRun settings =
+      Cli(Join(Join(SampleInputs(), same), {"--output", "settings.sql", "--picture", "s.png"}));
+  ASSERT_EQ(settings.status, 0) << settings.err;
+  EXPECT_NE(settings.err.find("Ground mask " + module_.PathOf("map_mask.png") + ": land "),
+            std::string::npos)
+      << settings.err;
+  EXPECT_NE(settings.err.find("of the map range; minimum spacing 5.\n"), std::string::npos);
+  EXPECT_TRUE(work_.ReadFile("settings.sql") != work_.ReadFile("plain.sql"));
+
+  module_.WriteFile("Tavrine.overrides", "// none\n");
+  const ProgramRun options =
+      Cli(Join(Join(SampleInputs(), same),
+               {"--output", "options.sql", "--mask", "map_mask.png", "--min-spacing", "5",
+                "--map-image", "map_image.png", "--picture", "o.png"}));
+  ASSERT_EQ(options.status, 0) << options.err;
+  EXPECT_TRUE(work_.ReadFile("options.sql") == work_.ReadFile("settings.sql"));
+  EXPECT_TRUE(work_.Exists("o.png"));
+}
+
+// A mask or map image that cannot be read, or placement settings that do not read, end the run
+// with status 1 and no file.
+TEST_F(HeadlessTest, PlacementInputThatCannotBeReadFailsTheRun) {
+  work_.WriteFile("text.png", "not a picture\n");
+  struct Case {
+    const char* name;
+    std::string overrides;
+    std::vector<std::string> arguments;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"mask missing",
+       "",
+       {"--mask", "absent.png"},
+       "Cannot read ground mask absent.png: no such file or it cannot be opened."},
+      {"mask not a PNG",
+       "",
+       {"--mask", "text.png"},
+       "Cannot read ground mask text.png: not a PNG file."},
+      {"mask of the settings missing",
+       "[MAP_MASK_FILE] = absent.png\n",
+       {},
+       "Cannot read ground mask " + module_.PathOf("absent.png") +
+           ": no such file or it cannot be opened."},
+      {"map image not a PNG",
+       "",
+       {"--map-image", "text.png", "--picture", "map.png"},
+       "Cannot read map image text.png: not a PNG file."},
+      {"spacing setting",
+       "[MIN_VEHICLE_SPACING] = wide\n",
+       {},
+       "Error reading configuration data: MIN_VEHICLE_SPACING is not a number of 0 or more."},
+      {"water types setting",
+       "[WATER_TYPES] = BOAT;RAFT\n",
+       {},
+       "Error reading configuration data: WATER_TYPES is not a list of four-character TYPE "
+       "names."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    module_.WriteFile("Tavrine.overrides", c.overrides.empty() ? "// none\n" : c.overrides);
+    const ProgramRun run =
+        Cli(Join(Join(SampleInputs(), {"--count", "5", "--output", "rows.sql"}), c.arguments));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(c.line + "\n"), std::string::npos) << run.err;
+    EXPECT_FALSE(work_.Exists("rows.sql"));
+    EXPECT_FALSE(work_.Exists("map.png"));
+  }
+}
+
+}  // namespace

@@ -170,4 +170,27 @@ TEST(ValueBetweenTest, RoundsOnceToSinglePrecision) {
   }
 }
 
+// The position read back from a placement text is the decimal number the text writes, for
+// negative, small, large and rounded-up coordinates alike.
+TEST(PositionInPlacementTextTest, ReadsTheWrittenDecimals) {
+  struct Case {
+    float x, y;
+    double writtenX, writtenY;
+  };
+  const Case cases[] = {{310.5f, 45.37f, 310.50, 45.37},
+                        {-12.345f, 0.004f, -12.35, 0.00},
+                        {15360.0f, -250.0f, 15360.00, -250.00},
+                        {0.995f, 9999.999f, 1.00, 10000.00}};
+  for (const Case& c : cases) {
+    VehiclePlacement placement;
+    placement.direction = 187;
+    placement.x = c.x;
+    placement.y = c.y;
+    const std::string text = PlacementText(placement);
+    const WrittenPosition position = PositionInPlacementText(text);
+    EXPECT_EQ(position.x, c.writtenX) << text;
+    EXPECT_EQ(position.y, c.writtenY) << text;
+  }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <numeric>
 #include <string>
@@ -8,6 +9,7 @@
 #include "commands/row_builders.h"
 #include "picture/legend.h"
 #include "tests/dialog/dialog_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -141,6 +143,81 @@ TEST_F(ShowMapTest, buildThatWroteNoFileShowsNoPictureOfIt) {
   EXPECT_TRUE(ShowMapEnabled());
   EXPECT_EQ(dialog_->LastBuildPicture(), written);
   EXPECT_EQ(written->Subject().fileName, "spawn.sql");
+}
+
+}  // namespace
+
+namespace {
+
+// The mask of two by two pixels over the map bounds (x -100 to 100, y -50 to 50): land in the
+// north-west, nowhere in the north-east, water in the south. The one TYPE goes on land.
+class PlacedShowMapTest : public ShowMapTest {
+ protected:
+  void SetUp() override {
+    directory_.WriteFile("mask.png",
+                         ReadFileBytes(std::string(TAVRINE_PLACEMENT_FIXTURES) + "rgb8.png"));
+  }
+
+  // Started on `settings`, SELECT done, the count typed: the form ready to build.
+  void OpenFormWith(const Settings& settings, const char* count) {
+    Start(settings);
+    WriteInputFiles();
+    window_.QueueChooserPath(directory_.Path() + "dynamic_vehicles.sqf");
+    ASSERT_TRUE(window_.Click(kSelect));
+    ASSERT_TRUE(window_.Type(kVehicleCount, count));
+  }
+};
+
+TEST_F(PlacedShowMapTest, maskPlacesTheBuildAndLiesBeneathThePicture) {
+  OpenFormWith(With(With(ValidSettings(), "MAP_MASK_FILE", "mask.png"), "MIN_VEHICLE_SPACING", "3"),
+               "12");
+  ASSERT_TRUE(window_.Click(kBuildSql));
+  ASSERT_NE(dialog_->LastBuildPicture(), nullptr);
+  const PlacementCollector& picture = *dialog_->LastBuildPicture();
+  ASSERT_EQ(picture.Marks().size(), 12u);
+  for (const VehiclePlacement& mark : picture.Marks()) {
+    EXPECT_LE(mark.x, 0.0f);
+    EXPECT_GE(mark.y, 0.0f);
+  }
+  const std::vector<std::string> messages = Messages();
+  EXPECT_NE(std::find(messages.begin(), messages.end(),
+                      "Ground mask " + directory_.PathOf("mask.png") +
+                          ": land 25.0%, water 50.0%, nowhere 25.0% of the map range; minimum "
+                          "spacing 3."),
+            messages.end());
+  // No map image: the mask's ground in pale colours, as large as the mask.
+  ASSERT_NE(picture.Subject().background, nullptr);
+  EXPECT_EQ(picture.Subject().background->width, 2);
+}
+
+// A map image that cannot be read costs the picture its image, not the build its file.
+TEST_F(PlacedShowMapTest, unreadableMapImageIsSaidAndTheBuildStands) {
+  directory_.WriteFile("world.png", "not a picture");
+  OpenFormWith(
+      With(With(ValidSettings(), "MAP_MASK_FILE", "mask.png"), "MAP_IMAGE_FILE", "world.png"), "3");
+  ASSERT_TRUE(window_.Click(kBuildSql));
+  EXPECT_TRUE(ShowMapEnabled());
+  EXPECT_EQ(Messages().back(),
+            "Cannot read map image " + directory_.PathOf("world.png") + ": not a PNG file.");
+  ASSERT_NE(dialog_->LastBuildPicture(), nullptr);
+  EXPECT_NE(dialog_->LastBuildPicture()->Subject().background, nullptr);
+}
+
+// A build the mask cannot place writes nothing and leaves Show Map as it was.
+TEST_F(PlacedShowMapTest, buildThatCannotBePlacedWritesNothing) {
+  OpenFormWith(With(With(ValidSettings(), "MAP_MASK_FILE", "mask.png"), "WATER_TYPES", "CAR1"),
+               "12");
+  // The north-east quarter: nowhere only.
+  ASSERT_TRUE(window_.Type(kXMin, "10"));
+  ASSERT_TRUE(window_.Type(kYMin, "10"));
+  ASSERT_TRUE(window_.Click(kBuildSql));
+  EXPECT_FALSE(ShowMapEnabled());
+  EXPECT_FALSE(directory_.Exists(Form().outputFileName + ".sql"));
+  const std::vector<std::string> messages = Messages();
+  ASSERT_GE(messages.size(), 2u);
+  EXPECT_EQ(messages[messages.size() - 2],
+            "No water in the map range for Car_A (TYPE CAR1): land 0.0%, water 0.0%, nowhere "
+            "100.0%.");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@ Usage: drive_tavrine.py <Tavrine executable> <sample data dir> <runs dir> <artif
 Each run starts the executable from its own copy of the executable's directory.
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -307,6 +308,70 @@ def show_map_and_save_picture(run):
     wait_for(lambda: run.map_window() is None, "the map window to close", timeout=30)
 
 
+def ground_of_mask(path):
+    """The mask's pixels as (width, height, bytes of RGB), read by ImageMagick."""
+    size = subprocess.run(["identify", "-format", "%w %h", path], check=True,
+                          capture_output=True, text=True).stdout.split()
+    rgb = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], check=True,
+                         capture_output=True).stdout
+    return int(size[0]), int(size[1]), rgb
+
+
+def build_with_sample_mask():
+    """The sample mask, map image and a spacing turned on in the override file: every vehicle of
+    the build stands on its ground as the mask paints it (boats and rafts on blue, the rest on
+    white), and the map window shows the map image beneath the marks."""
+    files = {name: None for name in SAMPLE_FILES + ["map_mask.png", "map_image.png"]}
+    files["Tavrine.overrides"] = (b"[MAP_MASK_FILE] = map_mask.png\r\n"
+                                  b"[MAP_IMAGE_FILE] = map_image.png\r\n"
+                                  b"[MIN_VEHICLE_SPACING] = 8\r\n[END]\r\n")
+    run = Run("mask", files)
+    try:
+        run.click(run.control("SELECT"))
+        run.answer_file_dialog(os.path.join(run.dir, "dynamic_vehicles.sqf"), "Open")
+        wait_for(lambda: run.enabled("Vehicles to generate:"), "SELECT to open the count")
+        run.type_into(run.control("Vehicles to generate:"), "2000")
+        wait_for(lambda: run.enabled("Build SQL"), "Build SQL to be enabled")
+        output = os.path.join(run.dir, run.text("Output File Name:") + ".sql")
+        run.click(run.control("Build SQL"))
+        wait_for(lambda: run.messages()[-1:] == ["Spawned 2000 vehicles."],
+                 "the list to end with \"Spawned 2000 vehicles.\"", timeout=60)
+        mask_path = os.path.join(run.dir, "map_mask.png")
+        said = [line for line in run.messages() if line.startswith("Ground mask ")]
+        check(said[:1] == ["Ground mask %s: land 42.8%%, water 56.0%%, nowhere 1.2%% of the map "
+                           "range; minimum spacing 8." % mask_path],
+              "the list says what the mask gives before the rows (got %r)" % said)
+        width, height, rgb = ground_of_mask(mask_path)
+        with open(output, encoding="utf-8") as sql:
+            rows = re.findall(r"^\t\(\d+, \d+, 11, '((?:[^']|'')*)', .*?'\[\d+,\[([-\d.]+),"
+                              r"([-\d.]+),0\.0\]\]'", sql.read(), re.M)
+        misplaced = []
+        for name, x, y in rows:
+            column = min(width - 1, max(0, int(float(x) / 15360.0 * width)))
+            row = min(height - 1, max(0, int((15360.0 - float(y)) / 15360.0 * height)))
+            pixel = rgb[(row * width + column) * 3:(row * width + column) * 3 + 3]
+            water = name.startswith(("Boat_", "Raft_"))
+            if pixel != (b"\x00\x00\xff" if water else b"\xff\xff\xff"):
+                misplaced.append((name, x, y, pixel))
+        check(len(rows) == 2000 and not misplaced,
+              "all %d vehicles stand on their ground (misplaced: %r)" % (len(rows), misplaced[:5]))
+
+        run.click(run.control("Show Map"))
+        map_window = wait_for(run.map_window, "the map window")
+        background = run.control("Background", map_window)
+        check(background is not None and
+              background.getState().contains(pyatspi.STATE_CHECKED),
+              "the map window shows its background and can hide it")
+        time.sleep(1.0)
+        run.window_shot(MAP_CAPTION, "tavrine-map-with-mask.png")
+        run.click(run.control("Map picture", map_window))
+        xdotool("key", "Escape")
+        wait_for(lambda: run.map_window() is None, "the map window to close", timeout=30)
+        run.press_done_and_wait()
+    finally:
+        run.stop()
+
+
 def override_file_without_changes_stays():
     unchanged = b"// nothing to override\n[END]\n"
     files = {name: None for name in SAMPLE_FILES}
@@ -328,7 +393,7 @@ def override_file_without_changes_stays():
 
 def main():
     os.makedirs(RUNS_DIR, exist_ok=True)
-    for scenario in (no_defaults_file, whole_run_with_sample_settings,
+    for scenario in (no_defaults_file, whole_run_with_sample_settings, build_with_sample_mask,
                      override_file_without_changes_stays):
         print("--", scenario.__name__, flush=True)
         try:

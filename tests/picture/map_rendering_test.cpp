@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "picture/background_image.h"
 #include "picture/map_transform.h"
 #include "picture/picture_output.h"
 #include "picture/placement_collector.h"
@@ -186,6 +187,38 @@ TEST(MapRendering, densityViewShadesFullerCellsStronger) {
   EXPECT_NEAR(faint.red, fill.red + alpha * (cars.red - fill.red), 2.0);
   EXPECT_NEAR(faint.green, fill.green + alpha * (cars.green - fill.green), 2.0);
   EXPECT_NEAR(faint.blue, fill.blue + alpha * (cars.blue - fill.blue), 2.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The background lies stretched over the map bounds, north up: the image's top-left pixel at
+// the north-west of the map, its bottom-right at the south-east.
+TEST(BackgroundRenderingTest, ImageIsStretchedOverTheMapBoundsNorthUp) {
+  PlacementCollector collector(SquareMapSubject());
+  RgbaImage image;
+  image.width = 2;
+  image.height = 2;
+  image.rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 0, 255};
+  collector.SetBackground(MakeMapBackground(&image));
+  const PictureSize size{};
+  const MapTransform transform(collector.Subject(), size, MapView{});
+  const Pixels shown(RenderPixels(collector, size), size);
+  EXPECT_EQ(shown.At(transform.ToScreen(100.0, 900.0)), (Rgb{255, 0, 0}));
+  EXPECT_EQ(shown.At(transform.ToScreen(900.0, 900.0)), (Rgb{0, 255, 0}));
+  EXPECT_EQ(shown.At(transform.ToScreen(100.0, 100.0)), (Rgb{0, 0, 255}));
+  EXPECT_EQ(shown.At(transform.ToScreen(900.0, 100.0)), (Rgb{255, 255, 0}));
+  MapView hidden;
+  hidden.showBackground = false;
+  const Pixels plain(RenderPixels(collector, size, hidden), size);
+  EXPECT_EQ(plain.At(transform.ToScreen(100.0, 900.0)), picture_colours::kMapFill);
+}
+
+TEST(BackgroundRenderingTest, NoImageNoBackground) {
+  EXPECT_EQ(MakeMapBackground(nullptr), nullptr);
+  RgbaImage empty;
+  EXPECT_EQ(MakeMapBackground(&empty), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -15,6 +16,7 @@
 
 #include "app/qt/file_chooser.h"
 #include "app/qt/map_window.h"
+#include "picture/background_image.h"
 #include "picture/hit_test.h"
 #include "tests/picture/picture_test_support.h"
 
@@ -192,6 +194,47 @@ TEST_F(MapWindowTest, saveDialog_nameWithoutExtensionTakesTheChosenFilters) {
   window.SavePicture();
   EXPECT_TRUE(sawDialog);
   EXPECT_TRUE(QFile::exists(folder.path() + QStringLiteral("/typed.svg")));
+}
+
+}  // namespace
+
+namespace {
+
+// A map picture of one colour beneath the marks: a background is drawn stretched over the map
+// bounds, and the window's check box takes it away and brings it back.
+TEST(MapWindowBackgroundTest, checkBoxShowsAndHidesTheBackground) {
+  auto picture = std::make_shared<PlacementCollector>(SquareMapSubject());
+  RgbaImage teal;
+  teal.width = 2;
+  teal.height = 2;
+  teal.rgba = {0, 128, 128, 255, 0, 128, 128, 255, 0, 128, 128, 255, 0, 128, 128, 255};
+  picture->SetBackground(MakeMapBackground(&teal));
+  MapWindow window;
+  window.ShowPicture(picture);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  auto* box = window.findChild<QCheckBox*>("showBackground");
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isEnabled());
+  EXPECT_TRUE(box->isChecked());
+  const auto colourAtCentre = [&window, &picture] {
+    const MapTransform transform(picture->Subject(), window.Canvas().Size(),
+                                 window.Canvas().View());
+    return ImagePixels(window.Canvas().Image()).At(transform.ToScreen(100.0, 900.0));
+  };
+  EXPECT_EQ(colourAtCentre(), (Rgb{0, 128, 128}));
+  box->click();
+  EXPECT_EQ(colourAtCentre(), picture_colours::kMapFill);
+  // Whole Map keeps the choice.
+  window.findChild<QPushButton*>("wholeMap")->click();
+  EXPECT_FALSE(window.Canvas().View().showBackground);
+  box->click();
+  EXPECT_EQ(colourAtCentre(), (Rgb{0, 128, 128}));
+}
+
+TEST(MapWindowBackgroundTest, pictureWithoutBackgroundHasNothingToSwitch) {
+  MapWindow window;
+  window.ShowPicture(ThreeVehicles());
+  EXPECT_FALSE(window.findChild<QCheckBox*>("showBackground")->isEnabled());
 }
 
 }  // namespace

@@ -1,0 +1,116 @@
+// Placement by rule against uniform placement: Build SQL of 1,000,000 vehicles of the sample
+// distribution over the whole sample map, once with the sample ground mask and a minimum spacing
+// of 5, once without, alternating, in one run. Prints the medians and their ratio; nothing here
+// fails on a time. Reads the sample files placed beside the executable.
+//
+//   build/bin/placement_bench [vehicles] [runs]     (1000000 and 5 unless given)
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "commands/build_sql_command.h"
+#include "config/config_store.h"
+#include "config/module_directory.h"
+#include "placement/placement_plan.h"
+#include "vehicles/type_distribution.h"
+#include "vehicles/vehicle_spec_data.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double CpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+struct Timing {
+  std::vector<double> wall;
+  std::vector<double> cpu;
+};
+
+constexpr MapRange kSampleMap{0.0f, 15360.0f, 0.0f, 15360.0f};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int32_t vehicles = argc > 1 ? std::atoi(argv[1]) : 1000000;
+  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+  const std::string directory = ModuleDirectory();
+  const ConfigStore config(directory + "Tavrine.defaults", ConfigStore::WriteBack::kNever);
+  TypeDistribution distribution;
+  VehicleSpecData specData;
+  if (!distribution.ReadFile(directory + "dynamic_vehicles.sqf") ||
+      !specData.ReadFile(directory + "VehicleSpecs.txt")) {
+    std::fprintf(stderr, "placement_bench: the sample files are not beside the executable\n");
+    return 1;
+  }
+  char folder[] = "/tmp/tavrine-placement-bench-XXXXXX";
+  if (mkdtemp(folder) == nullptr) return 1;
+  const std::string output = std::string(folder) + "/bench.sql";
+  int64_t lines = 0;
+  const MessageSink sink = [&lines](const std::string&) { ++lines; };
+  const CommandContext context{config, directory, sink};
+  BuildSqlForm form;
+  form.vehicleCount = vehicles;
+  form.objectUidDigits = 12;
+  form.fuelMode = kFuelRandom;
+  form.fuelMaximum = 100;
+  form.damageMode = kDamageRandom;
+  form.damageMaximum = 100;
+  form.scaleValuesMax = 100;
+  form.mapRange = kSampleMap;
+  const PlacementSettings ruled{directory + "map_mask.png", {"BOAT"}, 5.0f, ""};
+
+  Timing plain, placed;
+  for (int run = 0; run < runs; ++run) {
+    for (const bool byRule : {false, true}) {
+      specData.Reseed(52207 + run);
+      int32_t state = specData.Seed();
+      std::optional<PlacementPlan> plan;
+      BuildSqlListener listener;
+      if (byRule) {
+        plan.emplace(ruled, kSampleMap);
+        listener.positionRule = &*plan;
+      }
+      const Clock::time_point start = Clock::now();
+      const double cpuStart = CpuSeconds();
+      if (!RunBuildSqlInto(output, context, form, distribution, specData, state, listener)) {
+        std::fprintf(stderr, "placement_bench: the build failed\n");
+        return 1;
+      }
+      Timing& timing = byRule ? placed : plain;
+      timing.cpu.push_back(CpuSeconds() - cpuStart);
+      timing.wall.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+  }
+  std::remove(output.c_str());
+  rmdir(folder);
+
+  std::printf(
+      "Build SQL of %d vehicles, sample distribution over the sample map, medians of %d runs\n",
+      vehicles, runs);
+  std::printf("%-44s %10s %14s\n", "", "wall s", "processor s");
+  std::printf("%-44s %10.3f %14.3f\n", "uniform (no mask, no spacing)", Median(plain.wall),
+              Median(plain.cpu));
+  std::printf("%-44s %10.3f %14.3f\n", "sample mask, water TYPE BOAT, spacing 5",
+              Median(placed.wall), Median(placed.cpu));
+  std::printf("%-44s %10.2f %14.2f   (goal <= 2)\n", "ratio",
+              Median(placed.wall) / Median(plain.wall), Median(placed.cpu) / Median(plain.cpu));
+  return 0;
+}

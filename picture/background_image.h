@@ -1,0 +1,10 @@
+#pragma once
+
+#include <memory>
+
+#include "picture/picture_subject.h"
+#include "vehicles/rgba_image.h"
+
+// An RGBA picture as the map picture draws it beneath its marks (null for no image, or one
+// without pixels).
+std::shared_ptr<const MapBackground> MakeMapBackground(const RgbaImage* image);

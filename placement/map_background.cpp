@@ -1,0 +1,58 @@
+#include "placement/map_background.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "placement/placement_messages.h"
+#include "placement/placement_text.h"
+#include "placement/png_reader.h"
+
+namespace {
+
+// Pale enough that every TYPE's marks stand out on them.
+constexpr std::array<std::array<uint8_t, 4>, kGroundKinds> kPaleColours = {{
+    {214, 214, 214, 255},  // nowhere: grey
+    {238, 236, 214, 255},  // land: sand
+    {204, 224, 246, 255},  // water: light blue
+}};
+
+int32_t SampledSide(int32_t side) {
+  return std::min(side, kPaleGroundSide);
+}
+
+}  // namespace
+
+RgbaImage PaleGroundImage(const GroundMask& mask) {
+  RgbaImage image;
+  image.width = SampledSide(mask.Width());
+  image.height = SampledSide(mask.Height());
+  image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
+  uint8_t* out = image.rgba.data();
+  for (int32_t row = 0; row < image.height; ++row) {
+    const auto maskRow = static_cast<int32_t>(int64_t{row} * mask.Height() / image.height);
+    for (int32_t column = 0; column < image.width; ++column) {
+      const auto maskColumn = static_cast<int32_t>(int64_t{column} * mask.Width() / image.width);
+      const auto& colour = kPaleColours[static_cast<std::size_t>(mask.Pixel(maskColumn, maskRow))];
+      out = std::copy(colour.begin(), colour.end(), out);
+    }
+  }
+  return image;
+}
+
+std::shared_ptr<const RgbaImage> ReadMapImage(const std::string& path, std::string& errorLine) {
+  std::string errorText;
+  std::optional<RgbaImage> image = ReadPngFile(path, errorText);
+  if (!image) {
+    errorLine = CannotReadText(PlacementMessage::kMapImageWhat, path, errorText);
+    return nullptr;
+  }
+  return std::make_shared<const RgbaImage>(std::move(*image));
+}
+
+std::shared_ptr<const RgbaImage> BackgroundFor(std::shared_ptr<const RgbaImage> mapImage,
+                                               const GroundMask* mask) {
+  if (mapImage) return mapImage;
+  if (mask != nullptr) return std::make_shared<const RgbaImage>(PaleGroundImage(*mask));
+  return nullptr;
+}

@@ -1,0 +1,42 @@
+#include "placement/placement_text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "config/text_conversion.h"
+#include "placement/placement_messages.h"
+
+using namespace PlacementMessage;
+
+std::string PercentText(double share) {
+  return RealToText(static_cast<float>(share * 100.0), 1);
+}
+
+std::string SpacingText(float spacing) {
+  std::array<char, 64> text{};
+  const std::to_chars_result end = std::to_chars(text.data(), text.data() + text.size(), spacing);
+  return std::string(text.data(), end.ptr);
+}
+
+std::string AreaText(double area) {
+  std::array<char, 400> text{};
+  const std::to_chars_result end = std::to_chars(text.data(), text.data() + text.size(),
+                                                 std::round(area), std::chars_format::fixed, 0);
+  return std::string(text.data(), end.ptr);
+}
+
+std::string GroundName(Ground ground) {
+  return std::string(ground == Ground::kWater ? kWater : kLand);
+}
+
+std::string SharesText(const GroundShares& shares) {
+  return std::string(kLandShare) + PercentText(shares.Share(Ground::kLand)) +
+         std::string(kWaterShare) + PercentText(shares.Share(Ground::kWater)) +
+         std::string(kNowhereShare) + PercentText(shares.Share(Ground::kNowhere));
+}
+
+std::string CannotReadText(std::string_view what, const std::string& path,
+                           const std::string& reason) {
+  return std::string(kCannotRead) + std::string(what) + " " + path + ": " + reason + ".";
+}

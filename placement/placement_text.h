@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "placement/ground_mask.h"
+
+// Numbers and names as the placement's lines write them.
+
+// A share of 0 to 1 as a percentage with one decimal: "58.2".
+std::string PercentText(double share);
+// A spacing as short as it reads back exactly: "8", "7.5".
+std::string SpacingText(float spacing);
+// An area in whole square units: "1536".
+std::string AreaText(double area);
+// "land", "water".
+std::string GroundName(Ground ground);
+// ": land 58.2%, water 31.0%, nowhere 10.8" (the caller ends it).
+std::string SharesText(const GroundShares& shares);
+// "Cannot read <what> <path>: <reason>."
+std::string CannotReadText(std::string_view what, const std::string& path,
+                           const std::string& reason);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "vehicles/map_range.h"
+
+// The vehicles placed so far, for the question "is any of them closer than the spacing to this
+// point?", in constant time per question: square cells at least the spacing wide, so that only
+// the cells under the square of the spacing around a point (two by two of them at most once the
+// cells are twice the spacing wide, three by three at most) can hold one too near. The cells
+// are kept at about one per expected point or fewer, however small the spacing, so memory stays
+// proportional to the vehicle count (64 bytes a vehicle) and small for a wide spacing. Each cell
+// keeps its first points in itself, one cache line, so a question mostly reads a few lines.
+class SpacingGrid {
+ public:
+  SpacingGrid(const MapRange& range, double spacing, int64_t expectedPoints);
+
+  // True when no point added so far lies closer than the spacing to (x, y).
+  bool IsClear(double x, double y) const;
+  // Starts reading the cells that IsClear(x, y) will read, so that work done meanwhile hides the
+  // wait for memory: a grid of a million vehicles lies far outside every cache.
+  void Prefetch(double x, double y) const;
+  void Add(double x, double y);
+
+ private:
+  static constexpr int32_t kPointsInCell = 3;
+  struct alignas(64) Cell {
+    std::array<double, kPointsInCell> x{};
+    std::array<double, kPointsInCell> y{};
+    int32_t count = 0;
+    int32_t overflow = -1;  // the cell's further points, in overflow_; -1 for none
+  };
+  struct OverflowPoint {
+    double x;
+    double y;
+    int32_t next;  // -1 at the end
+  };
+
+  int32_t ColumnOf(double x) const;
+  int32_t RowOf(double y) const;
+  bool IsClearOf(const Cell& cell, double x, double y) const;
+
+  MapRange range_;
+  double spacing_;
+  double spacingSquared_;
+  double cellSize_;
+  int32_t columns_;
+  int32_t rows_;
+  std::vector<Cell> cells_;
+  std::vector<OverflowPoint> overflow_;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "vehicles/map_range.h"
+
+class TypeDistribution;
+class VehicleSpecData;
+
+// Where a build may put its vehicles, beyond the map range: Build SQL draws a row's position
+// again, from the same random stream, while the rule refuses it, up to the rule's number of
+// tries. Without a rule every point of the map range will do.
+class PositionRule {
+ public:
+  using Sink = std::function<void(const std::string& line)>;
+
+  virtual ~PositionRule() = default;
+
+  // Once, before the first row: says what the rule gives, and whether `vehicleCount` vehicles
+  // of the distribution can be placed within `range` at all. False, with the lines that say
+  // why, when they cannot: the build then stops before its first row.
+  virtual bool Prepare(const MapRange& range, int32_t vehicleCount,
+                       const TypeDistribution& distribution, const VehicleSpecData& specData,
+                       const Sink& appendMessage) = 0;
+  // A first look at a drawn position, before the row's text of it is made: false when the rule
+  // refuses the position as drawn. The text can move it by rounding only, so a position refused
+  // here is drawn again without the cost of making its text; what is placed is still judged as
+  // written, by Place.
+  virtual bool MayPlace(float x, float y, int32_t typeIndex) const = 0;
+  // True when a vehicle of TYPE `typeIndex` may stand at (x, y), the position as the row writes
+  // it; the rule then counts that vehicle as standing there.
+  virtual bool Place(double x, double y, int32_t typeIndex) = 0;
+  // How many draws a vehicle of TYPE `typeIndex` gets before the build gives up.
+  virtual int64_t TriesFor(int32_t typeIndex) const = 0;
+  // The line that says why a vehicle of class `className` found no place in its tries.
+  virtual std::string NoPlaceText(std::string_view className, int32_t typeIndex) const = 0;
+};
