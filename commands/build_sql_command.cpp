@@ -255,9 +255,9 @@ class ProgressGate {
 };
 
 // A build whose vehicles cannot be placed leaves no file, as a cancelled one.
-bool StopUnplaced(LineWriter& writer, const std::string& outputPath, const MessageSink& append) {
+bool StopUnplaced(LineWriter& writer, const std::string& outputName, const MessageSink& append) {
   writer.Abandon();
-  append(std::string(kStoppedWritingSql) + outputPath + std::string(kNothingWritten));
+  append(std::string(kStoppedWritingSql) + outputName + std::string(kNothingWritten));
   return false;
 }
 
@@ -282,7 +282,7 @@ bool WriteSqlFile(LineWriter& writer, const std::string& outputName, const Comma
   if (listener.positionRule != nullptr &&
       !listener.positionRule->Prepare(form.mapRange, form.vehicleCount, distribution, specData,
                                       append)) {
-    return StopUnplaced(writer, outputPath, append);
+    return StopUnplaced(writer, outputName, append);
   }
 
   ProgressGate progress(listener, form.vehicleCount);
@@ -292,7 +292,7 @@ bool WriteSqlFile(LineWriter& writer, const std::string& outputName, const Comma
     const std::string& row = rows.Row(r);
     if (rows.Unplaced()) {
       append(rows.NoPlaceText());
-      return StopUnplaced(writer, outputPath, append);
+      return StopUnplaced(writer, outputName, append);
     }
     writer.WriteLine(row);
     if (NewStatementAfter(form, r)) {
