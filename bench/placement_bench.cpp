@@ -18,6 +18,7 @@
 
 #include "commands/build_sql_command.h"
 #include "config/config_store.h"
+#include "config/line_writer.h"
 #include "config/module_directory.h"
 #include "placement/placement_plan.h"
 #include "vehicles/type_distribution.h"
@@ -90,7 +91,10 @@ int main(int argc, char** argv) {
       }
       const Clock::time_point start = Clock::now();
       const double cpuStart = CpuSeconds();
-      if (!RunBuildSqlInto(output, context, form, distribution, specData, state, listener)) {
+      LineWriter writer(output);
+      if (!RunBuildSqlInto(writer, output, context, form, distribution, specData, state,
+                           listener) ||
+          !writer.Close()) {
         std::fprintf(stderr, "placement_bench: the build failed\n");
         return 1;
       }

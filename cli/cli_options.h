@@ -36,6 +36,7 @@ struct CliOptions {
   std::optional<int32_t> seed;
   std::optional<std::tm> time;
   std::optional<std::string> picture;  // the map of the vehicles, .png or .svg
+  std::optional<int32_t> rowsPerStatement;
   // In place of the placement settings; files relative to the current folder.
   std::optional<std::string> mask;
   std::optional<std::vector<std::string>> waterTypes;

@@ -20,11 +20,11 @@ namespace {
 
 using namespace CommandMessage;
 
-// The opening or closing lines: as many as the count key says, each from its numbered key; a
-// missing numbered key gives an empty line.
+// The opening, statement or closing lines: as many as the count key says, each from its numbered
+// key; a missing numbered key gives an empty line.
 void WriteFramingLines(LineWriter& writer, const ConfigStore& config, std::string_view countKey,
                        std::string_view lineKeyPrefix) {
-  const int32_t lineCount = config.GetInt(countKey, -999909);
+  const int32_t lineCount = config.GetInt(countKey, kMissingWholeNumber);
   // Counted in 64 bits so that a count of 2147483647 ends without overflow.
   for (int64_t line = 1; line <= lineCount; ++line) {
     writer.WriteLine(config.GetText(std::string(lineKeyPrefix) + IntToText(line)));
@@ -84,6 +84,14 @@ std::vector<RowClass> ResolveClasses(const TypeDistribution& distribution,
     rowClass.isNotBike = rowClass.typeIndex == -1 || specData.IsNotBikeType(rowClass.typeIndex);
   }
   return classes;
+}
+
+// Whether row r ends its statement and more rows follow it: the statement lines then open the
+// next statement. The last row ends the last statement, so that none is ever empty.
+bool NewStatementAfter(const BuildSqlForm& form, int32_t r) {
+  const int64_t rowsSoFar = int64_t{r} + 1;
+  return form.rowsPerStatement > 0 && rowsSoFar < form.vehicleCount &&
+         rowsSoFar % form.rowsPerStatement == 0;
 }
 
 // Builds the rows of one run into one reused text, and the message of each row beside it.
@@ -152,7 +160,8 @@ class RowBuilder {
       AppendFuelText(row_, form_, fuel_, rowClass.isNotBike, state_);
     }
     row_ += "0.00000)";
-    row_ += (r + 1 < form_.vehicleCount) ? ',' : ';';
+    const bool lastOfStatement = r + 1 == form_.vehicleCount || NewStatementAfter(form_, r);
+    row_ += lastOfStatement ? ';' : ',';
     rowClass_ = &rowClass;
     return row_;
   }
@@ -246,28 +255,23 @@ class ProgressGate {
 };
 
 // A build whose vehicles cannot be placed leaves no file, as a cancelled one.
-bool StopUnplaced(LineWriter& writer, const std::string& outputPath, const MessageSink& append) {
+bool StopUnplaced(LineWriter& writer, const std::string& outputName, const MessageSink& append) {
   writer.Abandon();
-  append(std::string(kStoppedWritingSql) + outputPath + std::string(kNothingWritten));
+  append(std::string(kStoppedWritingSql) + outputName + std::string(kNothingWritten));
   return false;
 }
 
 }  // namespace
 
-bool RunBuildSql(const CommandContext& context, const BuildSqlForm& form,
-                 const TypeDistribution& distribution, VehicleSpecData& specData,
-                 int32_t& commandRandomState, const BuildSqlListener& listener) {
-  return RunBuildSqlInto(context.moduleDirectory + form.outputFileName + ".sql", context, form,
-                         distribution, specData, commandRandomState, listener);
-}
+namespace {
 
-bool RunBuildSqlInto(const std::string& outputPath, const CommandContext& context,
-                     const BuildSqlForm& form, const TypeDistribution& distribution,
-                     VehicleSpecData& specData, int32_t& commandRandomState,
-                     const BuildSqlListener& listener) {
+// Writes the whole file and flushes it to the disk, without putting it in place. False, with
+// its one message, when the file could not be written or the listener stopped the build.
+bool WriteSqlFile(LineWriter& writer, const std::string& outputName, const CommandContext& context,
+                  const BuildSqlForm& form, const TypeDistribution& distribution,
+                  VehicleSpecData& specData, int32_t& commandRandomState,
+                  const BuildSqlListener& listener) {
   const MessageSink& append = context.appendMessage;
-  LineWriter writer(outputPath);
-
   WriteFramingLines(writer, context.config, "SQL_FILE_START_LINES", "SQL_START_LINE_");
 
   // The damage range first: the row builder's damage lists are drawn within it.
@@ -278,7 +282,7 @@ bool RunBuildSqlInto(const std::string& outputPath, const CommandContext& contex
   if (listener.positionRule != nullptr &&
       !listener.positionRule->Prepare(form.mapRange, form.vehicleCount, distribution, specData,
                                       append)) {
-    return StopUnplaced(writer, outputPath, append);
+    return StopUnplaced(writer, outputName, append);
   }
 
   ProgressGate progress(listener, form.vehicleCount);
@@ -288,25 +292,69 @@ bool RunBuildSqlInto(const std::string& outputPath, const CommandContext& contex
     const std::string& row = rows.Row(r);
     if (rows.Unplaced()) {
       append(rows.NoPlaceText());
-      return StopUnplaced(writer, outputPath, append);
+      return StopUnplaced(writer, outputName, append);
     }
     writer.WriteLine(row);
+    if (NewStatementAfter(form, r)) {
+      WriteFramingLines(writer, context.config, "SQL_STATEMENT_LINES", "SQL_STATEMENT_LINE_");
+    }
     rows.ReportRow();
     if (listener.placed) listener.placed(rows.Placed());
     goOn = progress.GoOnAfterRow(int64_t{r} + 1);
   }
   if (!goOn) {
     writer.Abandon();
-    append(std::string(kCancelledWritingSql) + outputPath + std::string(kNothingWritten));
+    append(std::string(kCancelledWritingSql) + outputName + std::string(kNothingWritten));
     return false;
   }
 
   WriteFramingLines(writer, context.config, "SQL_FILE_STOP_LINES", "SQL_STOP_LINE_");
-
-  if (!writer.Close()) {
-    append(std::string(kErrorWritingSql) + outputPath + std::string(kNothingWritten));
+  if (!writer.Finish()) {
+    ReportSqlFileNotWritten(outputName, append);
     return false;
   }
+  return true;
+}
+
+void ReportSpawned(const BuildSqlForm& form, const MessageSink& append) {
   append(std::string(kSpawned) + IntToText(form.vehicleCount) + std::string(kVehiclesSpawned));
+}
+
+}  // namespace
+
+std::string OutputFilePath(const std::string& folder, const std::string& outputFileName) {
+  return folder + outputFileName + ".sql";
+}
+
+void ReportSqlFileNotWritten(const std::string& outputName, const MessageSink& appendMessage) {
+  appendMessage(std::string(kErrorWritingSql) + outputName + std::string(kNothingWritten));
+}
+
+bool RunBuildSql(const CommandContext& context, const BuildSqlForm& form,
+                 const TypeDistribution& distribution, VehicleSpecData& specData,
+                 int32_t& commandRandomState, const BuildSqlListener& listener) {
+  const std::string outputPath = OutputFilePath(context.moduleDirectory, form.outputFileName);
+  LineWriter writer(outputPath);
+  if (!WriteSqlFile(writer, outputPath, context, form, distribution, specData, commandRandomState,
+                    listener)) {
+    return false;
+  }
+  if (!writer.Close()) {
+    ReportSqlFileNotWritten(outputPath, context.appendMessage);
+    return false;
+  }
+  ReportSpawned(form, context.appendMessage);
+  return true;
+}
+
+bool RunBuildSqlInto(LineWriter& writer, const std::string& outputName,
+                     const CommandContext& context, const BuildSqlForm& form,
+                     const TypeDistribution& distribution, VehicleSpecData& specData,
+                     int32_t& commandRandomState, const BuildSqlListener& listener) {
+  if (!WriteSqlFile(writer, outputName, context, form, distribution, specData, commandRandomState,
+                    listener)) {
+    return false;
+  }
+  ReportSpawned(form, context.appendMessage);
   return true;
 }

@@ -9,6 +9,7 @@
 #include "vehicles/position_rule.h"
 #include "vehicles/vehicle_placement.h"
 
+class LineWriter;
 class TypeDistribution;
 class VehicleSpecData;
 
@@ -29,6 +30,9 @@ struct BuildSqlForm {
   int32_t scaleValuesMax = 1;
   MapRange mapRange;
   std::string outputFileName;
+  // Rows per INSERT statement: after every so many rows the statement ends with ";" and the
+  // statement lines of the settings open the next. 0 puts every row into one statement.
+  int32_t rowsPerStatement = 0;
 };
 
 // Whoever follows a running Build SQL. Default-constructed, nobody listens and the build cannot
@@ -49,18 +53,27 @@ struct BuildSqlListener {
   PositionRule* positionRule = nullptr;
 };
 
+// Where Build SQL writes the file that the form names: the folder (ending in "/", or empty for
+// the current folder), the name, and ".sql", always appended.
+std::string OutputFilePath(const std::string& folder, const std::string& outputFileName);
+
 // Writes <module directory><output file name>.sql: the opening lines of the settings, one row
-// per vehicle, the closing lines; reports every row. Returns false, with no "Spawned" line,
-// when the file could not be written or the listener stopped the build (one message), or its
-// position rule could not place the vehicles (the rule's lines, then one message); then nothing
-// stands at the output path that was not there before, and an earlier file stays as it was. The
-// distribution must hold at least one entry, as a completed SELECT leaves it.
+// per vehicle (with the statement lines between statements), the closing lines; reports every
+// row. Returns false, with no "Spawned" line, when the file could not be written or the listener
+// stopped the build (one message), or its position rule could not place the vehicles (the rule's
+// lines, then one message); then nothing stands at the output path that was not there before, and
+// an earlier file stays as it was. The distribution must hold at least one entry, as a completed
+// SELECT leaves it.
 bool RunBuildSql(const CommandContext& context, const BuildSqlForm& form,
                  const TypeDistribution& distribution, VehicleSpecData& specData,
                  int32_t& commandRandomState, const BuildSqlListener& listener = {});
-// As RunBuildSql, into `outputPath` rather than the file that the form names: a headless run
-// chooses its own.
-bool RunBuildSqlInto(const std::string& outputPath, const CommandContext& context,
-                     const BuildSqlForm& form, const TypeDistribution& distribution,
-                     VehicleSpecData& specData, int32_t& commandRandomState,
-                     const BuildSqlListener& listener = {});
+// As RunBuildSql, into `writer` rather than the file that the form names, and without putting
+// the file in place: the file is complete and on the disk, and the caller closes the writer (a
+// headless run puts its files in place together, or copies the rows elsewhere). `outputName`
+// names the output in the messages.
+bool RunBuildSqlInto(LineWriter& writer, const std::string& outputName,
+                     const CommandContext& context, const BuildSqlForm& form,
+                     const TypeDistribution& distribution, VehicleSpecData& specData,
+                     int32_t& commandRandomState, const BuildSqlListener& listener = {});
+// The line of a finished file that could not be put in place.
+void ReportSqlFileNotWritten(const std::string& outputName, const MessageSink& appendMessage);

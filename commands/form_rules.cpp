@@ -16,7 +16,6 @@ namespace {
 using namespace CommandMessage;
 
 constexpr float kMissingBound = -990999.0f;
-constexpr int32_t kMissingInt = -999909;
 
 int32_t FuelModeFromSetting(const std::string& text) {
   if (text == "EMPTY") return kFuelNone;
@@ -32,6 +31,35 @@ bool FailSettings(const MessageSink& appendMessage, std::string_view reason) {
   appendMessage(std::string(reason));
   appendMessage(std::string(kSettingsCannotRun));
   return false;
+}
+
+bool FailSettingRange(const MessageSink& appendMessage, std::string_view key) {
+  return FailSettings(
+      appendMessage, std::string(kSettingRangeError) + std::string(key) + std::string(kRangeError));
+}
+
+// The layout of the SQL file. A framing count below 1 means no lines, as a missing one does, so
+// only its upper end is checked; a negative statement line count can only be a slip. Without
+// SQL_ROWS_PER_STATEMENT every row goes into one statement.
+bool ReadSqlLayout(const ConfigStore& config, FormSettings& settings,
+                   const MessageSink& appendMessage) {
+  for (std::string_view key : {"SQL_FILE_START_LINES", "SQL_FILE_STOP_LINES"}) {
+    if (config.GetInt(key, kMissingWholeNumber) > kMostSqlLines) {
+      return FailSettingRange(appendMessage, key);
+    }
+  }
+  constexpr std::string_view kStatementLines = "SQL_STATEMENT_LINES";
+  const int32_t statementLines = config.GetInt(kStatementLines, 0);
+  if (statementLines < 0 || statementLines > kMostSqlLines) {
+    return FailSettingRange(appendMessage, kStatementLines);
+  }
+  constexpr std::string_view kRowsPerStatement = "SQL_ROWS_PER_STATEMENT";
+  const bool split = config.HasKey(kRowsPerStatement);
+  settings.rowsPerStatement = split ? config.GetInt(kRowsPerStatement, 0) : 0;
+  if (split && settings.rowsPerStatement < kFewestRowsPerStatement) {
+    return FailSettingRange(appendMessage, kRowsPerStatement);
+  }
+  return true;
 }
 
 }  // namespace
@@ -50,9 +78,9 @@ bool ReadFormSettings(const ConfigStore& config, FormSettings& settings,
     return FailSettings(appendMessage, kLocationRange);
   }
 
-  settings.minOuidChars = config.GetInt("MIN_OUID_CHARS", kMissingInt);
-  settings.maxOuidChars = config.GetInt("MAX_OUID_CHARS", kMissingInt);
-  settings.defaultOuidDigits = config.GetInt("DEFAULT_OUID_DIGITS", kMissingInt);
+  settings.minOuidChars = config.GetInt("MIN_OUID_CHARS", kMissingWholeNumber);
+  settings.maxOuidChars = config.GetInt("MAX_OUID_CHARS", kMissingWholeNumber);
+  settings.defaultOuidDigits = config.GetInt("DEFAULT_OUID_DIGITS", kMissingWholeNumber);
   // With no digit at all every object UID would be empty text, which no database loads.
   if (settings.minOuidChars < 1 || settings.maxOuidChars < settings.minOuidChars ||
       settings.defaultOuidDigits < settings.minOuidChars ||
@@ -63,14 +91,15 @@ bool ReadFormSettings(const ConfigStore& config, FormSettings& settings,
   settings.startingFuelMode = FuelModeFromSetting(config.GetText("DEFAULT_VEHICLE_FUEL"));
   settings.startingDamageMode = DamageModeFromSetting(config.GetText("DEFAULT_VEHICLE_DAMAGE"));
 
-  settings.scaleValuesMin = config.GetInt("SCALE_VALUES_MIN", kMissingInt);
-  settings.scaleValuesMax = config.GetInt("SCALE_VALUES_MAX", kMissingInt);
+  settings.scaleValuesMin = config.GetInt("SCALE_VALUES_MIN", kMissingWholeNumber);
+  settings.scaleValuesMax = config.GetInt("SCALE_VALUES_MAX", kMissingWholeNumber);
   // The slider values become fuel and damage fractions, which cannot be negative.
   if (settings.scaleValuesMin < 0 || settings.scaleValuesMax <= settings.scaleValuesMin) {
     return FailSettings(appendMessage, kSliderRange);
   }
 
   settings.defaultOutputFileName = config.GetText("DEFAULT_OUTPUT_FILENAME");
+  if (!ReadSqlLayout(config, settings, appendMessage)) return false;
   if (const std::optional<std::string_view> refused =
           ReadPlacementSettings(config, settings.placement)) {
     return FailSettings(appendMessage, *refused);
@@ -80,6 +109,15 @@ bool ReadFormSettings(const ConfigStore& config, FormSettings& settings,
 
 float AsShown(float value) {
   return ParseReal(RealToText(value, kShownDecimals));
+}
+
+float AsReadBack(float value) {
+  const std::string shown = RealToText(value, kShownDecimals);
+  return ParseReal(std::string_view(shown).substr(0, kRealCharacters));
+}
+
+std::string OutputFileNameAsHeld(const std::string& name) {
+  return name.substr(0, kOutputFileNameCharacters);
 }
 
 ValueLimits<float> MapAxisLimits(float lowerBound, float upperBound) {
@@ -111,14 +149,16 @@ int32_t SliderValue(const FormSettings& settings, int32_t position) {
 FormValues StartingFormValues(const FormSettings& settings) {
   FormValues values;
   values.vehicleCount = 0;
-  values.mapRange = settings.mapBounds;
+  const MapRange& bounds = settings.mapBounds;
+  values.mapRange = {AsReadBack(bounds.xMin), AsReadBack(bounds.xMax), AsReadBack(bounds.yMin),
+                     AsReadBack(bounds.yMax)};
   values.objectUidDigits = HeldObjectUidDigits(settings, settings.defaultOuidDigits);
   values.fuelMinimum = settings.scaleValuesMin;
   values.fuelMaximum = settings.scaleValuesMax;
   values.damageMinimum = settings.scaleValuesMin;
   values.damageMaximum = settings.scaleValuesMax;
   values.startingObjectId = kLowestStartingObjectId;
-  values.outputFileName = settings.defaultOutputFileName;
+  values.outputFileName = OutputFileNameAsHeld(settings.defaultOutputFileName);
   values.fuelMode = settings.startingFuelMode;
   values.damageMode = settings.startingDamageMode;
   return values;
@@ -138,5 +178,6 @@ BuildSqlForm MakeBuildSqlForm(const FormSettings& settings, const FormValues& va
   form.scaleValuesMax = settings.scaleValuesMax;
   form.mapRange = values.mapRange;
   form.outputFileName = values.outputFileName;
+  form.rowsPerStatement = settings.rowsPerStatement;
   return form;
 }

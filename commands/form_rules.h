@@ -25,8 +25,17 @@ struct FormSettings {
   int32_t scaleValuesMin = 0;
   int32_t scaleValuesMax = 0;
   std::string defaultOutputFileName;
+  // SQL_ROWS_PER_STATEMENT; 0 when the settings leave it out: every row in one statement.
+  int32_t rowsPerStatement = 0;
   PlacementSettings placement;  // file names as the settings give them
 };
+
+// A statement holds at least one row.
+inline constexpr int32_t kFewestRowsPerStatement = 1;
+// Each of SQL_FILE_START_LINES, SQL_STATEMENT_LINES and SQL_FILE_STOP_LINES writes at most this
+// many lines: a count beyond it is a typing slip, and would keep Build SQL writing empty lines
+// for hours.
+inline constexpr int32_t kMostSqlLines = 1000;
 
 // Reads the form's settings in order and checks them, stopping at the first failed check with its
 // two lines. Each value lands in `settings` as it is read, so a failed check leaves the earlier
@@ -58,6 +67,17 @@ inline constexpr int32_t kShownDecimals = 4;
 // The value of a float as the form shows it: read back from its four-decimal text.
 float AsShown(float value);
 
+// How many characters of a box's text the form reads: a whole number, a real, the output file
+// name. A longer text counts only with its first characters.
+inline constexpr int32_t kWholeNumberCharacters = 19;
+inline constexpr int32_t kRealCharacters = 39;
+inline constexpr int32_t kOutputFileNameCharacters = 59;
+// The value that a box set to `value` gives back: its four-decimal text, read as far as the box
+// reads. The map range starts from the bounds so read.
+float AsReadBack(float value);
+// The output file name as its box holds it: the first kOutputFileNameCharacters characters.
+std::string OutputFileNameAsHeld(const std::string& name);
+
 template <typename T>
 struct ValueLimits {
   T lowest;
@@ -81,8 +101,9 @@ ValueLimits<int32_t> SliderScale(const FormSettings& settings);
 // 32-bit range would overflow the difference; the value then stops at the nearest one that fits.
 int32_t SliderValue(const FormSettings& settings, int32_t position);
 
-// What the form starts with. The window takes the modes from here only once, when it starts: its
-// resets keep the modes that the operator chose last.
+// What the form starts with: the map range and the output file name as their boxes give them
+// back after the reset has set them from the settings. The window takes the modes from here only
+// once, when it starts: its resets keep the modes that the operator chose last.
 FormValues StartingFormValues(const FormSettings& settings);
 
 // The form as Build SQL reads it.

@@ -64,15 +64,19 @@ MapWindow::MapWindow(QWidget* parent)
 }
 
 void MapWindow::ShowPicture(std::shared_ptr<const PlacementCollector> picture) {
+  SetPicture(std::move(picture));
+  show();
+  raise();
+  activateWindow();
+}
+
+void MapWindow::SetPicture(std::shared_ptr<const PlacementCollector> picture) {
   const bool hasBackground = picture && picture->Subject().background;
   canvas_->SetPicture(std::move(picture));
   // A new picture starts with its background shown; without one there is nothing to switch.
   background_->setChecked(true);
   background_->setEnabled(hasBackground);
   status_->clear();
-  show();
-  raise();
-  activateWindow();
 }
 
 void MapWindow::SavePicture() {

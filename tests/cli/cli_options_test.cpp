@@ -32,18 +32,32 @@ std::vector<std::string> WithRequired(std::vector<std::string> more) {
 }
 
 TEST(CliOptionsTest, EveryOptionReachesItsField) {
-  const Parsed parsed = Parse(WithRequired({"--settings",     "s/Tavrine.defaults",
-                                            "--map",          "1,2,3,4",
-                                            "--fuel",         "full",
-                                            "--fuel-range",   "1:2",
-                                            "--damage",       "none",
-                                            "--damage-range", "3:4",
-                                            "--start-id",     "2147483647",
-                                            "--uid-digits",   "6",
-                                            "--output",       "-",
-                                            "--seed",         "-5",
-                                            "--time",         "2014-08-26 09:05:03",
-                                            "--picture",      "map.SVG",
+  const Parsed parsed = Parse(WithRequired({"--settings",
+                                            "s/Tavrine.defaults",
+                                            "--map",
+                                            "1,2,3,4",
+                                            "--fuel",
+                                            "full",
+                                            "--fuel-range",
+                                            "1:2",
+                                            "--damage",
+                                            "none",
+                                            "--damage-range",
+                                            "3:4",
+                                            "--start-id",
+                                            "2147483647",
+                                            "--uid-digits",
+                                            "6",
+                                            "--output",
+                                            "-",
+                                            "--seed",
+                                            "-5",
+                                            "--time",
+                                            "2014-08-26 09:05:03",
+                                            "--picture",
+                                            "map.SVG",
+                                            "--rows-per-statement",
+                                            "500",
                                             "--verbose"}));
   ASSERT_TRUE(parsed.result.options) << parsed.err;
   const CliOptions& options = *parsed.result.options;
@@ -62,6 +76,7 @@ TEST(CliOptionsTest, EveryOptionReachesItsField) {
   EXPECT_EQ(options.seed, -5);
   EXPECT_EQ(options.time->tm_sec, 3);
   EXPECT_EQ(options.picture, "map.SVG");
+  EXPECT_EQ(options.rowsPerStatement, 500);
   EXPECT_EQ(options.verbosity, Verbosity::kVerbose);
   EXPECT_EQ(parsed.err, "");
 }
@@ -87,7 +102,7 @@ TEST(CliOptionsTest, LeftOutValuesStayOpenForTheForm) {
   const CliOptions& options = *parsed.result.options;
   EXPECT_FALSE(options.settingsFile || options.map || options.fuelMode || options.fuelRange ||
                options.damageMode || options.damageRange || options.objectUidDigits ||
-               options.output || options.seed || options.time);
+               options.output || options.seed || options.time || options.rowsPerStatement);
   EXPECT_EQ(options.startingObjectId, 1);
   EXPECT_EQ(options.verbosity, Verbosity::kNormal);
 }
@@ -100,6 +115,22 @@ TEST(CliOptionsTest, HelpAndVersionEndTheRunWithZero) {
     EXPECT_NE(parsed.out.find("tavrine-cli"), std::string::npos) << flag;
     EXPECT_EQ(parsed.err, "") << flag;
   }
+}
+
+// The limits in the help are those that the options hold values to.
+TEST(CliOptionsTest, HelpNamesTheLimits) {
+  const Parsed parsed = Parse({"--help"});
+  for (const char* limit : {"Vehicles to generate (at least 1)", "First object ID (default 1)",
+                            "map of the vehicles (1200 x 900)"}) {
+    EXPECT_NE(parsed.out.find(limit), std::string::npos) << limit << "\n" << parsed.out;
+  }
+  const Parsed startId = Parse(WithRequired({"--start-id", "0"}));
+  EXPECT_NE(startId.err.find("expected a whole number from 1 to 2147483647, got '0'"),
+            std::string::npos)
+      << startId.err;
+  const Parsed count = Parse({"--distribution", "d.sqf", "--count", "0"});
+  EXPECT_NE(count.err.find("expected a whole number of at least 1, got '0'"), std::string::npos)
+      << count.err;
 }
 
 // Each usage error: status 2, one line naming the option, one line pointing to --help.
@@ -115,6 +146,8 @@ TEST(CliOptionsTest, UsageErrorsNameTheOptionAndPointToHelp) {
       {{"--distribution", "d.sqf", "--count", "-1"}, "--count"},
       {{"--distribution", "", "--count", "1"}, "--distribution"},
       {WithRequired({"--map", "1,2,3"}), "--map"},
+      // Forty characters: one more than a map box reads.
+      {WithRequired({"--map", "1.00000000000000000000000000000000000001,2,3,4"}), "--map"},
       {WithRequired({"--fuel", "FULL"}), "--fuel"},
       {WithRequired({"--damage", "full"}), "--damage"},
       {WithRequired({"--fuel-range", "1-2"}), "--fuel-range"},
@@ -126,6 +159,10 @@ TEST(CliOptionsTest, UsageErrorsNameTheOptionAndPointToHelp) {
       {WithRequired({"--quiet", "--verbose"}), "--quiet"},
       {WithRequired({"--picture", "map.jpg"}), "--picture"},
       {WithRequired({"--picture", ""}), "--picture"},
+      {WithRequired({"--rows-per-statement", "0"}), "--rows-per-statement"},
+      {WithRequired({"--rows-per-statement", "-1000"}), "--rows-per-statement"},
+      {WithRequired({"--rows-per-statement", "1e3"}), "--rows-per-statement"},
+      {WithRequired({"--rows-per-statement", "2147483648"}), "--rows-per-statement"},
       {WithRequired({"stray"}), "stray"},
       {WithRequired({"--mask", ""}), "--mask"},
       {WithRequired({"--map-image", ""}), "--map-image"},

@@ -16,9 +16,6 @@ using namespace ControlId;
 constexpr const char* kUnusable = "Error locating or opening configuration data: cannot run.";
 constexpr const char* kCannotRun = "Error reading configuration data: cannot run.";
 constexpr const char* kLocation = "Error reading configuration data: location range error.";
-constexpr const char* kOuid = "Error reading configuration data: OUID character range error.";
-constexpr const char* kSlider =
-    "Error reading configuration data: Damage/Fuel range slider defaults range.";
 
 // Everything the window shows, for comparing whole form states.
 struct Snapshot {
@@ -116,60 +113,17 @@ TEST_F(DialogStartTest, ValidSettingsOpenTheFormReadyForSelect) {
   EXPECT_FALSE(dialog_->Distribution().loaded);
 }
 
-TEST_F(DialogStartTest, InvalidSettingsReportTheFirstFailedCheckOnly) {
-  struct Case {
-    const char* name;
-    Settings settings;
-    std::vector<std::string> messages;
-  };
-  const Settings valid = ValidSettings();
-  const Case cases[] = {
-      {"x bounds crossed", With(valid, "MAP_X_MIN", "101"), {kLocation, kCannotRun}},
-      {"y bounds crossed", With(valid, "MAP_Y_MAX", "-51"), {kLocation, kCannotRun}},
-      {"ouid max below min", With(valid, "MAX_OUID_CHARS", "3"), {kOuid, kCannotRun}},
-      {"default below min", With(valid, "DEFAULT_OUID_DIGITS", "3"), {kOuid, kCannotRun}},
-      {"default above max", With(valid, "DEFAULT_OUID_DIGITS", "13"), {kOuid, kCannotRun}},
-      {"scale equal", With(valid, "SCALE_VALUES_MAX", "0"), {kSlider, kCannotRun}},
-      {"scale crossed", With(valid, "SCALE_VALUES_MIN", "200"), {kSlider, kCannotRun}},
-      {"scale missing",
-       Without(Without(valid, "SCALE_VALUES_MIN"), "SCALE_VALUES_MAX"),
-       {kSlider, kCannotRun}},
-      {"map and ouid wrong",
-       With(With(valid, "MAP_X_MIN", "101"), "MIN_OUID_CHARS", "20"),
-       {kLocation, kCannotRun}},
-      // Too large for single precision: infinity, in order or not.
-      {"x max beyond single", With(valid, "MAP_X_MAX", "1e39"), {kLocation, kCannotRun}},
-      {"x min beyond single", With(valid, "MAP_X_MIN", "-1e39"), {kLocation, kCannotRun}},
-      {"y bounds both infinite",
-       With(With(valid, "MAP_Y_MIN", "1e39"), "MAP_Y_MAX", "1e39"),
-       {kLocation, kCannotRun}},
-      {"y min beyond double", With(valid, "MAP_Y_MIN", "-1e400"), {kLocation, kCannotRun}},
-      {"ouid min 0", With(valid, "MIN_OUID_CHARS", "0"), {kOuid, kCannotRun}},
-      {"ouid all 0",
-       With(With(With(valid, "MIN_OUID_CHARS", "0"), "MAX_OUID_CHARS", "0"), "DEFAULT_OUID_DIGITS",
-            "0"),
-       {kOuid, kCannotRun}},
-      {"ouid min negative", With(valid, "MIN_OUID_CHARS", "-3"), {kOuid, kCannotRun}},
-      {"ouid keys missing",
-       Without(Without(Without(valid, "MIN_OUID_CHARS"), "MAX_OUID_CHARS"), "DEFAULT_OUID_DIGITS"),
-       {kOuid, kCannotRun}},
-      {"scale min negative", With(valid, "SCALE_VALUES_MIN", "-1"), {kSlider, kCannotRun}},
-      {"scale max 0 over negative min",
-       With(With(valid, "SCALE_VALUES_MIN", "-10"), "SCALE_VALUES_MAX", "0"),
-       {kSlider, kCannotRun}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Discard();
-    Start(c.settings);
-    EXPECT_EQ(Messages(), c.messages);
-    EXPECT_EQ(EnabledInputs(), std::vector<int>{});
-    for (int id : {kDistributionPath, kVehicleCount, kXMin, kObjectUidDigits, kOutputFileName}) {
-      EXPECT_EQ(window_.Text(id), "") << id;
-    }
-    for (int id : {kNoFuel, kRandomFuel, kFullFuel, kRandomDamage, kNotDamaged}) {
-      EXPECT_FALSE(window_.IsChecked(id)) << id;
-    }
+// The settings check is the form rules' (tested there case by case): the dialog shows its
+// messages and leaves the whole form closed and empty.
+TEST_F(DialogStartTest, InvalidSettingsShowTheRulesMessagesAndAnEmptyForm) {
+  Start(With(ValidSettings(), "MAP_X_MIN", "101"));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{kLocation, kCannotRun}));
+  EXPECT_EQ(EnabledInputs(), std::vector<int>{});
+  for (int id : {kDistributionPath, kVehicleCount, kXMin, kObjectUidDigits, kOutputFileName}) {
+    EXPECT_EQ(window_.Text(id), "") << id;
+  }
+  for (int id : {kNoFuel, kRandomFuel, kFullFuel, kRandomDamage, kNotDamaged}) {
+    EXPECT_FALSE(window_.IsChecked(id)) << id;
   }
 }
 
@@ -198,6 +152,34 @@ TEST_F(DialogStartTest, OneDigitAndAScaleFromZeroPass) {
   EXPECT_EQ(window_.Text(kObjectUidDigits), "1");
   EXPECT_EQ(Form().objectUidDigits, 1);
   EXPECT_EQ(window_.Slider(kFuelMax).minimum, 0);
+}
+
+// The ends of each SQL layout range pass, and below 1 the framing counts keep meaning no lines.
+TEST_F(DialogStartTest, SqlLayoutWithinItsRangesPasses) {
+  struct Case {
+    const char* key;
+    const char* value;
+    int32_t rowsPerStatement;
+  };
+  const Case cases[] = {
+      {"SQL_FILE_START_LINES", "1000", 0},
+      {"SQL_FILE_START_LINES", "-2147483647", 0},
+      {"SQL_FILE_STOP_LINES", "1000", 0},
+      {"SQL_FILE_STOP_LINES", "0", 0},
+      {"SQL_STATEMENT_LINES", "1000", 0},
+      {"SQL_STATEMENT_LINES", "0", 0},
+      {"SQL_ROWS_PER_STATEMENT", "1", 1},
+      {"SQL_ROWS_PER_STATEMENT", "2147483647", 2147483647},
+      {"SQL_ROWS_PER_STATEMENT", "1000", 1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + c.value);
+    Discard();
+    Start(With(ValidSettings(), c.key, c.value));
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_EQ(Form().rowsPerStatement, c.rowsPerStatement);
+    EXPECT_TRUE(window_.IsControlEnabled(kSelect));
+  }
 }
 
 TEST_F(DialogStartTest, ModeSettingsCheckTheirRadioButtons) {
@@ -234,6 +216,38 @@ TEST_F(DialogStartTest, DefaultOutputNameKeepsIts59FirstCharacters) {
   Start(With(ValidSettings(), "DEFAULT_OUTPUT_FILENAME", name));
   EXPECT_EQ(Form().outputFileName, name.substr(0, 59));
   EXPECT_EQ(window_.Text(kOutputFileName), name);
+}
+
+// tavrine-cli starts from the shared starting values; the window's reset, which sets its boxes
+// from the settings and reads them back, must arrive at the same ones.
+TEST_F(DialogStartTest, ResetArrivesAtTheSharedStartingValues) {
+  struct Case {
+    const char* name;
+    Settings settings;
+  };
+  const Case cases[] = {
+      {"bounds of more than four decimals",
+       With(With(With(ValidSettings(), "MAP_X_MIN", "-250.56789"), "MAP_X_MAX", "100.00005"),
+            "MAP_Y_MAX", "49.99999")},
+      {"a bound whose text is longer than its box reads",
+       With(ValidSettings(), "MAP_X_MIN", "-3e38")},
+      {"a name longer than its box",
+       With(ValidSettings(), "DEFAULT_OUTPUT_FILENAME", std::string(72, 'n'))},
+      {"a name of 59 characters",
+       With(ValidSettings(), "DEFAULT_OUTPUT_FILENAME", std::string(59, 'n'))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Discard();
+    Start(c.settings);
+    ASSERT_EQ(Messages(), std::vector<std::string>{});
+    const FormValues start = StartingFormValues(Form());
+    EXPECT_EQ(Form().mapRange.xMin, start.mapRange.xMin);
+    EXPECT_EQ(Form().mapRange.xMax, start.mapRange.xMax);
+    EXPECT_EQ(Form().mapRange.yMin, start.mapRange.yMin);
+    EXPECT_EQ(Form().mapRange.yMax, start.mapRange.yMax);
+    EXPECT_EQ(Form().outputFileName, start.outputFileName);
+  }
 }
 
 TEST_F(DialogStartTest, ResetTwiceLeavesTheSameStateAsAFreshStart) {

@@ -20,6 +20,7 @@
 #include "tests/support/fake_dialog_window.h"
 #include "tests/support/pinned_clock.h"
 #include "tests/support/temp_module_directory.h"
+#include "tests/support/text_lines.h"
 
 namespace {
 
@@ -39,17 +40,6 @@ constexpr std::string_view kFixedNames =
 constexpr int kTypedBoxes[] = {
     kVehicleCount,    kXMin,          kXMax, kYMin, kYMax, kStartingObjectId,
     kObjectUidDigits, kOutputFileName};
-
-std::vector<std::string_view> Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    lines.push_back(text.substr(0, end));
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
-  return lines;
-}
 
 // e, r, f: the fuel radios; D, N: the damage radios; + and -: the digit steps; R: Reset Ranges;
 // a, b, c, d followed by a byte: that slider released at that position.
@@ -99,7 +89,7 @@ void Act(FakeDialogWindow& window, std::string_view actions) {
 
 // Fills the form; false when the input asks for more than a small run.
 bool FillForm(FakeDialogWindow& window, const CTavrineDlg& dialog, std::string_view formPart) {
-  const std::vector<std::string_view> lines = Lines(formPart);
+  const std::vector<std::string> lines = LinesOf(formPart);
   for (std::size_t i = 0; i < std::size(kTypedBoxes) && i < lines.size(); ++i) {
     window.Type(kTypedBoxes[i], lines[i]);
   }
@@ -114,14 +104,10 @@ bool FillForm(FakeDialogWindow& window, const CTavrineDlg& dialog, std::string_v
   return form.vehicleCount <= kMaxVehicles && form.objectUidDigits <= kMaxDigits;
 }
 
+// The file's lines; every one ends in CR LF.
 std::vector<std::string> FileLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    lines.push_back(bytes.substr(start, end - start));
-  }
-  FUZZ_CHECK(start == bytes.size());
-  return lines;
+  FUZZ_CHECK(bytes.empty() || bytes.ends_with("\r\n"));
+  return LinesOf(bytes, "\r\n");
 }
 
 bool Within(float value, float low, float high) {
@@ -129,12 +115,12 @@ bool Within(float value, float low, float high) {
   return value >= std::fmin(low, high) - slack && value <= std::fmax(low, high) + slack;
 }
 
-void CheckRow(const std::string& line, const FormState& form, bool last) {
+void CheckRow(const std::string& line, const FormState& form, bool endsStatement) {
   const auto columns = SqlRowColumns(line);
   FUZZ_CHECK(columns.has_value() && columns->size() == 12);
   const std::optional<SqlRow> row = ParseSqlRow(line);
   FUZZ_CHECK(row.has_value());
-  FUZZ_CHECK(row->end == (last ? ';' : ','));
+  FUZZ_CHECK(row->end == (endsStatement ? ';' : ','));
   FUZZ_CHECK(row->uid.size() == static_cast<std::size_t>(std::max(form.objectUidDigits, 0)));
   // '[direction,[x,y,0.0]]'
   const std::size_t x = row->placement.find(",[") + 2;
@@ -145,13 +131,28 @@ void CheckRow(const std::string& line, const FormState& form, bool last) {
   FUZZ_CHECK(IsFraction(ParseReal(row->fuel)));
 }
 
+// The opening lines, the rows in statements of the form's size with the statement lines between
+// them, the closing lines.
 void CheckSqlFile(const std::string& bytes, const FormState& form, const ConfigStore& config) {
   const std::vector<std::string> lines = FileLines(bytes);
   const std::size_t opening = std::max(config.GetInt("SQL_FILE_START_LINES", 0), 0);
   const std::size_t closing = std::max(config.GetInt("SQL_FILE_STOP_LINES", 0), 0);
   const auto rows = static_cast<std::size_t>(form.vehicleCount);
-  FUZZ_CHECK(lines.size() == opening + rows + closing);
-  for (std::size_t r = 0; r < rows; ++r) CheckRow(lines[opening + r], form, r + 1 == rows);
+  const auto perStatement = static_cast<std::size_t>(form.rowsPerStatement);
+  const std::size_t between =
+      perStatement > 0 ? std::max(config.GetInt("SQL_STATEMENT_LINES", 0), 0) : 0;
+  const std::size_t statements = perStatement > 0 ? (rows + perStatement - 1) / perStatement : 1;
+  FUZZ_CHECK(lines.size() == opening + rows + (statements - 1) * between + closing);
+  std::size_t next = opening;
+  for (std::size_t r = 0; r < rows; ++r) {
+    if (perStatement > 0 && r > 0 && r % perStatement == 0) {
+      for (std::size_t i = 1; i <= between; ++i, ++next) {
+        FUZZ_CHECK(lines[next] == config.GetText("SQL_STATEMENT_LINE_" + std::to_string(i)));
+      }
+    }
+    const bool endsStatement = r + 1 == rows || (perStatement > 0 && (r + 1) % perStatement == 0);
+    CheckRow(lines[next++], form, endsStatement);
+  }
 }
 
 }  // namespace
@@ -171,7 +172,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   dialog.OnInitDialog();
   const ConfigStore& config = *dialog.Config();
   if (config.GetInt("SQL_FILE_START_LINES", 0) > kMaxFramingLines ||
-      config.GetInt("SQL_FILE_STOP_LINES", 0) > kMaxFramingLines) {
+      config.GetInt("SQL_FILE_STOP_LINES", 0) > kMaxFramingLines ||
+      config.GetInt("SQL_STATEMENT_LINES", 0) > kMaxFramingLines) {
     window.Detach();
     return 0;
   }

@@ -12,6 +12,7 @@
 
 #include "commands/build_sql_command.h"
 #include "config/config_store.h"
+#include "config/line_writer.h"
 #include "placement/placement_plan.h"
 #include "placement/png_reader.h"
 #include "png_fixture.h"
@@ -46,6 +47,15 @@ std::vector<WrittenVehicle> VehiclesIn(const std::string& sql) {
     vehicles.push_back({className, std::stod((*it)[2]), std::stod((*it)[3])});
   }
   return vehicles;
+}
+
+// Build SQL into `path`, the file put in place only when the build was written whole.
+bool BuildInto(const std::string& path, const CommandContext& context, const BuildSqlForm& form,
+               const TypeDistribution& distribution, VehicleSpecData& specData, int32_t& state,
+               const BuildSqlListener& listener) {
+  LineWriter writer(path);
+  return RunBuildSqlInto(writer, path, context, form, distribution, specData, state, listener) &&
+         writer.Close();
 }
 
 class PlacedBuildTest : public ::testing::Test {
@@ -87,8 +97,8 @@ class PlacedBuildTest : public ::testing::Test {
       listener.positionRule = &*plan;
     }
     std::remove(folder_.PathOf("out.sql").c_str());
-    written_ = RunBuildSqlInto(folder_.PathOf("out.sql"), context, form_, distribution_, specData_,
-                               state, listener);
+    written_ = BuildInto(folder_.PathOf("out.sql"), context, form_, distribution_, specData_, state,
+                         listener);
     return folder_.ReadFile("out.sql");
   }
 
@@ -246,8 +256,8 @@ TEST_P(StoppedBuildTest, SaysWhyAndWritesNothing) {
   PlacementPlan plan(PlacementSettings{mask, c.waterTypes, c.spacing, ""}, c.bounds);
   BuildSqlListener listener;
   listener.positionRule = &plan;
-  EXPECT_FALSE(RunBuildSqlInto(folder_.PathOf("out.sql"), context, form_, distribution_, specData_,
-                               state, listener));
+  EXPECT_FALSE(BuildInto(folder_.PathOf("out.sql"), context, form_, distribution_, specData_, state,
+                         listener));
   EXPECT_EQ(folder_.ReadFile("out.sql"), "the earlier file");
   EXPECT_EQ(folder_.FileCount(), c.mask.empty() ? 4u : 5u);  // nothing left beside it
   ASSERT_GE(messages_.size(), 2u);

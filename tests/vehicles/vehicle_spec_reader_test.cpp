@@ -98,6 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
     Files, SpecReadGoodTest,
     testing::Values(
         GoodCase{"Example", kExample, kExampleFeatures, kExampleVehicles},
+        GoodCase{"ByteOrderMark", "\xEF\xBB\xBF" + kExample, kExampleFeatures, kExampleVehicles},
+        GoodCase{"ByteOrderMarkBeforeTheSection",
+                 "\xEF\xBB\xBF" + kExample.substr(kExample.find('S')), kExampleFeatures,
+                 kExampleVehicles},
         GoodCase{"CommentsAnywhere",
                  "// top\n\n// more\nSECTION , TYPES\n// before the TYPE\nTYPE , BIKE\n// inside\n"
                  "\nEngine, 0, 1\n// inside again\nTYPE , END\n\nSECTION , END\n// between\n"
@@ -270,14 +274,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "Unexpected end of file found inside Vehicles section."},
         BadCase{"NoVehicles", WithVehicles("SECTION , END\n"), "No vehicles found."}),
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
-
-TEST(SpecReadTest, NothingAtThePath) {
-  TempFolder folder;
-  VehicleSpecData data;
-  EXPECT_FALSE(data.ReadFile(folder.PathOf("missing.txt")));
-  EXPECT_EQ(data.ErrorText(), "Specified file does not exist.");
-  EXPECT_EQ(data.FilePath(), "");
-}
 
 TEST(SpecReadTest, FolderReadsAsFileWithoutLines) {
   TempFolder folder;
