@@ -184,8 +184,6 @@ class HeadlessRun {
                                        : outputPath_.substr(FolderOf(outputPath_).size());
       picture_.emplace(BuildPictureSubject(settings_.mapBounds, form.mapRange, distribution_,
                                            specData_, fileName, seed_));
-      picture_->SetBackground(
-          MakeMapBackground(BackgroundFor(placement_.mapImage, placement_.plan->Mask()).get()));
     }
     const bool built = RunBuildSqlInto(*writer_, OutputName(), Context(), form, distribution_,
                                        specData_, commandRandomState_, Listener());
@@ -218,6 +216,11 @@ class HeadlessRun {
   // The picture's bytes, before anything is put in place, so that a signal meanwhile still
   // leaves nothing behind. A picture that cannot be drawn leaves the SQL standing.
   bool DrawPicture() {
+    // The mask is read by the build, so its ground is known only now.
+    if (picture_) {
+      picture_->SetBackground(
+          MakeMapBackground(BackgroundFor(placement_.mapImage, placement_.plan->Mask()).get()));
+    }
     if (picture_ && !EncodePicture(*picture_, PictureSize{}, MapView{}, *options_.picture,
                                    pictureBytes_, pictureError_)) {
       picture_.reset();

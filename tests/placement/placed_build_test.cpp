@@ -23,15 +23,6 @@
 
 namespace {
 
-// Build SQL into `path`, the file put in place only when the build wrote it whole.
-bool BuildInto(const std::string& path, const CommandContext& context, const BuildSqlForm& form,
-               const TypeDistribution& distribution, VehicleSpecData& specData, int32_t& state,
-               const BuildSqlListener& listener) {
-  LineWriter writer(path);
-  return RunBuildSqlInto(writer, path, context, form, distribution, specData, state, listener) &&
-         writer.Close();
-}
-
 using enum Ground;
 
 constexpr MapRange kSampleBounds{0.0f, 15360.0f, 0.0f, 15360.0f};
@@ -56,6 +47,15 @@ std::vector<WrittenVehicle> VehiclesIn(const std::string& sql) {
     vehicles.push_back({className, std::stod((*it)[2]), std::stod((*it)[3])});
   }
   return vehicles;
+}
+
+// Build SQL into `path`, the file put in place only when the build was written whole.
+bool BuildInto(const std::string& path, const CommandContext& context, const BuildSqlForm& form,
+               const TypeDistribution& distribution, VehicleSpecData& specData, int32_t& state,
+               const BuildSqlListener& listener) {
+  LineWriter writer(path);
+  return RunBuildSqlInto(writer, path, context, form, distribution, specData, state, listener) &&
+         writer.Close();
 }
 
 class PlacedBuildTest : public ::testing::Test {
