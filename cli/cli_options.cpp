@@ -7,7 +7,9 @@
 #include <ostream>
 #include <string>
 
-#include "picture/picture_output.h"
+#include "cli/cli_messages.h"
+#include "cli/map_picture.h"
+#include "picture/picture_format.h"
 
 namespace {
 
@@ -135,6 +137,7 @@ void AddOptions(CLI::App& app, CliOptions& options, std::optional<int32_t>& vehi
       ->type_name("FILE.png|FILE.svg")
       ->check(CLI::Validator(
           [](const std::string& path) {
+            if (!MapPictureAvailable()) return std::string(CliMessage::kNoPictureRenderer);
             return PictureFormatOf(path) ? std::string()
                                          : "a picture file name ends in .png or .svg";
           },

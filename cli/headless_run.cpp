@@ -1,8 +1,5 @@
 #include "cli/headless_run.h"
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <array>
 #include <cstdio>
 #include <ctime>
@@ -13,6 +10,7 @@
 
 #include "cli/cli_messages.h"
 #include "cli/form_from_options.h"
+#include "cli/map_picture.h"
 #include "cli/progress_bar.h"
 #include "cli/run_report.h"
 #include "commands/build_sql_command.h"
@@ -21,22 +19,18 @@
 #include "commands/form_rules.h"
 #include "commands/select_command.h"
 #include "config/config_store.h"
+#include "config/file_access.h"
 #include "config/local_clock.h"
 #include "config/module_directory.h"
+#include "config/path_text.h"
+#include "config/temporary_folder.h"
 #include "config/text_conversion.h"
 #include "picture/build_picture_subject.h"
-#include "picture/picture_output.h"
 #include "picture/placement_collector.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
 namespace {
-
-// The folder part of a path, with its "/"; empty for a bare name (the current folder).
-std::string FolderOf(const std::string& path) {
-  const std::size_t separator = path.rfind('/');
-  return separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
-}
 
 std::string TimeText(const std::tm& time) {
   std::array<char, 64> text{};
@@ -64,16 +58,11 @@ class FixedTimeStamp {
 // before the first byte goes out. It goes with everything in it.
 class TemporaryFolder {
  public:
-  TemporaryFolder() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern =
-        std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/tavrine-cli-XXXXXX";
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern + "/";
-  }
+  TemporaryFolder() : path_(MakeTemporaryFolder("tavrine-cli-").value_or(std::string())) {}
   ~TemporaryFolder() {
     if (path_.empty()) return;
-    std::remove(RowsPath().c_str());
-    rmdir(path_.c_str());
+    RemoveFile(RowsPath());
+    RemoveEmptyFolder(path_);
   }
   TemporaryFolder(const TemporaryFolder&) = delete;
   TemporaryFolder& operator=(const TemporaryFolder&) = delete;
@@ -85,7 +74,7 @@ class TemporaryFolder {
 };
 
 bool CopyFileTo(const std::string& path, std::ostream& out) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(NativePath(path), std::ios::binary);
   if (!in) return false;
   out << in.rdbuf();
   out.flush();
@@ -124,7 +113,7 @@ int RunHeadless(const CliOptions& options, const RunStreams& streams) {
 
   // SELECT, with the file named in place of the operator's choice. The spec file lies beside
   // the settings, as it lies beside the executable for the window.
-  const std::string settingsFolder = FolderOf(defaultsPath);
+  const std::string settingsFolder = FolderOfPath(defaultsPath);
   const CommandContext context{config, settingsFolder, append};
   const FileChooser namedFile = [&options](const std::string&, const std::string&) {
     return options.distributionFile;
@@ -156,8 +145,9 @@ int RunHeadless(const CliOptions& options, const RunStreams& streams) {
   // The picture is collected as the rows go by, in memory that does not grow with their number.
   std::optional<PlacementCollector> picture;
   if (options.picture) {
-    const std::string fileName = toStandardOutput ? std::string(kStandardOutputName)
-                                                  : outputPath.substr(FolderOf(outputPath).size());
+    const std::string fileName = toStandardOutput
+                                     ? std::string(kStandardOutputName)
+                                     : outputPath.substr(FolderOfPath(outputPath).size());
     picture.emplace(BuildPictureSubject(settings.mapBounds, form.mapRange, distribution, specData,
                                         fileName, seed));
     listener.placed = [&picture](const VehiclePlacement& placement) { picture->Add(placement); };
@@ -189,7 +179,7 @@ int RunHeadless(const CliOptions& options, const RunStreams& streams) {
 
   if (picture) {
     std::string errorText;
-    if (!WritePicture(*picture, PictureSize{}, MapView{}, *options.picture, errorText)) {
+    if (!WriteMapPicture(*picture, *options.picture, errorText)) {
       append(errorText);
       return report.Fail();
     }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "config/file_access.h"
+
 // Writes a text file line by line, every line ending in CR LF. The lines go to a temporary file
 // beside the target; only a Close() that wrote and closed everything without error renames it
 // over the target, so no half-written file ever stands at the target path and a failed write
@@ -33,12 +35,9 @@ class LineWriter {
  private:
   // Hands the buffered lines to the temporary file; a failure marks the whole write failed.
   void Flush();
-  // Ends a failed write: the temporary file goes, the target stays as it was.
-  void Discard();
 
   std::string path_;
-  std::string temporaryPath_;
-  std::FILE* stream_ = nullptr;
+  PendingFile pending_;
   std::string buffer_;
   bool failed_ = false;
   bool closed_ = false;

@@ -1,7 +1,5 @@
 #include "config/config_store.h"
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +9,7 @@
 
 #include "config/line_reader.h"
 #include "tests/config/file_size_limit.h"
+#include "tests/support/skip_on_windows.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -280,6 +279,7 @@ TEST_F(ConfigStoreTest, defaultsPathWithoutSeparator_takesOverrideNameAsPath) {
 }
 
 TEST_F(ConfigStoreTest, failedWriteBack_leavesOverrideFileIntact) {
+  SKIP_ON_WINDOWS("no file size limit of a process makes the write fail halfway on Windows");
   const std::string overrides = "[A] = " + std::string(200, 'v') + "\r\n[END]\r\n";
   WriteOverrides(overrides);
   {

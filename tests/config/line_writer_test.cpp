@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/config/file_size_limit.h"
+#include "tests/support/skip_on_windows.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -66,6 +67,7 @@ TEST_F(LineWriterTest, destructionCompletesFile) {
 }
 
 TEST_F(LineWriterTest, replacesExistingFileAndKeepsItsPermissions) {
+  SKIP_ON_WINDOWS("Windows files have no POSIX mode bits to keep");
   const std::string path =
       folder_.WriteFile("out.txt", "old content that is longer than the new\r\n");
   ASSERT_EQ(chmod(path.c_str(), 0640), 0);
@@ -165,6 +167,7 @@ TEST_F(LineWriterTest, longestLegalName_isWritten) {
 }
 
 TEST_F(LineWriterTest, failedWrite_leavesOldFileUntouched) {
+  SKIP_ON_WINDOWS("no file size limit of a process makes the write fail halfway on Windows");
   const std::string old = "the earlier file\r\n";
   const std::string path = folder_.WriteFile("out.txt", old);
   {
