@@ -10,9 +10,11 @@
 #include "config/utf8_wide_windows.h"
 
 // Windows has no SIGPIPE: a write to a closed pipe fails by itself.
+// Both streams carry the bytes of the Linux build: in text mode every LF of the rows would reach
+// the database client as CR CR LF, and the messages would differ by a CR per line.
 void PrepareStandardStreams() {
-  // In text mode every LF of the rows would reach the database client as CR CR LF.
   _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
 }
 
 bool StandardErrorIsTerminal() {
