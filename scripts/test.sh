@@ -27,23 +27,9 @@ export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 run_suite build-sanitize "-E ^e2e_" -DCMAKE_BUILD_TYPE=Debug -DTAVRINE_SANITIZE=ON -DTAVRINE_BUILD_BENCHMARKS=OFF
 
-# Windows: the cross build of tavrine-cli and the layers below the window, its tests under Wine
-# in a prefix of this command's own, and its files compared byte for byte with the tavrine-cli
-# built above. The prefix's server is stopped at the end, so that no pipe stays open.
-WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/tavrine-wine-XXXXXX")
-export WINEPREFIX WINEDEBUG=-all
-stop_wine() {
-  wineserver -k 2>/dev/null || true
-  rm -rf "$WINEPREFIX"
-}
-trap stop_wine EXIT
-bash scripts/build-windows.sh -DTAVRINE_NATIVE_CLI="$PWD/build/bin/tavrine-cli"
-# The prefix is made once here, not by the first tests that start at the same time.
-cmake/wine-run.sh wineboot --init
-ctest --test-dir build-windows --output-on-failure -j "$jobs"
-wineserver -w
-stop_wine
-trap - EXIT
+# Windows: tavrine-cli and the layers below the window cross-built, tested under Wine and
+# compared byte for byte with the tavrine-cli built above.
+bash scripts/test-windows.sh build/bin/tavrine-cli
 
 # Only the libraries and the fuzz targets: no window, no tests, no benchmarks.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
