@@ -5,7 +5,7 @@
 #include <cerrno>
 
 #include "config/file_access.h"
-#include "config/pending_file.h"
+#include "config/pending_file_name.h"
 
 namespace {
 
@@ -72,4 +72,15 @@ bool CommitPendingFile(PendingFile& file, const std::string& target) {
   }
   file.temporaryPath.clear();
   return true;
+}
+
+void DiscardPendingFile(PendingFile& file) {
+  if (file.stream != nullptr) {
+    std::fclose(file.stream);
+    file.stream = nullptr;
+  }
+  if (!file.temporaryPath.empty()) {
+    RemoveFile(file.temporaryPath);
+    file.temporaryPath.clear();
+  }
 }

@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "config/file_access.h"
-#include "config/pending_file.h"
+#include "config/pending_file_name.h"
 #include "config/utf8_wide_windows.h"
 
 namespace {
@@ -86,4 +86,15 @@ bool CommitPendingFile(PendingFile& file, const std::string& target) {
   }
   file.temporaryPath.clear();
   return true;
+}
+
+void DiscardPendingFile(PendingFile& file) {
+  if (file.stream != nullptr) {
+    std::fclose(file.stream);
+    file.stream = nullptr;
+  }
+  if (!file.temporaryPath.empty()) {
+    RemoveFile(file.temporaryPath);
+    file.temporaryPath.clear();
+  }
 }

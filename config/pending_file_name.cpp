@@ -1,4 +1,4 @@
-#include "config/pending_file.h"
+#include "config/pending_file_name.h"
 
 #include <algorithm>
 #include <atomic>
@@ -23,15 +23,4 @@ std::string PendingFileName(const std::string& target, unsigned long processId) 
   const std::size_t nameStart = FolderOfPath(target).size();
   const std::size_t nameKept = std::min(target.size() - nameStart, kMaxNameLength - suffix.size());
   return target.substr(0, nameStart + nameKept) + suffix;
-}
-
-void DiscardPendingFile(PendingFile& file) {
-  if (file.stream != nullptr) {
-    std::fclose(file.stream);
-    file.stream = nullptr;
-  }
-  if (!file.temporaryPath.empty()) {
-    RemoveFile(file.temporaryPath);
-    file.temporaryPath.clear();
-  }
 }

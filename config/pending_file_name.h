@@ -1,11 +1,5 @@
 #pragma once
-
-// The part of the pending files (config/file_access.h) that is the same on every system;
-// DiscardPendingFile is defined here too.
-
 #include <string>
-
-#include "config/file_access.h"
 
 // A name beside `target` that no other writer, in this or another process, picks at once. The
 // target's own name is cut where the suffix would make the temporary name longer than a folder
