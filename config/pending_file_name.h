@@ -1,4 +1,5 @@
 #pragma once
+
 #include <string>
 
 // A name beside `target` that no other writer, in this or another process, picks at once. The
