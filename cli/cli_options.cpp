@@ -116,6 +116,13 @@ void AddOptions(CLI::App& app, CliOptions& options, std::optional<int32_t>& vehi
                 "Digits of each object UID, from MIN_OUID_CHARS to MAX_OUID_CHARS (default: "
                 "DEFAULT_OUID_DIGITS)")
       ->type_name("N");
+  AddReadOption(
+      app, "--rows-per-statement", options.rowsPerStatement, AtLeast(kFewestRowsPerStatement),
+      "a whole number of at least 1",
+      "Rows in each INSERT statement, at least 1; after them the statement ends and the "
+      "statement lines of the settings open the next (default: SQL_ROWS_PER_STATEMENT; one "
+      "statement when the settings leave it out)")
+      ->type_name("N");
   app.add_option("--output", options.output,
                  "Where the SQL goes, relative to the current folder; - for standard output "
                  "(default: DEFAULT_OUTPUT_FILENAME.sql beside the executable, where the window "

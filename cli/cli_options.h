@@ -35,6 +35,7 @@ struct CliOptions {
   std::optional<int32_t> seed;
   std::optional<std::tm> time;
   std::optional<std::string> picture;  // the map of the vehicles, .png or .svg
+  std::optional<int32_t> rowsPerStatement;
   Verbosity verbosity = Verbosity::kNormal;
 };
 

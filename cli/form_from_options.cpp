@@ -96,3 +96,7 @@ std::optional<std::string> TakeOptionsIntoForm(const CliOptions& options,
   }
   return std::nullopt;
 }
+
+void TakeStatementSizeIntoSettings(const CliOptions& options, FormSettings& settings) {
+  if (options.rowsPerStatement) settings.rowsPerStatement = *options.rowsPerStatement;
+}

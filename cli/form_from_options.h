@@ -11,3 +11,6 @@
 // the command line refuses it. Returns what is wrong, naming the allowed range, or nothing.
 std::optional<std::string> TakeOptionsIntoForm(const CliOptions& options,
                                                const FormSettings& settings, FormValues& values);
+
+// --rows-per-statement in place of SQL_ROWS_PER_STATEMENT, for this run only.
+void TakeStatementSizeIntoSettings(const CliOptions& options, FormSettings& settings);

@@ -98,6 +98,7 @@ int RunHeadless(const CliOptions& options, const RunStreams& streams) {
   if (!load.usable) return report.Fail();
   FormSettings settings;
   if (!ReadFormSettings(config, settings, append)) return report.Fail();
+  TakeStatementSizeIntoSettings(options, settings);
 
   FormValues values = StartingFormValues(settings);
   if (const std::optional<std::string> refused = TakeOptionsIntoForm(options, settings, values)) {

@@ -20,8 +20,8 @@ namespace {
 
 using namespace CommandMessage;
 
-// The opening or closing lines: as many as the count key says, each from its numbered key; a
-// missing numbered key gives an empty line.
+// The opening, statement or closing lines: as many as the count key says, each from its numbered
+// key; a missing numbered key gives an empty line.
 void WriteFramingLines(LineWriter& writer, const ConfigStore& config, std::string_view countKey,
                        std::string_view lineKeyPrefix) {
   const int32_t lineCount = config.GetInt(countKey, -999909);
@@ -86,6 +86,14 @@ std::vector<RowClass> ResolveClasses(const TypeDistribution& distribution,
   return classes;
 }
 
+// Whether row r ends its statement and more rows follow it: the statement lines then open the
+// next statement. The last row ends the last statement, so that none is ever empty.
+bool NewStatementAfter(const BuildSqlForm& form, int32_t r) {
+  const int64_t rowsSoFar = int64_t{r} + 1;
+  return form.rowsPerStatement > 0 && rowsSoFar < form.vehicleCount &&
+         rowsSoFar % form.rowsPerStatement == 0;
+}
+
 // Builds the rows of one run into one reused text, and the message of each row beside it.
 class RowBuilder {
  public:
@@ -146,7 +154,8 @@ class RowBuilder {
       AppendFuelText(row_, form_, fuel_, rowClass.isNotBike, state_);
     }
     row_ += "0.00000)";
-    row_ += (r + 1 < form_.vehicleCount) ? ',' : ';';
+    const bool lastOfStatement = r + 1 == form_.vehicleCount || NewStatementAfter(form_, r);
+    row_ += lastOfStatement ? ';' : ',';
     rowClass_ = &rowClass;
     return row_;
   }
@@ -241,6 +250,9 @@ bool RunBuildSqlInto(const std::string& outputPath, const CommandContext& contex
   // Once the file cannot take more (a full disk), more rows would only cost time and lines.
   for (int32_t r = 0; goOn && r < form.vehicleCount && !writer.Failed(); ++r) {
     writer.WriteLine(rows.Row(r));
+    if (NewStatementAfter(form, r)) {
+      WriteFramingLines(writer, context.config, "SQL_STATEMENT_LINES", "SQL_STATEMENT_LINE_");
+    }
     rows.ReportRow();
     if (listener.placed) listener.placed(rows.Placed());
     goOn = progress.GoOnAfterRow(int64_t{r} + 1);

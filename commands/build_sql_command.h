@@ -28,6 +28,9 @@ struct BuildSqlForm {
   int32_t scaleValuesMax = 1;
   MapRange mapRange;
   std::string outputFileName;
+  // Rows per INSERT statement: after every so many rows the statement ends with ";" and the
+  // statement lines of the settings open the next. 0 puts every row into one statement.
+  int32_t rowsPerStatement = 0;
 };
 
 // Whoever follows a running Build SQL. Default-constructed, nobody listens and the build cannot
@@ -44,10 +47,11 @@ struct BuildSqlListener {
 };
 
 // Writes <module directory><output file name>.sql: the opening lines of the settings, one row
-// per vehicle, the closing lines; reports every row. Returns false, with one message and no
-// "Spawned" line, when the file could not be written or the listener stopped the build; then
-// nothing stands at the output path that was not there before, and an earlier file stays as it
-// was. The distribution must hold at least one entry, as a completed SELECT leaves it.
+// per vehicle (with the statement lines between statements), the closing lines; reports every
+// row. Returns false, with one message and no "Spawned" line, when the file could not be written
+// or the listener stopped the build; then nothing stands at the output path that was not there
+// before, and an earlier file stays as it was. The distribution must hold at least one entry, as a
+// completed SELECT leaves it.
 bool RunBuildSql(const CommandContext& context, const BuildSqlForm& form,
                  const TypeDistribution& distribution, VehicleSpecData& specData,
                  int32_t& commandRandomState, const BuildSqlListener& listener = {});

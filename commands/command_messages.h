@@ -15,6 +15,9 @@ inline constexpr std::string_view kOuidRange =
     "Error reading configuration data: OUID character range error.";
 inline constexpr std::string_view kSliderRange =
     "Error reading configuration data: Damage/Fuel range slider defaults range.";
+// A setting outside its range: kSettingRangeError, the key, kRangeError.
+inline constexpr std::string_view kSettingRangeError = "Error reading configuration data: ";
+inline constexpr std::string_view kRangeError = " range error.";
 inline constexpr std::string_view kSettingsCannotRun =
     "Error reading configuration data: cannot run.";
 inline constexpr std::string_view kOverrideIsDefaults =

@@ -33,6 +33,35 @@ bool FailSettings(const MessageSink& appendMessage, std::string_view reason) {
   return false;
 }
 
+bool FailSettingRange(const MessageSink& appendMessage, std::string_view key) {
+  return FailSettings(
+      appendMessage, std::string(kSettingRangeError) + std::string(key) + std::string(kRangeError));
+}
+
+// The layout of the SQL file. A framing count below 1 means no lines, as a missing one does, so
+// only its upper end is checked; a negative statement line count can only be a slip. Without
+// SQL_ROWS_PER_STATEMENT every row goes into one statement.
+bool ReadSqlLayout(const ConfigStore& config, FormSettings& settings,
+                   const MessageSink& appendMessage) {
+  for (std::string_view key : {"SQL_FILE_START_LINES", "SQL_FILE_STOP_LINES"}) {
+    if (config.GetInt(key, kMissingInt) > kMostSqlLines) {
+      return FailSettingRange(appendMessage, key);
+    }
+  }
+  constexpr std::string_view kStatementLines = "SQL_STATEMENT_LINES";
+  const int32_t statementLines = config.GetInt(kStatementLines, 0);
+  if (statementLines < 0 || statementLines > kMostSqlLines) {
+    return FailSettingRange(appendMessage, kStatementLines);
+  }
+  constexpr std::string_view kRowsPerStatement = "SQL_ROWS_PER_STATEMENT";
+  const bool split = config.HasKey(kRowsPerStatement);
+  settings.rowsPerStatement = split ? config.GetInt(kRowsPerStatement, 0) : 0;
+  if (split && settings.rowsPerStatement < kFewestRowsPerStatement) {
+    return FailSettingRange(appendMessage, kRowsPerStatement);
+  }
+  return true;
+}
+
 }  // namespace
 
 bool ReadFormSettings(const ConfigStore& config, FormSettings& settings,
@@ -70,7 +99,7 @@ bool ReadFormSettings(const ConfigStore& config, FormSettings& settings,
   }
 
   settings.defaultOutputFileName = config.GetText("DEFAULT_OUTPUT_FILENAME");
-  return true;
+  return ReadSqlLayout(config, settings, appendMessage);
 }
 
 float AsShown(float value) {
@@ -133,5 +162,6 @@ BuildSqlForm MakeBuildSqlForm(const FormSettings& settings, const FormValues& va
   form.scaleValuesMax = settings.scaleValuesMax;
   form.mapRange = values.mapRange;
   form.outputFileName = values.outputFileName;
+  form.rowsPerStatement = settings.rowsPerStatement;
   return form;
 }

@@ -24,7 +24,16 @@ struct FormSettings {
   int32_t scaleValuesMin = 0;
   int32_t scaleValuesMax = 0;
   std::string defaultOutputFileName;
+  // SQL_ROWS_PER_STATEMENT; 0 when the settings leave it out: every row in one statement.
+  int32_t rowsPerStatement = 0;
 };
+
+// A statement holds at least one row.
+inline constexpr int32_t kFewestRowsPerStatement = 1;
+// Each of SQL_FILE_START_LINES, SQL_STATEMENT_LINES and SQL_FILE_STOP_LINES writes at most this
+// many lines: a count beyond it is a typing slip, and would keep Build SQL writing empty lines
+// for hours.
+inline constexpr int32_t kMostSqlLines = 1000;
 
 // Reads the form's settings in order and checks them, stopping at the first failed check with its
 // two lines. Each value lands in `settings` as it is read, so a failed check leaves the earlier

@@ -35,17 +35,30 @@ std::vector<std::string> WithRequired(std::vector<std::string> more) {
 }
 
 TEST(CliOptionsTest, EveryOptionReachesItsField) {
-  std::vector<std::string> arguments = WithRequired({"--settings",     "s/Tavrine.defaults",
-                                                     "--map",          "1,2,3,4",
-                                                     "--fuel",         "full",
-                                                     "--fuel-range",   "1:2",
-                                                     "--damage",       "none",
-                                                     "--damage-range", "3:4",
-                                                     "--start-id",     "2147483647",
-                                                     "--uid-digits",   "6",
-                                                     "--output",       "-",
-                                                     "--seed",         "-5",
-                                                     "--time",         "2014-08-26 09:05:03",
+  std::vector<std::string> arguments = WithRequired({"--settings",
+                                                     "s/Tavrine.defaults",
+                                                     "--map",
+                                                     "1,2,3,4",
+                                                     "--fuel",
+                                                     "full",
+                                                     "--fuel-range",
+                                                     "1:2",
+                                                     "--damage",
+                                                     "none",
+                                                     "--damage-range",
+                                                     "3:4",
+                                                     "--start-id",
+                                                     "2147483647",
+                                                     "--uid-digits",
+                                                     "6",
+                                                     "--output",
+                                                     "-",
+                                                     "--seed",
+                                                     "-5",
+                                                     "--time",
+                                                     "2014-08-26 09:05:03",
+                                                     "--rows-per-statement",
+                                                     "500",
                                                      "--verbose"});
   // A build without the picture renderer refuses --picture (see the headless run tests).
   if (MapPictureAvailable()) arguments.insert(arguments.end(), {"--picture", "map.SVG"});
@@ -68,6 +81,7 @@ TEST(CliOptionsTest, EveryOptionReachesItsField) {
   EXPECT_EQ(options.time->tm_sec, 3);
   EXPECT_EQ(options.picture,
             MapPictureAvailable() ? std::optional<std::string>("map.SVG") : std::nullopt);
+  EXPECT_EQ(options.rowsPerStatement, 500);
   EXPECT_EQ(options.verbosity, Verbosity::kVerbose);
   EXPECT_EQ(parsed.err, "");
 }
@@ -78,7 +92,7 @@ TEST(CliOptionsTest, LeftOutValuesStayOpenForTheForm) {
   const CliOptions& options = *parsed.result.options;
   EXPECT_FALSE(options.settingsFile || options.map || options.fuelMode || options.fuelRange ||
                options.damageMode || options.damageRange || options.objectUidDigits ||
-               options.output || options.seed || options.time);
+               options.output || options.seed || options.time || options.rowsPerStatement);
   EXPECT_EQ(options.startingObjectId, 1);
   EXPECT_EQ(options.verbosity, Verbosity::kNormal);
 }
@@ -117,6 +131,10 @@ TEST(CliOptionsTest, UsageErrorsNameTheOptionAndPointToHelp) {
       {WithRequired({"--quiet", "--verbose"}), "--quiet"},
       {WithRequired({"--picture", "map.jpg"}), "--picture"},
       {WithRequired({"--picture", ""}), "--picture"},
+      {WithRequired({"--rows-per-statement", "0"}), "--rows-per-statement"},
+      {WithRequired({"--rows-per-statement", "-1000"}), "--rows-per-statement"},
+      {WithRequired({"--rows-per-statement", "1e3"}), "--rows-per-statement"},
+      {WithRequired({"--rows-per-statement", "2147483648"}), "--rows-per-statement"},
       {WithRequired({"stray"}), "stray"},
   };
   for (const Case& c : cases) {

@@ -97,6 +97,20 @@ TEST_F(HeadlessTest, FailuresEndWithTheirStatusAndLeaveNoFile) {
         std::string("the settings name no output file (DEFAULT_OUTPUT_FILENAME is empty): name "
                     "one with --output")},
        false},
+      {"rows per statement refused by the settings",
+       [](TempFolder& module) {
+         module.WriteFile("Tavrine.overrides", "[SQL_ROWS_PER_STATEMENT] = 0\n");
+       },
+       {},
+       1,
+       {"Error reading configuration data: SQL_ROWS_PER_STATEMENT range error.",
+        settingsCannotRun}},
+      {"bad rows per statement",
+       [](TempFolder&) {},
+       {"--rows-per-statement", "0"},
+       2,
+       {"tavrine-cli: --rows-per-statement: expected a whole number of at least 1, got '0'",
+        "Run with --help for more information."}},
       {"bad start ID",
        [](TempFolder&) {},
        {"--start-id", "many"},
@@ -149,6 +163,52 @@ TEST_F(HeadlessTest, TheReportedSeedRepeatsTheRun) {
   ASSERT_EQ(second.status, 0) << second.err;
   EXPECT_EQ(work_.ReadFile("first.sql"), work_.ReadFile("second.sql"));
   EXPECT_NE(work_.ReadFile("first.sql").find("'2026-12-15 10:30:00'"), std::string::npos);
+}
+
+// The statements of the sample settings hold 1000 rows each; --rows-per-statement sets another
+// size for one run, the same rows either way.
+TEST_F(HeadlessTest, RowsPerStatementComeFromTheSettingsOrTheOption) {
+  struct Case {
+    std::vector<std::string> option;
+    int rowsPerStatement;
+  };
+  const Case cases[] = {
+      {{}, 1000}, {{"--rows-per-statement", "7"}, 7}, {{"--rows-per-statement", "2500"}, 2500}};
+  const std::vector<std::string> same = {"--count", "2500", "--seed", "77", "--time", kTime};
+  const std::string insert = "INSERT INTO world_objects (";
+  std::vector<std::string> rowsOfFirst;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rowsPerStatement);
+    const ProgramRun run =
+        Cli(Join(Join(SampleInputs(), same), Join({"--output", "rows.sql"}, c.option)));
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> lines = LinesOf(work_.ReadFile("rows.sql"));
+    ASSERT_GE(lines.size(), 3u);
+    for (std::string& line : lines) {
+      ASSERT_TRUE(line.ends_with('\r')) << line;
+      line.pop_back();
+    }
+    EXPECT_EQ(lines.front(), "BEGIN;");
+    EXPECT_EQ(lines.back(), "COMMIT;");
+    // Each statement: its INSERT line, then its rows, the last ending in ";".
+    std::vector<std::string> rows;
+    int rowsInStatement = 0;
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+      const std::string& line = lines[i];
+      if (line.starts_with(insert)) {
+        EXPECT_EQ(rowsInStatement, rows.empty() ? 0 : c.rowsPerStatement) << i;
+        rowsInStatement = 0;
+        continue;
+      }
+      ++rowsInStatement;
+      const bool lastOfStatement = rowsInStatement == c.rowsPerStatement || rows.size() + 1 == 2500;
+      EXPECT_EQ(line.back(), lastOfStatement ? ';' : ',') << i;
+      rows.push_back(line.substr(0, line.size() - 1));
+    }
+    EXPECT_EQ(rows.size(), 2500u);
+    if (rowsOfFirst.empty()) rowsOfFirst = rows;
+    EXPECT_TRUE(rows == rowsOfFirst);
+  }
 }
 
 // Standard output carries the rows and nothing else; the messages stay on standard error.

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <regex>
 #include <string>
@@ -171,6 +172,88 @@ TEST_F(BuildSqlTest, FramingLinesFollowTheirCounts) {
     EXPECT_TRUE(ParseSqlRow(opening[1]).has_value()) << opening[1];
     EXPECT_EQ(std::vector<std::string>(opening + 2, lines.end()), c.closingLines);
   }
+}
+
+struct StatementCase {
+  int32_t vehicleCount;
+  int32_t rowsPerStatement;
+  // "open", "close" and "S1", "S2" stand for the framing and statement lines of the settings;
+  // "r<i>" followed by "," or ";" for row i of the same draws written as one statement, with the
+  // end given.
+  std::vector<std::string> layout;
+};
+
+// Statements of bounded size: the same rows as one statement, each statement but the last closed
+// early with ";" and the statement lines before the next. The last statement is never empty.
+TEST_F(BuildSqlTest, RowsPerStatementEndEveryStatementAndOpenTheNext) {
+  const std::vector<StatementCase> cases = {
+      {7,
+       3,
+       {"open", "r0,", "r1,", "r2;", "S1", "S2", "r3,", "r4,", "r5;", "S1", "S2", "r6;", "close"}},
+      {6, 3, {"open", "r0,", "r1,", "r2;", "S1", "S2", "r3,", "r4,", "r5;", "close"}},
+      {3, 1, {"open", "r0;", "S1", "S2", "r1;", "S1", "S2", "r2;", "close"}},
+      {1, 3, {"open", "r0;", "close"}},
+      {1, 1, {"open", "r0;", "close"}},
+      {2, 5, {"open", "r0,", "r1;", "close"}},
+      {4, 2147483647, {"open", "r0,", "r1,", "r2,", "r3;", "close"}},
+  };
+  config_.reset();
+  LoadSettings({"[SQL_FILE_START_LINES] = 1", "[SQL_START_LINE_1] = INSERT INTO t VALUES",
+                "[SQL_STATEMENT_LINES] = 2", "[SQL_STATEMENT_LINE_1] = -- next",
+                "[SQL_STATEMENT_LINE_2] = INSERT INTO t VALUES", "[SQL_FILE_STOP_LINES] = 1",
+                "[SQL_STOP_LINE_1] = COMMIT;"});
+  Load({"Car_A", "Bike_C", "O'Hara_Van"});
+  const std::map<std::string, std::string> fixedLines = {{"open", "INSERT INTO t VALUES"},
+                                                         {"S1", "-- next"},
+                                                         {"S2", "INSERT INTO t VALUES"},
+                                                         {"close", "COMMIT;"}};
+  for (const StatementCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.vehicleCount) + " rows, " + std::to_string(c.rowsPerStatement) +
+                 " per statement");
+    form_.vehicleCount = c.vehicleCount;
+    form_.rowsPerStatement = 0;
+    specData_.Reseed(4242);
+    state_ = specData_.Seed();
+    ASSERT_TRUE(Run());
+    const std::vector<std::string> oneStatement = OutputLines();
+    ASSERT_EQ(oneStatement.size(), static_cast<std::size_t>(c.vehicleCount) + 2);
+
+    form_.rowsPerStatement = c.rowsPerStatement;
+    specData_.Reseed(4242);
+    state_ = specData_.Seed();
+    messages_.clear();
+    ASSERT_TRUE(Run());
+    std::vector<std::string> expected;
+    for (const std::string& item : c.layout) {
+      if (item.front() != 'r') {
+        expected.push_back(fixedLines.at(item));
+        continue;
+      }
+      std::string row = oneStatement.at(1 + std::stoul(item.substr(1)));
+      row.back() = item.back();
+      expected.push_back(row);
+    }
+    EXPECT_EQ(OutputLines(), expected);
+    // The message list does not change with the statements: a blank, a line per row, the count.
+    ASSERT_EQ(messages_.size(), static_cast<std::size_t>(c.vehicleCount) + 2);
+    EXPECT_EQ(messages_.back(), "Spawned " + std::to_string(c.vehicleCount) + " vehicles.");
+  }
+}
+
+// Rows per statement without statement lines in the settings: the statements follow one another
+// bare, as the settings say.
+TEST_F(BuildSqlTest, StatementLinesMissingWriteNoneBetweenStatements) {
+  Load({"Car_A"});
+  form_.vehicleCount = 3;
+  form_.rowsPerStatement = 2;
+  ASSERT_TRUE(Run());
+  const std::vector<std::string> lines = OutputLines();
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines.front(), "INSERT INTO t VALUES");
+  const std::vector<SqlRow> rows = Rows();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(std::string({rows[0].end, rows[1].end, rows[2].end}), ",;;");
+  EXPECT_EQ(lines.back(), "COMMIT;");
 }
 
 TEST_F(BuildSqlTest, FileLiesInTheModuleDirectoryWithSqlAppended) {

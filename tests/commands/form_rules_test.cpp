@@ -52,6 +52,33 @@ TEST_F(FormRulesTest, ValidSettingsGiveTheStartingForm) {
   EXPECT_EQ(form.outputFileName, "spawn");
 }
 
+// Without SQL_ROWS_PER_STATEMENT every row goes into one statement, as before the key existed.
+TEST_F(FormRulesTest, RowsPerStatementReachBuildSqlOnlyWhenSet) {
+  struct Case {
+    std::vector<std::string> extraLines;
+    int32_t rowsPerStatement;
+  };
+  const Case cases[] = {
+      {{}, 0},
+      {{"[SQL_ROWS_PER_STATEMENT] = 1000"}, 1000},
+      {{"[SQL_ROWS_PER_STATEMENT] = 1", "[SQL_STATEMENT_LINES] = 0"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rowsPerStatement);
+    std::vector<std::string> lines = kValidLines;
+    lines.insert(lines.end(), c.extraLines.begin(), c.extraLines.end());
+    config_.reset();
+    LoadSettings(lines);
+    FormSettings settings;
+    settings.rowsPerStatement = 77;  // left from an earlier read: every read sets it anew
+    ASSERT_TRUE(ReadFormSettings(*config_, settings, sink_));
+    EXPECT_EQ(settings.rowsPerStatement, c.rowsPerStatement);
+    EXPECT_EQ(MakeBuildSqlForm(settings, StartingFormValues(settings)).rowsPerStatement,
+              c.rowsPerStatement);
+  }
+  EXPECT_TRUE(messages_.empty());
+}
+
 // A failed check stops the reading: what was read before it stays, nothing after it is read.
 TEST_F(FormRulesTest, AFailedCheckKeepsWhatWasReadBeforeIt) {
   std::vector<std::string> lines = kValidLines;

@@ -9,10 +9,11 @@ set -euo pipefail
 database=$1
 writer=$2
 data=$3
-vehicles=400
+vehicles=2500
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tavrine-db-XXXXXX")
 source "$(dirname "$0")/mariadb_server.sh"
+source "$(dirname "$0")/world_database.sh"
 cleanup() {
   stop_mariadb_server
   rm -rf "$work"
@@ -29,29 +30,19 @@ echo "Generated $(wc -l <"$work/expected.tsv") rows into $(basename "$sql")"
 columns="object_id, object_uid, class_name, created_at, last_updated, worldspace, hitpoints"
 
 case $database in
-  sqlite)
-    db=$work/world.sqlite
-    sqlite3 -batch -bail "$db" <"$data/world_objects.sql"
-    sqlite3 -batch -bail "$db" <"$sql"
-    sqlite3 -batch -bail -noheader -separator $'\t' "$db" \
-      "SELECT $columns, printf('%.5f', fuel) FROM world_objects ORDER BY object_id;" \
-      >"$work/actual.tsv"
-    ;;
+  sqlite) target=$work/world.sqlite ;;
   mariadb)
     start_mariadb_server "$work"
-    client=("${mariadb_client[@]}")
-    "${client[@]}" -e "CREATE DATABASE tavrine"
-    "${client[@]}" tavrine <"$data/world_objects.sql"
-    "${client[@]}" tavrine <"$sql"
-    "${client[@]}" -B -N --raw tavrine \
-      -e "SELECT $columns, CAST(fuel AS DECIMAL(10,5)) FROM world_objects ORDER BY object_id" \
-      >"$work/actual.tsv"
+    target=tavrine
     ;;
   *)
     echo "unknown database: $database" >&2
     exit 2
     ;;
 esac
+world_database_create "$database" "$target" "$data"
+world_database_load "$database" "$target" <"$sql"
+world_database_rows "$database" "$target" "$columns" >"$work/actual.tsv"
 
 if ! diff "$work/expected.tsv" "$work/actual.tsv" >"$work/diff.txt"; then
   echo "Rows read back from $database differ from the SQL file:"

@@ -20,6 +20,14 @@ constexpr const char* kLocation = "Error reading configuration data: location ra
 constexpr const char* kOuid = "Error reading configuration data: OUID character range error.";
 constexpr const char* kSlider =
     "Error reading configuration data: Damage/Fuel range slider defaults range.";
+constexpr const char* kStartLines =
+    "Error reading configuration data: SQL_FILE_START_LINES range error.";
+constexpr const char* kStopLines =
+    "Error reading configuration data: SQL_FILE_STOP_LINES range error.";
+constexpr const char* kStatementLines =
+    "Error reading configuration data: SQL_STATEMENT_LINES range error.";
+constexpr const char* kRowsPerStatement =
+    "Error reading configuration data: SQL_ROWS_PER_STATEMENT range error.";
 
 // Everything the window shows, for comparing whole form states.
 struct Snapshot {
@@ -158,6 +166,39 @@ TEST_F(DialogStartTest, InvalidSettingsReportTheFirstFailedCheckOnly) {
       {"scale max 0 over negative min",
        With(With(valid, "SCALE_VALUES_MIN", "-10"), "SCALE_VALUES_MAX", "0"),
        {kSlider, kCannotRun}},
+      // Counts of lines beyond a thousand would keep Build SQL writing for hours.
+      {"start lines 1001", With(valid, "SQL_FILE_START_LINES", "1001"), {kStartLines, kCannotRun}},
+      {"start lines 2147483647",
+       With(valid, "SQL_FILE_START_LINES", "2147483647"),
+       {kStartLines, kCannotRun}},
+      {"stop lines 1001", With(valid, "SQL_FILE_STOP_LINES", "1001"), {kStopLines, kCannotRun}},
+      {"stop lines 2147483647",
+       With(valid, "SQL_FILE_STOP_LINES", "2147483647"),
+       {kStopLines, kCannotRun}},
+      {"statement lines 1001",
+       With(valid, "SQL_STATEMENT_LINES", "1001"),
+       {kStatementLines, kCannotRun}},
+      {"statement lines 2147483647",
+       With(valid, "SQL_STATEMENT_LINES", "2147483647"),
+       {kStatementLines, kCannotRun}},
+      {"statement lines negative",
+       With(valid, "SQL_STATEMENT_LINES", "-1"),
+       {kStatementLines, kCannotRun}},
+      {"rows per statement 0",
+       With(valid, "SQL_ROWS_PER_STATEMENT", "0"),
+       {kRowsPerStatement, kCannotRun}},
+      {"rows per statement negative",
+       With(valid, "SQL_ROWS_PER_STATEMENT", "-1000"),
+       {kRowsPerStatement, kCannotRun}},
+      {"rows per statement not a number",
+       With(valid, "SQL_ROWS_PER_STATEMENT", "many"),
+       {kRowsPerStatement, kCannotRun}},
+      {"rows per statement blank",
+       With(valid, "SQL_ROWS_PER_STATEMENT", "(blank)"),
+       {kRowsPerStatement, kCannotRun}},
+      {"slider and line count wrong",
+       With(With(valid, "SCALE_VALUES_MAX", "0"), "SQL_FILE_STOP_LINES", "5000"),
+       {kSlider, kCannotRun}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -199,6 +240,34 @@ TEST_F(DialogStartTest, OneDigitAndAScaleFromZeroPass) {
   EXPECT_EQ(window_.Text(kObjectUidDigits), "1");
   EXPECT_EQ(Form().objectUidDigits, 1);
   EXPECT_EQ(window_.Slider(kFuelMax).minimum, 0);
+}
+
+// The ends of each SQL layout range pass, and below 1 the framing counts keep meaning no lines.
+TEST_F(DialogStartTest, SqlLayoutWithinItsRangesPasses) {
+  struct Case {
+    const char* key;
+    const char* value;
+    int32_t rowsPerStatement;
+  };
+  const Case cases[] = {
+      {"SQL_FILE_START_LINES", "1000", 0},
+      {"SQL_FILE_START_LINES", "-2147483647", 0},
+      {"SQL_FILE_STOP_LINES", "1000", 0},
+      {"SQL_FILE_STOP_LINES", "0", 0},
+      {"SQL_STATEMENT_LINES", "1000", 0},
+      {"SQL_STATEMENT_LINES", "0", 0},
+      {"SQL_ROWS_PER_STATEMENT", "1", 1},
+      {"SQL_ROWS_PER_STATEMENT", "2147483647", 2147483647},
+      {"SQL_ROWS_PER_STATEMENT", "1000", 1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + c.value);
+    Discard();
+    Start(With(ValidSettings(), c.key, c.value));
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_EQ(Form().rowsPerStatement, c.rowsPerStatement);
+    EXPECT_TRUE(window_.IsControlEnabled(kSelect));
+  }
 }
 
 TEST_F(DialogStartTest, ModeSettingsCheckTheirRadioButtons) {

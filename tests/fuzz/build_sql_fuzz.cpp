@@ -129,12 +129,12 @@ bool Within(float value, float low, float high) {
   return value >= std::fmin(low, high) - slack && value <= std::fmax(low, high) + slack;
 }
 
-void CheckRow(const std::string& line, const FormState& form, bool last) {
+void CheckRow(const std::string& line, const FormState& form, bool endsStatement) {
   const auto columns = SqlRowColumns(line);
   FUZZ_CHECK(columns.has_value() && columns->size() == 12);
   const std::optional<SqlRow> row = ParseSqlRow(line);
   FUZZ_CHECK(row.has_value());
-  FUZZ_CHECK(row->end == (last ? ';' : ','));
+  FUZZ_CHECK(row->end == (endsStatement ? ';' : ','));
   FUZZ_CHECK(row->uid.size() == static_cast<std::size_t>(std::max(form.objectUidDigits, 0)));
   // '[direction,[x,y,0.0]]'
   const std::size_t x = row->placement.find(",[") + 2;
@@ -145,13 +145,28 @@ void CheckRow(const std::string& line, const FormState& form, bool last) {
   FUZZ_CHECK(IsFraction(ParseReal(row->fuel)));
 }
 
+// The opening lines, the rows in statements of the form's size with the statement lines between
+// them, the closing lines.
 void CheckSqlFile(const std::string& bytes, const FormState& form, const ConfigStore& config) {
   const std::vector<std::string> lines = FileLines(bytes);
   const std::size_t opening = std::max(config.GetInt("SQL_FILE_START_LINES", 0), 0);
   const std::size_t closing = std::max(config.GetInt("SQL_FILE_STOP_LINES", 0), 0);
   const auto rows = static_cast<std::size_t>(form.vehicleCount);
-  FUZZ_CHECK(lines.size() == opening + rows + closing);
-  for (std::size_t r = 0; r < rows; ++r) CheckRow(lines[opening + r], form, r + 1 == rows);
+  const auto perStatement = static_cast<std::size_t>(form.rowsPerStatement);
+  const std::size_t between =
+      perStatement > 0 ? std::max(config.GetInt("SQL_STATEMENT_LINES", 0), 0) : 0;
+  const std::size_t statements = perStatement > 0 ? (rows + perStatement - 1) / perStatement : 1;
+  FUZZ_CHECK(lines.size() == opening + rows + (statements - 1) * between + closing);
+  std::size_t next = opening;
+  for (std::size_t r = 0; r < rows; ++r) {
+    if (perStatement > 0 && r > 0 && r % perStatement == 0) {
+      for (std::size_t i = 1; i <= between; ++i, ++next) {
+        FUZZ_CHECK(lines[next] == config.GetText("SQL_STATEMENT_LINE_" + std::to_string(i)));
+      }
+    }
+    const bool endsStatement = r + 1 == rows || (perStatement > 0 && (r + 1) % perStatement == 0);
+    CheckRow(lines[next++], form, endsStatement);
+  }
 }
 
 }  // namespace
@@ -171,7 +186,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   dialog.OnInitDialog();
   const ConfigStore& config = *dialog.Config();
   if (config.GetInt("SQL_FILE_START_LINES", 0) > kMaxFramingLines ||
-      config.GetInt("SQL_FILE_STOP_LINES", 0) > kMaxFramingLines) {
+      config.GetInt("SQL_FILE_STOP_LINES", 0) > kMaxFramingLines ||
+      config.GetInt("SQL_STATEMENT_LINES", 0) > kMaxFramingLines) {
     window.Detach();
     return 0;
   }

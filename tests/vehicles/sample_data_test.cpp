@@ -126,4 +126,16 @@ TEST_F(SampleSettingsTest, SqlLinesFrameAnInsertOfTwelveColumns) {
   EXPECT_EQ(SplitFields(columns, names, false), 12) << columns;
 }
 
+// Every statement after the first opens as the first does, and holds few enough rows for a stock
+// database server.
+TEST_F(SampleSettingsTest, StatementsRepeatTheOpeningInsert) {
+  ConfigStore store(folder.PathOf("Tavrine.defaults"));
+  ASSERT_TRUE(store.DefaultsLoaded());
+  EXPECT_EQ(store.GetInt("SQL_STATEMENT_LINES", 0), 1);
+  EXPECT_EQ(store.GetText("SQL_STATEMENT_LINE_1"), store.GetText("SQL_START_LINE_2"));
+  const int32_t rows = store.GetInt("SQL_ROWS_PER_STATEMENT", 0);
+  EXPECT_GE(rows, 1);
+  EXPECT_LE(rows, 10000);
+}
+
 }  // namespace
