@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "commands/form_rules.h"  // AsShown: how the boxes show reals
+#include "commands/form_rules.h"  // how the boxes show reals and how much of a text they read
 
 class DialogWindow;
 
@@ -16,10 +16,10 @@ class DialogWindow;
 // corrections is driven from here, independent of what the toolkit reports.
 class ControlValues {
  public:
-  // Read capacities in window characters, terminator included.
-  static constexpr int kIntCapacity = 20;
-  static constexpr int kRealCapacity = 40;
-  static constexpr int kTextCapacity = 60;
+  // Read capacities in window characters, terminator included: what the form rules read.
+  static constexpr int kIntCapacity = kWholeNumberCharacters + 1;
+  static constexpr int kRealCapacity = kRealCharacters + 1;
+  static constexpr int kTextCapacity = kOutputFileNameCharacters + 1;
 
   using TextSetHandler = std::function<void(int id)>;
 

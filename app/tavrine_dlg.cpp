@@ -109,7 +109,7 @@ void CTavrineDlg::OnBuildSql() {
   // The title's seed is the spec data's as the build starts: the SELECT's for the first build.
   auto picture = std::make_shared<PlacementCollector>(
       BuildPictureSubject(form_.mapBounds, form_.mapRange, distribution_, specData_,
-                          form_.outputFileName + ".sql", specData_.Seed()));
+                          OutputFilePath("", form_.outputFileName), specData_.Seed()));
   // The window shows the progress and asks the operator whether to go on. While the window
   // keeps itself painted during the build, nothing the operator does reaches the form.
   BuildSqlListener listener;
@@ -129,6 +129,8 @@ void CTavrineDlg::OnBuildSql() {
   if (written) {
     lastBuildPicture_ = std::move(picture);
     window_.EnableControl(ControlId::kShowMap, true);
+    // A map window left open shows this build now, not the one before it.
+    window_.RefreshMapWindow(lastBuildPicture_);
   }
 }
 

@@ -58,10 +58,11 @@ void CTavrineDlg::ResetForm() {
   form_.mapRange = start.mapRange;
   form_.vehicleCount = start.vehicleCount;
   controls_.SetInt(ControlId::kVehicleCount, start.vehicleCount);
-  controls_.SetReal(ControlId::kXMin, start.mapRange.xMin);
-  controls_.SetReal(ControlId::kXMax, start.mapRange.xMax);
-  controls_.SetReal(ControlId::kYMin, start.mapRange.yMin);
-  controls_.SetReal(ControlId::kYMax, start.mapRange.yMax);
+  // The boxes show the bounds themselves; their handlers take them as the starting values read.
+  controls_.SetReal(ControlId::kXMin, form_.mapBounds.xMin);
+  controls_.SetReal(ControlId::kXMax, form_.mapBounds.xMax);
+  controls_.SetReal(ControlId::kYMin, form_.mapBounds.yMin);
+  controls_.SetReal(ControlId::kYMax, form_.mapBounds.yMax);
   EnableControls(kCountAndMapBoxes, false);
 
   // The modes stay as the operator left them; the settings choose them only at start-up.
@@ -80,9 +81,9 @@ void CTavrineDlg::ResetForm() {
   controls_.SetInt(ControlId::kObjectUidDigits, form_.defaultOuidDigits);
   EnableControls(kDatabaseControls, false);
 
-  // The box's handler keeps what the box can hold.
+  // The box shows the whole default name; its handler keeps what the box can hold.
   form_.outputFileName = start.outputFileName;
-  controls_.SetText(ControlId::kOutputFileName, form_.outputFileName);
+  controls_.SetText(ControlId::kOutputFileName, form_.defaultOutputFileName);
   EnableControls(kOutputControls, false);
 
   form_.fuelMinimum = start.fuelMinimum;

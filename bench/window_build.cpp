@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QProgressDialog>
+#include <QSettings>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -58,6 +59,9 @@ void UseOffscreenPlatform() {
 int ChildWindowBuild(int argc, char* argv[], const std::string& directory, int32_t vehicles) {
   UseOffscreenPlatform();
   QApplication application(argc, argv);
+  // The chooser's remembered folder goes into the run's folder, not the user's settings store.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                     QString::fromStdString(directory));
   ReadyWindow ready(directory, vehicles);
   if (!ready.Ready()) return 1;
   timespec cpuStart{}, cpuEnd{};
@@ -75,6 +79,9 @@ int ChildWindowBuild(int argc, char* argv[], const std::string& directory, int32
 int ChildWindowCancel(int argc, char* argv[], const std::string& directory, int32_t vehicles) {
   UseOffscreenPlatform();
   QApplication application(argc, argv);
+  // The chooser's remembered folder goes into the run's folder, not the user's settings store.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                     QString::fromStdString(directory));
   ReadyWindow ready(directory, vehicles);
   if (!ready.Ready()) return 1;
   Clock::time_point shown{}, cancelled{};

@@ -3,12 +3,14 @@
 #include <CLI/CLI.hpp>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <ostream>
 #include <string>
 
 #include "cli/cli_messages.h"
 #include "cli/map_picture.h"
+#include "picture/map_transform.h"
 #include "picture/picture_format.h"
 
 namespace {
@@ -22,7 +24,8 @@ constexpr char kDescription[] =
 
 constexpr char kFooter[] =
     "Exit status: 0 the SQL was written; 1 the settings, the distribution, the spec file or the "
-    "output could not be read or written; 2 a usage error.";
+    "output could not be read or written; 2 a usage error; 130, 143, 129 when SIGINT, SIGTERM "
+    "or SIGHUP stopped the run (nothing of it is left).";
 
 // Reads an option's text with `read`; text that does not read is a usage error naming the form
 // the option wants.
@@ -64,6 +67,10 @@ std::function<std::optional<int32_t>(std::string_view)> ModeNamed(
   };
 }
 
+std::string Text(int32_t value) {
+  return std::to_string(value);
+}
+
 // A file name must name something.
 std::string NotEmpty(const std::string& text) {
   return text.empty() ? "expected a file name, got nothing" : "";
@@ -84,12 +91,15 @@ void AddOptions(CLI::App& app, CliOptions& options, std::optional<int32_t>& vehi
       ->check(NotEmpty)
       ->required();
   AddReadOption(app, "--count", vehicleCount, AtLeast(kFewestVehiclesToBuild),
-                "a whole number of at least 1", "Vehicles to generate (at least 1)")
+                "a whole number of at least " + Text(kFewestVehiclesToBuild),
+                "Vehicles to generate (at least " + Text(kFewestVehiclesToBuild) + ")")
       ->type_name("N")
       ->required();
-  AddReadOption(app, "--map", options.map, ReadMapOption, "XMIN,XMAX,YMIN,YMAX (four numbers)",
-                "Map range to place the vehicles in, within the map bounds of the settings "
-                "(default: the bounds)")
+  AddReadOption(
+      app, "--map", options.map, ReadMapOption,
+      "XMIN,XMAX,YMIN,YMAX (four numbers of at most " + Text(kRealCharacters) + " characters)",
+      "Map range to place the vehicles in, within the map bounds of the settings "
+      "(default: the bounds)")
       ->type_name("XMIN,XMAX,YMIN,YMAX");
 
   AddReadOption(app, "--fuel", options.fuelMode, ModeNamed(kFuelModes), "none, random or full",
@@ -110,7 +120,9 @@ void AddOptions(CLI::App& app, CliOptions& options, std::optional<int32_t>& vehi
       ->type_name("MIN:MAX");
 
   AddReadOption(app, "--start-id", startingObjectId, AtLeast(kLowestStartingObjectId),
-                "a whole number from 1 to 2147483647", "First object ID (default 1)")
+                "a whole number from " + Text(kLowestStartingObjectId) + " to " +
+                    Text(std::numeric_limits<int32_t>::max()),
+                "First object ID (default " + Text(kLowestStartingObjectId) + ")")
       ->type_name("N");
   AddReadOption(app, "--uid-digits", options.objectUidDigits, ReadDecimalOption, "a whole number",
                 "Digits of each object UID, from MIN_OUID_CHARS to MAX_OUID_CHARS (default: "
@@ -139,8 +151,10 @@ void AddOptions(CLI::App& app, CliOptions& options, std::optional<int32_t>& vehi
       ->type_name("\"YYYY-MM-DD HH:MM:SS\"");
 
   app.add_option("--picture", options.picture,
-                 "Also draw the map of the vehicles (1200 x 900) into FILE.png or FILE.svg, "
-                 "after the SQL is written; the picture that the window's Show Map shows")
+                 "Also draw the map of the vehicles (" + Text(PictureSize{}.width) + " x " +
+                     Text(PictureSize{}.height) +
+                     ") into FILE.png or FILE.svg, after the SQL is written; the picture that "
+                     "the window's Show Map shows")
       ->type_name("FILE.png|FILE.svg")
       ->check(CLI::Validator(
           [](const std::string& path) {

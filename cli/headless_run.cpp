@@ -1,15 +1,14 @@
 #include "cli/headless_run.h"
 
 #include <array>
-#include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "cli/cli_messages.h"
 #include "cli/form_from_options.h"
+#include "cli/interrupt_watch.h"
 #include "cli/map_picture.h"
 #include "cli/progress_bar.h"
 #include "cli/run_report.h"
@@ -19,7 +18,7 @@
 #include "commands/form_rules.h"
 #include "commands/select_command.h"
 #include "config/config_store.h"
-#include "config/file_access.h"
+#include "config/line_writer.h"
 #include "config/local_clock.h"
 #include "config/module_directory.h"
 #include "config/path_text.h"
@@ -31,6 +30,13 @@
 #include "vehicles/vehicle_spec_data.h"
 
 namespace {
+
+using namespace CliMessage;
+
+// How often the build asks whether to go on: every row, so that a signal stops it at the next.
+constexpr int32_t kRowsBetweenQuestions = 1;
+// The progress bar needs no more than a look every so many rows.
+constexpr int64_t kRowsBetweenBarUpdates = 1024;
 
 std::string TimeText(const std::tm& time) {
   std::array<char, 64> text{};
@@ -54,137 +60,215 @@ class FixedTimeStamp {
   std::optional<std::tm> time_;
 };
 
-// A private folder for the rows bound for standard output: they are built whole, as a file is,
-// before the first byte goes out. It goes with everything in it.
-class TemporaryFolder {
+// One headless run, step by step, as the window goes: settings, form, SELECT, Build SQL, and
+// the files put in place. Each step returns whether the run goes on; a run that stops has its
+// exit status in status_.
+class HeadlessRun {
  public:
-  TemporaryFolder() : path_(MakeTemporaryFolder("tavrine-cli-").value_or(std::string())) {}
-  ~TemporaryFolder() {
-    if (path_.empty()) return;
-    RemoveFile(RowsPath());
-    RemoveEmptyFolder(path_);
+  HeadlessRun(const CliOptions& options, const RunStreams& streams)
+      : options_(options),
+        streams_(streams),
+        report_(streams.messages, options.verbosity),
+        toStandardOutput_(options.output == kStandardOutput) {}
+
+  int Run() {
+    const bool written = ReadSettings() && TakeOptions() && ChooseOutput() && Select() && Build() &&
+                         DrawPicture() && PutInPlace();
+    return written ? Summarise() : status_;
   }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  bool Made() const { return !path_.empty(); }
-  std::string RowsPath() const { return path_ + "rows.sql"; }
 
  private:
-  std::string path_;
-};
+  const MessageSink& Append() const { return report_.Sink(); }
+  bool Fail() {
+    status_ = report_.Fail();
+    return false;
+  }
+  bool UsageError(std::string_view what) {
+    status_ = ReportUsageError(streams_.messages, what);
+    return false;
+  }
+  // Ends a run that a signal stopped: nothing of it stands, and the status names the signal.
+  bool Interrupted() {
+    report_.Fail();
+    status_ = InterruptWatch::ExitStatusFor(interrupts_.Caught());
+    return false;
+  }
+  std::string OutputName() const {
+    return toStandardOutput_ ? std::string(kStandardOutputName) : outputPath_;
+  }
 
-bool CopyFileTo(const std::string& path, std::ostream& out) {
-  std::ifstream in(NativePath(path), std::ios::binary);
-  if (!in) return false;
-  out << in.rdbuf();
-  out.flush();
-  return static_cast<bool>(out);
-}
+  // The settings beside the executable, as the window reads them, or the file named.
+  bool ReadSettings() {
+    defaultsPath_ =
+        options_.settingsFile.value_or(ModuleDirectory() + std::string(kDefaultsFileName));
+    config_ = std::make_unique<ConfigStore>(defaultsPath_, ConfigStore::WriteBack::kNever);
+    const ConfigLoadReport load = ReportConfigLoad(*config_);
+    for (const std::string& line : load.lines) Append()(line);
+    if (!load.usable || !ReadFormSettings(*config_, settings_, Append())) return Fail();
+    return true;
+  }
+
+  // The form as it starts, with what the options change.
+  bool TakeOptions() {
+    TakeStatementSizeIntoSettings(options_, settings_);
+    values_ = StartingFormValues(settings_);
+    if (const std::optional<std::string> refused =
+            TakeOptionsIntoForm(options_, settings_, values_)) {
+      return UsageError(*refused);
+    }
+    return true;
+  }
+
+  // Where the window writes, unless told otherwise.
+  bool ChooseOutput() {
+    if (toStandardOutput_) return true;
+    if (!options_.output && values_.outputFileName.empty()) return UsageError(kNoOutputName);
+    outputPath_ =
+        options_.output.value_or(OutputFilePath(ModuleDirectory(), values_.outputFileName));
+    return true;
+  }
+
+  // SELECT, with the file named in place of the operator's choice. The spec file lies beside
+  // the settings, as it lies beside the executable for the window.
+  bool Select() {
+    settingsFolder_ = FolderOfPath(defaultsPath_);
+    const FileChooser namedFile = [this](const std::string&, const std::string&) {
+      return options_.distributionFile;
+    };
+    const SelectResult selected = RunSelect(Context(), namedFile, distribution_, specData_);
+    if (!selected.completed) return Fail();
+    commandRandomState_ = selected.commandRandomState;
+    if (options_.seed) {
+      specData_.Reseed(*options_.seed);
+      commandRandomState_ = specData_.Seed();
+    }
+    seed_ = commandRandomState_;
+    return true;
+  }
+
+  // Build SQL into a file that no one sees yet, with a bar on a terminal for builds that take
+  // a while, and the picture collected as the rows go by.
+  bool Build() {
+    timeStamp_.emplace(options_.time ? options_.time : CurrentLocalTime());
+    writer_.emplace(toStandardOutput_ ? LineWriter::Scratch(TemporaryFilesFolder())
+                                      : LineWriter(outputPath_));
+    if (toStandardOutput_ && writer_->Failed()) {
+      Append()(std::string(kErrorMakingTemporaryFile));
+      return Fail();
+    }
+    const BuildSqlForm form = MakeBuildSqlForm(settings_, values_);
+    if (options_.picture) {
+      const std::string fileName = toStandardOutput_
+                                       ? std::string(kStandardOutputName)
+                                       : outputPath_.substr(FolderOfPath(outputPath_).size());
+      picture_.emplace(BuildPictureSubject(settings_.mapBounds, form.mapRange, distribution_,
+                                           specData_, fileName, seed_));
+    }
+    const bool built = RunBuildSqlInto(*writer_, OutputName(), Context(), form, distribution_,
+                                       specData_, commandRandomState_, Listener());
+    if (bar_) bar_->Clear();
+    // A signal after the last row's question finds the file complete: it goes all the same.
+    if (interrupts_.Caught() != 0) return built ? Cancel() : Interrupted();
+    return built || Fail();
+  }
+
+  BuildSqlListener Listener() {
+    BuildSqlListener listener;
+    listener.progressInterval = kRowsBetweenQuestions;
+    if (streams_.messagesOnTerminal && options_.verbosity != Verbosity::kQuiet) {
+      bar_ = std::make_unique<ProgressBar>(streams_.messages, values_.vehicleCount);
+      report_.ShowAlongside(bar_.get());
+    }
+    listener.progress = [this](int64_t rowsWritten, int64_t rowsTotal) {
+      if (bar_ && (rowsWritten % kRowsBetweenBarUpdates == 0 || rowsWritten == rowsTotal)) {
+        bar_->Update(rowsWritten);
+      }
+      return interrupts_.Caught() == 0;
+    };
+    if (picture_) {
+      listener.placed = [this](const VehiclePlacement& placement) { picture_->Add(placement); };
+    }
+    return listener;
+  }
+
+  // The picture's bytes, before anything is put in place, so that a signal meanwhile still
+  // leaves nothing behind. A picture that cannot be drawn leaves the SQL standing.
+  bool DrawPicture() {
+    if (picture_ && !EncodeMapPicture(*picture_, *options_.picture, pictureBytes_, pictureError_)) {
+      picture_.reset();
+    }
+    return interrupts_.Caught() == 0 || Cancel();
+  }
+
+  // Gives up a complete file that a signal stopped before it was put in place.
+  bool Cancel() {
+    writer_->Abandon();
+    Append()(std::string(CommandMessage::kCancelledWritingSql) + OutputName() +
+             std::string(CommandMessage::kNothingWritten));
+    return Interrupted();
+  }
+
+  // The SQL file and the picture take their names together, or the rows go to standard output
+  // and the picture takes its name after them.
+  bool PutInPlace() {
+    if (toStandardOutput_ && !writer_->CopyTo(streams_.rows)) {
+      Append()(std::string(kErrorWritingStandardOutput));
+      return Fail();
+    }
+    const InterruptWatch::Held held;
+    if (!toStandardOutput_ && !writer_->Close()) {
+      ReportSqlFileNotWritten(outputPath_, Append());
+      return Fail();
+    }
+    if (picture_ && !WriteMapPictureBytes(pictureBytes_, *options_.picture, pictureError_)) {
+      picture_.reset();
+    }
+    return true;
+  }
+
+  int Summarise() {
+    std::string summary = std::string(kWrote) + IntToText(values_.vehicleCount) +
+                          std::string(kVehiclesTo) + OutputName() + std::string(kSeed) +
+                          IntToText(seed_);
+    if (timeStamp_->Time()) summary += std::string(kTime) + TimeText(*timeStamp_->Time()) + "\"";
+    report_.Say(summary + ".");
+    if (!options_.picture) return kExitWritten;
+    if (!picture_) {
+      Append()(pictureError_);
+      return report_.Fail();
+    }
+    report_.Say(std::string(kDrewMap) + *options_.picture + ".");
+    return kExitWritten;
+  }
+
+  CommandContext Context() const { return {*config_, settingsFolder_, Append()}; }
+
+  const CliOptions& options_;
+  const RunStreams& streams_;
+  RunReport report_;
+  const InterruptWatch interrupts_;
+  const bool toStandardOutput_;
+  int status_ = kExitFailed;
+  std::string defaultsPath_;
+  std::string settingsFolder_;
+  std::unique_ptr<ConfigStore> config_;
+  FormSettings settings_;
+  FormValues values_;
+  std::string outputPath_;
+  TypeDistribution distribution_;
+  VehicleSpecData specData_;
+  int32_t commandRandomState_ = 0;
+  int32_t seed_ = 0;
+  std::optional<FixedTimeStamp> timeStamp_;
+  std::optional<LineWriter> writer_;
+  std::unique_ptr<ProgressBar> bar_;
+  std::optional<PlacementCollector> picture_;
+  std::string pictureBytes_;
+  std::string pictureError_;
+};
 
 }  // namespace
 
 int RunHeadless(const CliOptions& options, const RunStreams& streams) {
-  using namespace CliMessage;
-  RunReport report(streams.messages, options.verbosity);
-  const MessageSink& append = report.Sink();
-
-  // Settings: those beside the executable, as the window reads them, or the file named.
-  const std::string moduleDirectory = ModuleDirectory();
-  const std::string defaultsPath =
-      options.settingsFile.value_or(moduleDirectory + std::string(kDefaultsFileName));
-  const ConfigStore config(defaultsPath, ConfigStore::WriteBack::kNever);
-  const ConfigLoadReport load = ReportConfigLoad(config);
-  for (const std::string& line : load.lines) append(line);
-  if (!load.usable) return report.Fail();
-  FormSettings settings;
-  if (!ReadFormSettings(config, settings, append)) return report.Fail();
-  TakeStatementSizeIntoSettings(options, settings);
-
-  FormValues values = StartingFormValues(settings);
-  if (const std::optional<std::string> refused = TakeOptionsIntoForm(options, settings, values)) {
-    return ReportUsageError(streams.messages, *refused);
-  }
-  const bool toStandardOutput = options.output == kStandardOutput;
-  if (!options.output && values.outputFileName.empty()) {
-    return ReportUsageError(streams.messages, kNoOutputName);
-  }
-  // Where the window writes, unless told otherwise.
-  const std::string outputPath =
-      options.output.value_or(moduleDirectory + values.outputFileName + ".sql");
-
-  // SELECT, with the file named in place of the operator's choice. The spec file lies beside
-  // the settings, as it lies beside the executable for the window.
-  const std::string settingsFolder = FolderOfPath(defaultsPath);
-  const CommandContext context{config, settingsFolder, append};
-  const FileChooser namedFile = [&options](const std::string&, const std::string&) {
-    return options.distributionFile;
-  };
-  TypeDistribution distribution;
-  VehicleSpecData specData;
-  const SelectResult selected = RunSelect(context, namedFile, distribution, specData);
-  if (!selected.completed) return report.Fail();
-  int32_t commandRandomState = selected.commandRandomState;
-  if (options.seed) {
-    specData.Reseed(*options.seed);
-    commandRandomState = specData.Seed();
-  }
-  const int32_t seed = commandRandomState;
-
-  // Build SQL, with a bar on a terminal for builds that take a while.
-  const FixedTimeStamp timeStamp(options.time ? options.time : CurrentLocalTime());
-  std::unique_ptr<ProgressBar> bar;
-  BuildSqlListener listener;
-  if (streams.messagesOnTerminal && options.verbosity != Verbosity::kQuiet) {
-    bar = std::make_unique<ProgressBar>(streams.messages, values.vehicleCount);
-    report.ShowAlongside(bar.get());
-    listener.progress = [&bar](int64_t rowsWritten, int64_t) {
-      bar->Update(rowsWritten);
-      return true;
-    };
-  }
-  const BuildSqlForm form = MakeBuildSqlForm(settings, values);
-  // The picture is collected as the rows go by, in memory that does not grow with their number.
-  std::optional<PlacementCollector> picture;
-  if (options.picture) {
-    const std::string fileName = toStandardOutput
-                                     ? std::string(kStandardOutputName)
-                                     : outputPath.substr(FolderOfPath(outputPath).size());
-    picture.emplace(BuildPictureSubject(settings.mapBounds, form.mapRange, distribution, specData,
-                                        fileName, seed));
-    listener.placed = [&picture](const VehiclePlacement& placement) { picture->Add(placement); };
-  }
-  std::optional<TemporaryFolder> rowsFolder;
-  if (toStandardOutput) {
-    rowsFolder.emplace();
-    if (!rowsFolder->Made()) {
-      append(std::string(kErrorMakingTemporaryFile));
-      return report.Fail();
-    }
-  }
-  const std::string writtenPath = rowsFolder ? rowsFolder->RowsPath() : outputPath;
-  const bool written = RunBuildSqlInto(writtenPath, context, form, distribution, specData,
-                                       commandRandomState, listener);
-  if (bar) bar->Clear();
-  if (!written) return report.Fail();
-  if (toStandardOutput && !CopyFileTo(writtenPath, streams.rows)) {
-    append(std::string(kErrorWritingStandardOutput));
-    return report.Fail();
-  }
-
-  std::string summary = std::string(kWrote) + IntToText(values.vehicleCount) +
-                        std::string(kVehiclesTo) +
-                        (toStandardOutput ? std::string(kStandardOutputName) : outputPath) +
-                        std::string(kSeed) + IntToText(seed);
-  if (timeStamp.Time()) summary += std::string(kTime) + TimeText(*timeStamp.Time()) + "\"";
-  report.Say(summary + ".");
-
-  if (picture) {
-    std::string errorText;
-    if (!WriteMapPicture(*picture, *options.picture, errorText)) {
-      append(errorText);
-      return report.Fail();
-    }
-    report.Say(std::string(kDrewMap) + *options.picture + ".");
-  }
-  return kExitWritten;
+  return HeadlessRun(options, streams).Run();
 }

@@ -6,9 +6,14 @@ bool MapPictureAvailable() {
   return true;
 }
 
-bool WriteMapPicture(const PlacementCollector& collector, const std::string& path,
-                     std::string& errorText) {
-  return WritePicture(collector, PictureSize{}, MapView{}, path, errorText);
+bool EncodeMapPicture(const PlacementCollector& collector, const std::string& path,
+                      std::string& bytes, std::string& errorText) {
+  return EncodePicture(collector, PictureSize{}, MapView{}, path, bytes, errorText);
+}
+
+bool WriteMapPictureBytes(const std::string& bytes, const std::string& path,
+                          std::string& errorText) {
+  return WritePictureBytes(bytes, path, errorText);
 }
 
 void ReleaseMapPictureCaches() {

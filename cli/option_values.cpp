@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/form_rules.h"
 #include "config/number_text.h"
 
 namespace {
@@ -57,6 +58,8 @@ std::optional<MapRange> ReadMapOption(std::string_view text) {
   if (parts.size() != 4) return std::nullopt;
   std::optional<float> values[4];
   for (std::size_t i = 0; i < 4; ++i) {
+    // The map boxes read no more than this; the window would cut a longer number.
+    if (parts[i].size() > static_cast<std::size_t>(kRealCharacters)) return std::nullopt;
     values[i] = ReadRealOption(parts[i]);
     if (!values[i]) return std::nullopt;
   }

@@ -18,7 +18,7 @@ std::optional<int32_t> ReadDecimalOption(std::string_view text);
 // exponent with e, E, d or D), with the value the form gives it; nothing else, and finite.
 std::optional<float> ReadRealOption(std::string_view text);
 
-// "XMIN,XMAX,YMIN,YMAX".
+// "XMIN,XMAX,YMIN,YMAX", each no longer than the form's map boxes read.
 std::optional<MapRange> ReadMapOption(std::string_view text);
 
 struct ValueRange {

@@ -24,7 +24,7 @@ using namespace CommandMessage;
 // key; a missing numbered key gives an empty line.
 void WriteFramingLines(LineWriter& writer, const ConfigStore& config, std::string_view countKey,
                        std::string_view lineKeyPrefix) {
-  const int32_t lineCount = config.GetInt(countKey, -999909);
+  const int32_t lineCount = config.GetInt(countKey, kMissingWholeNumber);
   // Counted in 64 bits so that a count of 2147483647 ends without overflow.
   for (int64_t line = 1; line <= lineCount; ++line) {
     writer.WriteLine(config.GetText(std::string(lineKeyPrefix) + IntToText(line)));
@@ -223,20 +223,15 @@ class ProgressGate {
 
 }  // namespace
 
-bool RunBuildSql(const CommandContext& context, const BuildSqlForm& form,
-                 const TypeDistribution& distribution, VehicleSpecData& specData,
-                 int32_t& commandRandomState, const BuildSqlListener& listener) {
-  return RunBuildSqlInto(context.moduleDirectory + form.outputFileName + ".sql", context, form,
-                         distribution, specData, commandRandomState, listener);
-}
+namespace {
 
-bool RunBuildSqlInto(const std::string& outputPath, const CommandContext& context,
-                     const BuildSqlForm& form, const TypeDistribution& distribution,
-                     VehicleSpecData& specData, int32_t& commandRandomState,
-                     const BuildSqlListener& listener) {
+// Writes the whole file and flushes it to the disk, without putting it in place. False, with
+// its one message, when the file could not be written or the listener stopped the build.
+bool WriteSqlFile(LineWriter& writer, const std::string& outputName, const CommandContext& context,
+                  const BuildSqlForm& form, const TypeDistribution& distribution,
+                  VehicleSpecData& specData, int32_t& commandRandomState,
+                  const BuildSqlListener& listener) {
   const MessageSink& append = context.appendMessage;
-  LineWriter writer(outputPath);
-
   WriteFramingLines(writer, context.config, "SQL_FILE_START_LINES", "SQL_START_LINE_");
 
   // The damage range first: the row builder's damage lists are drawn within it.
@@ -259,16 +254,57 @@ bool RunBuildSqlInto(const std::string& outputPath, const CommandContext& contex
   }
   if (!goOn) {
     writer.Abandon();
-    append(std::string(kCancelledWritingSql) + outputPath + std::string(kNothingWritten));
+    append(std::string(kCancelledWritingSql) + outputName + std::string(kNothingWritten));
     return false;
   }
 
   WriteFramingLines(writer, context.config, "SQL_FILE_STOP_LINES", "SQL_STOP_LINE_");
-
-  if (!writer.Close()) {
-    append(std::string(kErrorWritingSql) + outputPath + std::string(kNothingWritten));
+  if (!writer.Finish()) {
+    ReportSqlFileNotWritten(outputName, append);
     return false;
   }
+  return true;
+}
+
+void ReportSpawned(const BuildSqlForm& form, const MessageSink& append) {
   append(std::string(kSpawned) + IntToText(form.vehicleCount) + std::string(kVehiclesSpawned));
+}
+
+}  // namespace
+
+std::string OutputFilePath(const std::string& folder, const std::string& outputFileName) {
+  return folder + outputFileName + ".sql";
+}
+
+void ReportSqlFileNotWritten(const std::string& outputName, const MessageSink& appendMessage) {
+  appendMessage(std::string(kErrorWritingSql) + outputName + std::string(kNothingWritten));
+}
+
+bool RunBuildSql(const CommandContext& context, const BuildSqlForm& form,
+                 const TypeDistribution& distribution, VehicleSpecData& specData,
+                 int32_t& commandRandomState, const BuildSqlListener& listener) {
+  const std::string outputPath = OutputFilePath(context.moduleDirectory, form.outputFileName);
+  LineWriter writer(outputPath);
+  if (!WriteSqlFile(writer, outputPath, context, form, distribution, specData, commandRandomState,
+                    listener)) {
+    return false;
+  }
+  if (!writer.Close()) {
+    ReportSqlFileNotWritten(outputPath, context.appendMessage);
+    return false;
+  }
+  ReportSpawned(form, context.appendMessage);
+  return true;
+}
+
+bool RunBuildSqlInto(LineWriter& writer, const std::string& outputName,
+                     const CommandContext& context, const BuildSqlForm& form,
+                     const TypeDistribution& distribution, VehicleSpecData& specData,
+                     int32_t& commandRandomState, const BuildSqlListener& listener) {
+  if (!WriteSqlFile(writer, outputName, context, form, distribution, specData, commandRandomState,
+                    listener)) {
+    return false;
+  }
+  ReportSpawned(form, context.appendMessage);
   return true;
 }

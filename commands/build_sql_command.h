@@ -8,6 +8,7 @@
 #include "commands/row_builders.h"
 #include "vehicles/vehicle_placement.h"
 
+class LineWriter;
 class TypeDistribution;
 class VehicleSpecData;
 
@@ -46,6 +47,10 @@ struct BuildSqlListener {
   std::function<void(const VehiclePlacement& placement)> placed;
 };
 
+// Where Build SQL writes the file that the form names: the folder (ending in "/", or empty for
+// the current folder), the name, and ".sql", always appended.
+std::string OutputFilePath(const std::string& folder, const std::string& outputFileName);
+
 // Writes <module directory><output file name>.sql: the opening lines of the settings, one row
 // per vehicle (with the statement lines between statements), the closing lines; reports every
 // row. Returns false, with one message and no "Spawned" line, when the file could not be written
@@ -55,9 +60,13 @@ struct BuildSqlListener {
 bool RunBuildSql(const CommandContext& context, const BuildSqlForm& form,
                  const TypeDistribution& distribution, VehicleSpecData& specData,
                  int32_t& commandRandomState, const BuildSqlListener& listener = {});
-// As RunBuildSql, into `outputPath` rather than the file that the form names: a headless run
-// chooses its own.
-bool RunBuildSqlInto(const std::string& outputPath, const CommandContext& context,
-                     const BuildSqlForm& form, const TypeDistribution& distribution,
-                     VehicleSpecData& specData, int32_t& commandRandomState,
-                     const BuildSqlListener& listener = {});
+// As RunBuildSql, into `writer` rather than the file that the form names, and without putting
+// the file in place: the file is complete and on the disk, and the caller closes the writer (a
+// headless run puts its files in place together, or copies the rows elsewhere). `outputName`
+// names the output in the messages.
+bool RunBuildSqlInto(LineWriter& writer, const std::string& outputName,
+                     const CommandContext& context, const BuildSqlForm& form,
+                     const TypeDistribution& distribution, VehicleSpecData& specData,
+                     int32_t& commandRandomState, const BuildSqlListener& listener = {});
+// The line of a finished file that could not be put in place.
+void ReportSqlFileNotWritten(const std::string& outputName, const MessageSink& appendMessage);

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 class ConfigStore;
+
+// What a whole-number setting reads as when its key is missing: a value no setting means, so
+// that a count of lines or a limit left out is seen as such.
+inline constexpr int32_t kMissingWholeNumber = -999909;
 
 // Where a command's reports go: one call per line of the message list.
 using MessageSink = std::function<void(const std::string& line)>;

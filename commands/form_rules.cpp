@@ -15,7 +15,6 @@ namespace {
 using namespace CommandMessage;
 
 constexpr float kMissingBound = -990999.0f;
-constexpr int32_t kMissingInt = -999909;
 
 int32_t FuelModeFromSetting(const std::string& text) {
   if (text == "EMPTY") return kFuelNone;
@@ -44,7 +43,7 @@ bool FailSettingRange(const MessageSink& appendMessage, std::string_view key) {
 bool ReadSqlLayout(const ConfigStore& config, FormSettings& settings,
                    const MessageSink& appendMessage) {
   for (std::string_view key : {"SQL_FILE_START_LINES", "SQL_FILE_STOP_LINES"}) {
-    if (config.GetInt(key, kMissingInt) > kMostSqlLines) {
+    if (config.GetInt(key, kMissingWholeNumber) > kMostSqlLines) {
       return FailSettingRange(appendMessage, key);
     }
   }
@@ -78,9 +77,9 @@ bool ReadFormSettings(const ConfigStore& config, FormSettings& settings,
     return FailSettings(appendMessage, kLocationRange);
   }
 
-  settings.minOuidChars = config.GetInt("MIN_OUID_CHARS", kMissingInt);
-  settings.maxOuidChars = config.GetInt("MAX_OUID_CHARS", kMissingInt);
-  settings.defaultOuidDigits = config.GetInt("DEFAULT_OUID_DIGITS", kMissingInt);
+  settings.minOuidChars = config.GetInt("MIN_OUID_CHARS", kMissingWholeNumber);
+  settings.maxOuidChars = config.GetInt("MAX_OUID_CHARS", kMissingWholeNumber);
+  settings.defaultOuidDigits = config.GetInt("DEFAULT_OUID_DIGITS", kMissingWholeNumber);
   // With no digit at all every object UID would be empty text, which no database loads.
   if (settings.minOuidChars < 1 || settings.maxOuidChars < settings.minOuidChars ||
       settings.defaultOuidDigits < settings.minOuidChars ||
@@ -91,8 +90,8 @@ bool ReadFormSettings(const ConfigStore& config, FormSettings& settings,
   settings.startingFuelMode = FuelModeFromSetting(config.GetText("DEFAULT_VEHICLE_FUEL"));
   settings.startingDamageMode = DamageModeFromSetting(config.GetText("DEFAULT_VEHICLE_DAMAGE"));
 
-  settings.scaleValuesMin = config.GetInt("SCALE_VALUES_MIN", kMissingInt);
-  settings.scaleValuesMax = config.GetInt("SCALE_VALUES_MAX", kMissingInt);
+  settings.scaleValuesMin = config.GetInt("SCALE_VALUES_MIN", kMissingWholeNumber);
+  settings.scaleValuesMax = config.GetInt("SCALE_VALUES_MAX", kMissingWholeNumber);
   // The slider values become fuel and damage fractions, which cannot be negative.
   if (settings.scaleValuesMin < 0 || settings.scaleValuesMax <= settings.scaleValuesMin) {
     return FailSettings(appendMessage, kSliderRange);
@@ -104,6 +103,15 @@ bool ReadFormSettings(const ConfigStore& config, FormSettings& settings,
 
 float AsShown(float value) {
   return ParseReal(RealToText(value, kShownDecimals));
+}
+
+float AsReadBack(float value) {
+  const std::string shown = RealToText(value, kShownDecimals);
+  return ParseReal(std::string_view(shown).substr(0, kRealCharacters));
+}
+
+std::string OutputFileNameAsHeld(const std::string& name) {
+  return name.substr(0, kOutputFileNameCharacters);
 }
 
 ValueLimits<float> MapAxisLimits(float lowerBound, float upperBound) {
@@ -135,14 +143,16 @@ int32_t SliderValue(const FormSettings& settings, int32_t position) {
 FormValues StartingFormValues(const FormSettings& settings) {
   FormValues values;
   values.vehicleCount = 0;
-  values.mapRange = settings.mapBounds;
+  const MapRange& bounds = settings.mapBounds;
+  values.mapRange = {AsReadBack(bounds.xMin), AsReadBack(bounds.xMax), AsReadBack(bounds.yMin),
+                     AsReadBack(bounds.yMax)};
   values.objectUidDigits = HeldObjectUidDigits(settings, settings.defaultOuidDigits);
   values.fuelMinimum = settings.scaleValuesMin;
   values.fuelMaximum = settings.scaleValuesMax;
   values.damageMinimum = settings.scaleValuesMin;
   values.damageMaximum = settings.scaleValuesMax;
   values.startingObjectId = kLowestStartingObjectId;
-  values.outputFileName = settings.defaultOutputFileName;
+  values.outputFileName = OutputFileNameAsHeld(settings.defaultOutputFileName);
   values.fuelMode = settings.startingFuelMode;
   values.damageMode = settings.startingDamageMode;
   return values;

@@ -65,6 +65,17 @@ inline constexpr int32_t kShownDecimals = 4;
 // The value of a float as the form shows it: read back from its four-decimal text.
 float AsShown(float value);
 
+// How many characters of a box's text the form reads: a whole number, a real, the output file
+// name. A longer text counts only with its first characters.
+inline constexpr int32_t kWholeNumberCharacters = 19;
+inline constexpr int32_t kRealCharacters = 39;
+inline constexpr int32_t kOutputFileNameCharacters = 59;
+// The value that a box set to `value` gives back: its four-decimal text, read as far as the box
+// reads. The map range starts from the bounds so read.
+float AsReadBack(float value);
+// The output file name as its box holds it: the first kOutputFileNameCharacters characters.
+std::string OutputFileNameAsHeld(const std::string& name);
+
 template <typename T>
 struct ValueLimits {
   T lowest;
@@ -88,8 +99,9 @@ ValueLimits<int32_t> SliderScale(const FormSettings& settings);
 // 32-bit range would overflow the difference; the value then stops at the nearest one that fits.
 int32_t SliderValue(const FormSettings& settings, int32_t position);
 
-// What the form starts with. The window takes the modes from here only once, when it starts: its
-// resets keep the modes that the operator chose last.
+// What the form starts with: the map range and the output file name as their boxes give them
+// back after the reset has set them from the settings. The window takes the modes from here only
+// once, when it starts: its resets keep the modes that the operator chose last.
 FormValues StartingFormValues(const FormSettings& settings);
 
 // The form as Build SQL reads it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 #include "config/file_access.h"
@@ -9,6 +10,8 @@
 namespace {
 
 constexpr std::size_t kChunkSize = 64 * 1024;
+// Windows editors begin a UTF-8 file with these three bytes; they are no part of its first line.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
@@ -19,6 +22,7 @@ LineReader::LineReader(std::string path) : path_(std::move(path)) {
     // The reader buffers itself; stdio's buffer would only copy everything once more.
     std::setvbuf(stream_, nullptr, _IONBF, 0);
     chunk_.resize(kChunkSize);
+    SkipByteOrderMark();
     const RawRead check = ReadRawLine(currentLine_);
     currentLine_.clear();
     opened_ = check.tookCharacters && !check.tooLong;
@@ -26,6 +30,7 @@ LineReader::LineReader(std::string path) : path_(std::move(path)) {
   // Back to the first line; an end of file met by the check stays met.
   if (opened_ && std::fseek(stream_, 0, SEEK_SET) == 0) {
     chunkPos_ = chunkEnd_ = 0;
+    SkipByteOrderMark();
     return;
   }
   opened_ = false;
@@ -44,6 +49,12 @@ bool LineReader::Refill() {
   chunkEnd_ = std::fread(chunk_.data(), 1, chunk_.size(), stream_);
   // A read error ends the file as well: the loops of the callers must come to an end.
   return chunkEnd_ > 0;
+}
+
+void LineReader::SkipByteOrderMark() {
+  if (!Refill()) return;
+  const std::string_view start(chunk_.data(), chunkEnd_);
+  if (start.substr(0, kByteOrderMark.size()) == kByteOrderMark) chunkPos_ = kByteOrderMark.size();
 }
 
 LineReader::RawRead LineReader::ReadRawLine(std::string& line) {

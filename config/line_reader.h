@@ -7,7 +7,8 @@
 #include <vector>
 
 // Hands out the lines of a text file one at a time, passing over empty lines and lines that
-// begin with "//". A CR right before the LF belongs to the line end.
+// begin with "//". A CR right before the LF belongs to the line end. A UTF-8 byte-order mark at
+// the start of the file is passed over too, as the Windows editors that write it intend.
 //
 // A line longer than kMaxLineLength after the first line keeps its first kMaxLineLength
 // characters; the rest of it up to its line end is skipped and reading goes on with the next
@@ -46,6 +47,8 @@ class LineReader {
   // Reads one line into `line` (at most kMaxLineLength characters kept, cut at a zero
   // character); reaching the end of the file sets atEnd_.
   RawRead ReadRawLine(std::string& line);
+  // Passes over a byte-order mark at the start of the file, if there is one.
+  void SkipByteOrderMark();
   // Makes more of the file available in chunk_; false at the end of the file or on an error.
   bool Refill();
 

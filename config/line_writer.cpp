@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "config/file_access.h"
-
 namespace {
 
 // Lines collect in memory and reach the file in blocks of about this size.
@@ -12,20 +10,38 @@ constexpr std::size_t kBlockSize = 256 * 1024;
 }  // namespace
 
 LineWriter::LineWriter(std::string path) : path_(std::move(path)) {
-  pending_ = CreatePendingFile(path_);
-  failed_ = pending_.stream == nullptr;
-  if (!failed_) {
-    std::setvbuf(pending_.stream, nullptr, _IONBF, 0);  // the writer buffers itself
-    buffer_.reserve(kBlockSize + 4096);
-  }
+  failed_ = !CreatePendingFile(path_, file_);
+  if (!failed_) buffer_.reserve(kBlockSize + 4096);
+}
+
+LineWriter LineWriter::Scratch(const std::string& folder) {
+  LineWriter writer;
+  writer.scratch_ = true;
+  writer.failed_ = !CreateScratchFile(folder, writer.file_);
+  if (!writer.failed_) writer.buffer_.reserve(kBlockSize + 4096);
+  return writer;
+}
+
+LineWriter::LineWriter(LineWriter&& other) noexcept
+    : path_(std::move(other.path_)),
+      scratch_(other.scratch_),
+      file_(std::exchange(other.file_, PendingFile{})),
+      buffer_(std::move(other.buffer_)),
+      failed_(other.failed_),
+      finished_(other.finished_),
+      finishResult_(other.finishResult_),
+      closed_(other.closed_),
+      result_(other.result_) {
+  other.closed_ = true;
 }
 
 LineWriter::~LineWriter() {
   Close();
+  if (scratch_) DiscardPendingFile(file_);
 }
 
 void LineWriter::WriteLine(std::string_view text) {
-  if (failed_ || closed_) {
+  if (failed_ || finished_) {
     return;  // nothing more can reach the target; do not pile the lines up in memory
   }
   // Every LF in the text becomes a line end of its own, written as CR LF.
@@ -42,7 +58,7 @@ void LineWriter::WriteLine(std::string_view text) {
 }
 
 void LineWriter::WriteBytes(std::string_view bytes) {
-  if (failed_ || closed_) {
+  if (failed_ || finished_) {
     return;
   }
   buffer_.append(bytes);
@@ -52,32 +68,53 @@ void LineWriter::WriteBytes(std::string_view bytes) {
 }
 
 void LineWriter::Flush() {
-  if (!failed_ && !buffer_.empty() &&
-      std::fwrite(buffer_.data(), 1, buffer_.size(), pending_.stream) != buffer_.size()) {
+  if (!failed_ && !buffer_.empty() && !WritePendingBytes(file_, buffer_.data(), buffer_.size())) {
     failed_ = true;
   }
   buffer_.clear();
+}
+
+void LineWriter::Discard() {
+  DiscardPendingFile(file_);
 }
 
 void LineWriter::Abandon() {
   if (closed_) {
     return;
   }
-  closed_ = true;
+  closed_ = finished_ = true;
   buffer_.clear();
-  DiscardPendingFile(pending_);
-  result_ = false;
+  Discard();
+  result_ = finishResult_ = false;
+}
+
+bool LineWriter::Finish() {
+  if (finished_) {
+    return finishResult_;
+  }
+  finished_ = true;
+  Flush();
+  // The data must be on the disk before the file takes its name, or a crash could still leave
+  // an empty file behind.
+  finishResult_ = !failed_ && SyncPendingFile(file_);
+  if (!finishResult_) Discard();
+  return finishResult_;
 }
 
 bool LineWriter::Close() {
   if (closed_) {
     return result_;
   }
+  const bool finished = Finish();
   closed_ = true;
-  Flush();
-  if (failed_) {
-    DiscardPendingFile(pending_);
+  if (scratch_) return result_ = finished;
+  if (!finished || !PutPendingFileInPlace(file_, path_)) {
+    Discard();
     return result_ = false;
   }
-  return result_ = CommitPendingFile(pending_, path_);
+  return result_ = true;
+}
+
+bool LineWriter::CopyTo(std::ostream& out) const {
+  return finished_ && finishResult_ && CopyPendingFile(file_, out);
 }

@@ -1,22 +1,29 @@
 #pragma once
 
-#include <cstdio>
+#include <ostream>
 #include <string>
 #include <string_view>
 
-#include "config/file_access.h"
+#include "config/pending_file.h"
 
-// Writes a text file line by line, every line ending in CR LF. The lines go to a temporary file
-// beside the target; only a Close() that wrote and closed everything without error renames it
-// over the target, so no half-written file ever stands at the target path and a failed write
-// leaves an earlier file of that name untouched.
+// Writes a text file line by line, every line ending in CR LF. The lines go to a file that has
+// no name (or a temporary one beside the target, where the file system cannot do without) until
+// Close() has written and flushed everything without error; only then does it take the target's
+// name, replacing an earlier file at once. So no half-written file ever stands at the target
+// path, a failed or stopped write leaves an earlier file untouched, and a process that ends
+// early leaves nothing behind.
 class LineWriter {
  public:
   explicit LineWriter(std::string path);
+  // A file that is never put anywhere: it lives in `folder` without a name, to be copied out
+  // with CopyTo after Finish(), and goes when the writer does.
+  static LineWriter Scratch(const std::string& folder);
   // Closes the file if it is still open (see Close).
   ~LineWriter();
   LineWriter(const LineWriter&) = delete;
   LineWriter& operator=(const LineWriter&) = delete;
+  LineWriter(LineWriter&& other) noexcept;
+  LineWriter& operator=(LineWriter&&) = delete;
 
   void WriteLine(std::string_view text);
   // True once a write has failed: no further line can reach the target, and Close() will fail.
@@ -24,22 +31,35 @@ class LineWriter {
   // Bytes exactly as given, no line end added or converted: for files that are not text (a
   // picture) that must reach their path whole or not at all, just as the lines do.
   void WriteBytes(std::string_view bytes);
-  // True when every line reached the target path; on any failure the temporary file is removed
-  // and the target is left as it was. A second call returns the first call's result.
+  // Writes out and flushes to the disk everything written so far; the file is complete but not
+  // yet in place. False when some line did not arrive. A second call returns the first result.
+  bool Finish();
+  // Finish(), then puts the file in place. True when every line reached the target path; on any
+  // failure the file goes and the target is left as it was. A second call returns the first
+  // call's result. A scratch file is only finished.
   bool Close();
-  // Gives the write up: the temporary file goes, the target stays as it was, and Close()
-  // returns false. Does nothing once Close() has run.
+  // Gives the write up: the file goes, the target stays as it was, and Close() returns false.
+  // Does nothing once Close() has run.
   void Abandon();
+  // Copies a finished file, from its start, to `out`; false when it cannot be read or `out`
+  // fails.
+  bool CopyTo(std::ostream& out) const;
   const std::string& Path() const { return path_; }
 
  private:
-  // Hands the buffered lines to the temporary file; a failure marks the whole write failed.
+  LineWriter() = default;
+  // Hands the buffered lines to the file; a failure marks the whole write failed.
   void Flush();
+  // Ends a failed write: the file goes, the target stays as it was.
+  void Discard();
 
   std::string path_;
-  PendingFile pending_;
+  bool scratch_ = false;
+  PendingFile file_;
   std::string buffer_;
   bool failed_ = false;
+  bool finished_ = false;
+  bool finishResult_ = false;
   bool closed_ = false;
   bool result_ = false;
 };

@@ -1,16 +1,14 @@
 #include <stdlib.h>
-#include <unistd.h>
 
 #include "config/temporary_folder.h"
 
-std::optional<std::string> MakeTemporaryFolder(std::string_view prefix) {
+std::string TemporaryFilesFolder() {
   const char* base = std::getenv("TMPDIR");
-  std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/" +
-                        std::string(prefix) + "XXXXXX";
-  if (mkdtemp(pattern.data()) == nullptr) return std::nullopt;
-  return pattern + "/";
+  return base != nullptr && *base != '\0' ? base : "/tmp";
 }
 
-bool RemoveEmptyFolder(const std::string& path) {
-  return rmdir(path.c_str()) == 0;
+std::optional<std::string> MakeTemporaryFolder(std::string_view prefix) {
+  std::string pattern = TemporaryFilesFolder() + "/" + std::string(prefix) + "XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr) return std::nullopt;
+  return pattern + "/";
 }

@@ -11,11 +11,15 @@ constexpr int kNameAttempts = 100;
 
 }  // namespace
 
+std::string TemporaryFilesFolder() {
+  std::array<wchar_t, MAX_PATH + 1> folder{};
+  const DWORD length = GetTempPathW(static_cast<DWORD>(folder.size()), folder.data());
+  if (length == 0 || length >= folder.size()) return ".\\";
+  return Utf8FromWide(std::wstring_view(folder.data(), length));
+}
+
 std::optional<std::string> MakeTemporaryFolder(std::string_view prefix) {
-  std::array<wchar_t, MAX_PATH + 1> base{};
-  const DWORD length = GetTempPathW(static_cast<DWORD>(base.size()), base.data());
-  if (length == 0 || length >= base.size()) return std::nullopt;
-  const std::string folder = Utf8FromWide(std::wstring_view(base.data(), length));
+  const std::string folder = TemporaryFilesFolder();
   // CreateDirectoryW fails on a name that exists, so a folder it makes is this process's alone.
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     const std::string path = folder + std::string(prefix) + std::to_string(GetCurrentProcessId()) +
@@ -25,8 +29,4 @@ std::optional<std::string> MakeTemporaryFolder(std::string_view prefix) {
     if (GetLastError() != ERROR_ALREADY_EXISTS) break;
   }
   return std::nullopt;
-}
-
-bool RemoveEmptyFolder(const std::string& path) {
-  return RemoveDirectoryW(WideFromUtf8(path).c_str()) != 0;
 }

@@ -75,14 +75,13 @@ std::vector<uint32_t> RenderPixels(const PlacementCollector& collector, PictureS
   return pixels;
 }
 
-bool WritePicture(const PlacementCollector& collector, PictureSize size, const MapView& view,
-                  const std::string& path, std::string& errorText) {
+bool EncodePicture(const PlacementCollector& collector, PictureSize size, const MapView& view,
+                   const std::string& path, std::string& bytes, std::string& errorText) {
   const std::optional<PictureFormat> format = PictureFormatOf(path);
   if (!format) {
     errorText = "A picture file name must end in .png or .svg: " + path;
     return false;
   }
-  std::string bytes;
   const bool encoded =
       ValidSize(size) && (*format == PictureFormat::kPng ? EncodePng(collector, size, view, bytes)
                                                          : EncodeSvg(collector, size, view, bytes));
@@ -90,6 +89,10 @@ bool WritePicture(const PlacementCollector& collector, PictureSize size, const M
     errorText = "Cannot draw the picture for " + path;
     return false;
   }
+  return true;
+}
+
+bool WritePictureBytes(const std::string& bytes, const std::string& path, std::string& errorText) {
   LineWriter writer(path);
   writer.WriteBytes(bytes);
   if (!writer.Close()) {
@@ -97,4 +100,11 @@ bool WritePicture(const PlacementCollector& collector, PictureSize size, const M
     return false;
   }
   return true;
+}
+
+bool WritePicture(const PlacementCollector& collector, PictureSize size, const MapView& view,
+                  const std::string& path, std::string& errorText) {
+  std::string bytes;
+  return EncodePicture(collector, size, view, path, bytes, errorText) &&
+         WritePictureBytes(bytes, path, errorText);
 }

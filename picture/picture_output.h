@@ -22,6 +22,13 @@ bool RenderIntoPixels(const PlacementCollector& collector, PictureSize size, con
 std::vector<uint32_t> RenderPixels(const PlacementCollector& collector, PictureSize size,
                                    const MapView& view = {});
 
+// The bytes of the picture file, PNG or SVG as the path's extension says; on failure errorText
+// says why.
+bool EncodePicture(const PlacementCollector& collector, PictureSize size, const MapView& view,
+                   const std::string& path, std::string& bytes, std::string& errorText);
+// Writes encoded picture bytes to `path`, whole or not at all.
+bool WritePictureBytes(const std::string& bytes, const std::string& path, std::string& errorText);
+
 // Writes the picture as PNG or SVG, as the path's extension says. The file appears only when it
 // was written whole; an earlier file of that name is replaced only then. On failure errorText
 // says why.

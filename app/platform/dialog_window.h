@@ -67,12 +67,17 @@ class DialogWindow {
   virtual void EndProgress() = 0;
 
   // The modal open-file chooser. `filter` is "description|pattern|...||"; only existing files
-  // can be confirmed. Returns the chosen path with one code unit per byte of the path as the
-  // file system spells it (so WideToNarrow gives the bytes that open it), or nullopt on cancel.
+  // can be confirmed. Without an initial directory it opens in the folder of the file chosen
+  // last, in this run or an earlier one. Returns the chosen path with one code unit per byte of the
+  // path as the file system spells it (so WideToNarrow gives the bytes that open it), or nullopt on
+  // cancel.
   virtual std::optional<std::u16string> ChooseOpenFile(const std::u16string& filter,
                                                        const std::u16string& initialDirectory) = 0;
 
   // Opens the separate, non-modal map window over the form showing `picture`, or brings it to
   // the front showing `picture` when it is open already. The form stays usable meanwhile.
   virtual void ShowMapWindow(std::shared_ptr<const PlacementCollector> picture) = 0;
+  // Shows `picture` in the map window while it is open, where it stands; a map window that is
+  // not open stays closed.
+  virtual void RefreshMapWindow(std::shared_ptr<const PlacementCollector> picture) = 0;
 };

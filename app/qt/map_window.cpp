@@ -57,11 +57,15 @@ MapWindow::MapWindow(QWidget* parent)
 }
 
 void MapWindow::ShowPicture(std::shared_ptr<const PlacementCollector> picture) {
-  canvas_->SetPicture(std::move(picture));
-  status_->clear();
+  SetPicture(std::move(picture));
   show();
   raise();
   activateWindow();
+}
+
+void MapWindow::SetPicture(std::shared_ptr<const PlacementCollector> picture) {
+  canvas_->SetPicture(std::move(picture));
+  status_->clear();
 }
 
 void MapWindow::SavePicture() {

@@ -18,7 +18,10 @@ class MapWindow : public QWidget {
  public:
   explicit MapWindow(QWidget* parent = nullptr);
 
+  // Shows the picture and brings the window to the front.
   void ShowPicture(std::shared_ptr<const PlacementCollector> picture);
+  // Shows the picture in place of the one shown, leaving the window where it stands.
+  void SetPicture(std::shared_ptr<const PlacementCollector> picture);
   MapCanvas& Canvas() { return *canvas_; }
   // Asks for a file name and writes the picture there; the outcome shows beside the buttons.
   void SavePicture();

@@ -1,13 +1,36 @@
 #include "app/qt/qt_dialog_window.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QScopedValueRollback>
+#include <QSettings>
 #include <limits>
 #include <utility>
 
 #include "app/platform/control_ids.h"
 #include "app/qt/file_chooser.h"
 #include "app/qt/screen_text.h"
+
+namespace {
+
+// The folder of the file chosen last, kept in Qt's settings store of the user (not in the
+// tool's own settings files), so that the chooser opens there again, also in the next run.
+constexpr char kLastOpenFolderKey[] = "fileChooser/lastOpenFolder";
+
+QString RememberedOpenFolder() {
+  const QString folder = QSettings(QStringLiteral("Tavrine"), QStringLiteral("Tavrine"))
+                             .value(kLastOpenFolderKey)
+                             .toString();
+  return !folder.isEmpty() && QDir(folder).exists() ? folder : QString();
+}
+
+void RememberOpenFolder(const QString& chosenPath) {
+  QSettings(QStringLiteral("Tavrine"), QStringLiteral("Tavrine"))
+      .setValue(kLastOpenFolderKey, QFileInfo(chosenPath).absolutePath());
+}
+
+}  // namespace
 
 QtDialogWindow::QtDialogWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -194,8 +217,12 @@ void QtDialogWindow::EndProgress() {
 
 std::optional<std::u16string> QtDialogWindow::ChooseOpenFile(
     const std::u16string& filter, const std::u16string& initialDirectory) {
-  return FileChooser::ChooseOpenFile(this, ToScreenText(filter),
-                                     FileChooser::WideBytesToPath(initialDirectory));
+  QString start = FileChooser::WideBytesToPath(initialDirectory);
+  if (start.isEmpty()) start = RememberedOpenFolder();
+  std::optional<std::u16string> chosen =
+      FileChooser::ChooseOpenFile(this, ToScreenText(filter), start);
+  if (chosen) RememberOpenFolder(FileChooser::WideBytesToPath(*chosen));
+  return chosen;
 }
 
 void QtDialogWindow::ShowMapWindow(std::shared_ptr<const PlacementCollector> picture) {
@@ -203,4 +230,8 @@ void QtDialogWindow::ShowMapWindow(std::shared_ptr<const PlacementCollector> pic
   // the form runs modally.
   if (mapWindow_ == nullptr) mapWindow_ = new MapWindow(this);
   mapWindow_->ShowPicture(std::move(picture));
+}
+
+void QtDialogWindow::RefreshMapWindow(std::shared_ptr<const PlacementCollector> picture) {
+  if (mapWindow_ != nullptr && mapWindow_->isVisible()) mapWindow_->SetPicture(std::move(picture));
 }

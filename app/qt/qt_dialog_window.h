@@ -56,6 +56,7 @@ class QtDialogWindow : public QDialog, public DialogWindow {
   std::optional<std::u16string> ChooseOpenFile(const std::u16string& filter,
                                                const std::u16string& initialDirectory) override;
   void ShowMapWindow(std::shared_ptr<const PlacementCollector> picture) override;
+  void RefreshMapWindow(std::shared_ptr<const PlacementCollector> picture) override;
 
   // The control with this id, or null.
   QWidget* Control(int id) const;

@@ -107,6 +107,22 @@ TEST(CliOptionsTest, HelpAndVersionEndTheRunWithZero) {
   }
 }
 
+// The limits in the help are those that the options hold values to.
+TEST(CliOptionsTest, HelpNamesTheLimits) {
+  const Parsed parsed = Parse({"--help"});
+  for (const char* limit : {"Vehicles to generate (at least 1)", "First object ID (default 1)",
+                            "map of the vehicles (1200 x 900)"}) {
+    EXPECT_NE(parsed.out.find(limit), std::string::npos) << limit << "\n" << parsed.out;
+  }
+  const Parsed startId = Parse(WithRequired({"--start-id", "0"}));
+  EXPECT_NE(startId.err.find("expected a whole number from 1 to 2147483647, got '0'"),
+            std::string::npos)
+      << startId.err;
+  const Parsed count = Parse({"--distribution", "d.sqf", "--count", "0"});
+  EXPECT_NE(count.err.find("expected a whole number of at least 1, got '0'"), std::string::npos)
+      << count.err;
+}
+
 // Each usage error: status 2, one line naming the option, one line pointing to --help.
 TEST(CliOptionsTest, UsageErrorsNameTheOptionAndPointToHelp) {
   struct Case {
@@ -120,6 +136,8 @@ TEST(CliOptionsTest, UsageErrorsNameTheOptionAndPointToHelp) {
       {{"--distribution", "d.sqf", "--count", "-1"}, "--count"},
       {{"--distribution", "", "--count", "1"}, "--distribution"},
       {WithRequired({"--map", "1,2,3"}), "--map"},
+      // Forty characters: one more than a map box reads.
+      {WithRequired({"--map", "1.00000000000000000000000000000000000001,2,3,4"}), "--map"},
       {WithRequired({"--fuel", "FULL"}), "--fuel"},
       {WithRequired({"--damage", "full"}), "--damage"},
       {WithRequired({"--fuel-range", "1-2"}), "--fuel-range"},

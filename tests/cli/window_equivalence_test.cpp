@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,9 +47,11 @@ constexpr const char* kPinnedTimeText = "2014-08-26 09:05:03";
 
 class WindowEquivalenceTest : public HeadlessTest {
  protected:
-  // Drives the dialog logic on the in-memory window through the case; returns the file it wrote
-  // and the seed that its SELECT took from the clock.
-  std::string BuildInWindow(const FormCase& c, int32_t& seed) {
+  // Drives the dialog logic on the in-memory window through the case, typing `typedName` into
+  // the output name box unless it is null; returns the file `writtenName` that it wrote and the
+  // seed that its SELECT took from the clock.
+  std::string BuildInWindow(const FormCase& c, int32_t& seed, const char* typedName = "window",
+                            const std::string& writtenName = "window.sql") {
     OverrideModuleDirectory(module_.Path());
     const PinnedClock clock(PinnedTime());
     FakeDialogWindow window;
@@ -84,17 +87,20 @@ class WindowEquivalenceTest : public HeadlessTest {
       }
       EXPECT_TRUE(window.Type(kStartingObjectId, c.startId));
       EXPECT_TRUE(window.Type(kObjectUidDigits, c.uidDigits));
-      EXPECT_TRUE(window.Type(kOutputFileName, "window"));
+      if (typedName != nullptr) {
+        EXPECT_TRUE(window.Type(kOutputFileName, typedName));
+      }
       EXPECT_TRUE(window.Click(kBuildSql));
       EXPECT_EQ(window.Lines(kMessages).back(), "Spawned " + std::string(c.count) + " vehicles.");
       window.Detach();
     }
     OverrideModuleDirectory(std::nullopt);
-    return module_.ReadFile("window.sql");
+    return module_.ReadFile(writtenName);
   }
 
-  ProgramRun BuildHeadless(const FormCase& c, int32_t seed) const {
-    std::vector<std::string> arguments = SampleInputs();
+  // The command line that sets the case's form, with the given seed and the pinned time.
+  std::vector<std::string> FormArguments(const FormCase& c, int32_t seed) const {
+    std::vector<std::string> arguments;
     const auto add = [&arguments](std::vector<std::string> more) {
       arguments.insert(arguments.end(), more.begin(), more.end());
     };
@@ -109,7 +115,15 @@ class WindowEquivalenceTest : public HeadlessTest {
            std::string((*c.map)[0]) + "," + (*c.map)[1] + "," + (*c.map)[2] + "," + (*c.map)[3]});
     }
     add({"--start-id", c.startId, "--uid-digits", c.uidDigits, "--seed", std::to_string(seed),
-         "--time", kPinnedTimeText, "--output", "headless.sql"});
+         "--time", kPinnedTimeText});
+    return arguments;
+  }
+
+  ProgramRun BuildHeadless(const FormCase& c, int32_t seed) const {
+    std::vector<std::string> arguments = SampleInputs();
+    const std::vector<std::string> form = FormArguments(c, seed);
+    arguments.insert(arguments.end(), form.begin(), form.end());
+    arguments.insert(arguments.end(), {"--output", "headless.sql"});
     return Cli(arguments);
   }
 };
@@ -128,6 +142,8 @@ TEST_F(WindowEquivalenceTest, SameFormSeedAndTimeGiveTheSameBytes) {
        "2147483647", "18"},
       {"full fuel, damage at zero", "1000", "full", "random", std::nullopt, SliderRange{0, 0},
        std::nullopt, "1", "12"},
+      {"a map range typed with more than four decimals", "500", "random", "random", std::nullopt,
+       std::nullopt, std::array{"1000.123456", "9000.98765", "0.00001", "15000.55555"}, "1", "9"},
   };
   for (const FormCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -145,6 +161,51 @@ TEST_F(WindowEquivalenceTest, SameFormSeedAndTimeGiveTheSameBytes) {
         std::string::npos)
         << headless.err;
   }
+}
+
+// Settings that the form's boxes cannot show as they are: bounds of more than four decimals and
+// a default output name longer than its box. tavrine-cli, beside its settings as the window is,
+// without --map and --output, must start from what the window's boxes hold.
+TEST_F(WindowEquivalenceTest, SettingsBeyondTheBoxesGiveTheSameBytesAndName) {
+  const std::string longName =
+      "vehicles_for_the_northern_map_of_the_winter_season_of_2026_v2_final";
+  ASSERT_GT(longName.size(), 59u);
+  module_.WriteFile("Tavrine.overrides",
+                    "[MAP_X_MIN] = -250.56789\r\n"
+                    "[MAP_X_MAX] = 15360.00004\r\n"
+                    "[MAP_Y_MIN] = 0.12345\r\n"
+                    "[MAP_Y_MAX] = 9999.99999\r\n"
+                    "[DEFAULT_OUTPUT_FILENAME] = " +
+                        longName + "\r\n[END]\r\n");
+  // The window's box keeps the first 59 characters of the name.
+  const std::string written = longName.substr(0, 59) + ".sql";
+  const FormCase c{"whole map, default name",
+                   "3000",
+                   "random",
+                   "random",
+                   std::nullopt,
+                   std::nullopt,
+                   std::nullopt,
+                   "1",
+                   "12"};
+  int32_t seed = 0;
+  const std::string fromWindow = BuildInWindow(c, seed, nullptr, written);
+  ASSERT_FALSE(fromWindow.empty());
+  ASSERT_TRUE(std::filesystem::remove(module_.PathOf(written)));
+
+  // The executable beside the settings, where it reads them and writes its file.
+  const std::string cli = module_.PathOf("tavrine-cli");
+  std::filesystem::copy_file(TAVRINE_CLI, cli);
+  std::vector<std::string> arguments{cli, "--distribution", module_.PathOf("dynamic_vehicles.sqf")};
+  const std::vector<std::string> form = FormArguments(c, seed);
+  arguments.insert(arguments.end(), form.begin(), form.end());
+  const ProgramRun headless = RunProgram(arguments, work_.Path());
+  ASSERT_EQ(headless.status, 0) << headless.err;
+  EXPECT_TRUE(module_.ReadFile(written) == fromWindow)
+      << "tavrine-cli wrote other bytes than the window";
+  EXPECT_NE(headless.err.find("Wrote 3000 vehicles to " + module_.PathOf(written) + ";"),
+            std::string::npos)
+      << headless.err;
 }
 
 }  // namespace

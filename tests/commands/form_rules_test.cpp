@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "config/number_text.h"
 #include "tests/commands/command_test_fixture.h"
 
 namespace {
@@ -77,6 +78,37 @@ TEST_F(FormRulesTest, RowsPerStatementReachBuildSqlOnlyWhenSet) {
               c.rowsPerStatement);
   }
   EXPECT_TRUE(messages_.empty());
+}
+
+// Both front ends start from the map range and the name as the form's boxes give them back:
+// four decimals, and no more of the name than its box holds.
+TEST_F(FormRulesTest, StartingValuesAreWhatTheBoxesGiveBack) {
+  std::vector<std::string> lines = kValidLines;
+  lines[0] = "[MAP_X_MIN] = -250.56789";
+  lines[1] = "[MAP_X_MAX] = 100.00005";
+  lines[3] = "[MAP_Y_MAX] = 49.99999";
+  lines[11] = "[DEFAULT_OUTPUT_FILENAME] = " + std::string(50, 'a') + std::string(22, 'b');
+  LoadSettings(lines);
+  FormSettings settings;
+  ASSERT_TRUE(ReadFormSettings(*config_, settings, sink_));
+  const FormValues start = StartingFormValues(settings);
+  EXPECT_EQ(start.mapRange.xMin, ParseReal("-250.5679"));
+  EXPECT_EQ(start.mapRange.xMax, ParseReal("100.0001"));
+  EXPECT_EQ(start.mapRange.yMin, -50.0f);
+  EXPECT_EQ(start.mapRange.yMax, 50.0f);
+  EXPECT_EQ(start.outputFileName, std::string(50, 'a') + std::string(9, 'b'));
+  EXPECT_EQ(settings.defaultOutputFileName.size(), 72u);
+}
+
+TEST(OutputFilePathTest, FolderNameAndSqlAlwaysAppended) {
+  const std::pair<std::pair<const char*, const char*>, const char*> cases[] = {
+      {{"/opt/tavrine/", "vehicles"}, "/opt/tavrine/vehicles.sql"},
+      {{"", "vehicles"}, "vehicles.sql"},
+      {{"/opt/", "already.sql"}, "/opt/already.sql.sql"},
+  };
+  for (const auto& [input, expected] : cases) {
+    EXPECT_EQ(OutputFilePath(input.first, input.second), expected);
+  }
 }
 
 // A failed check stops the reading: what was read before it stays, nothing after it is read.

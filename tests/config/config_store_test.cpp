@@ -226,6 +226,32 @@ TEST_F(ConfigStoreTest, overrides_changeAndAddEntries) {
   EXPECT_EQ(reread.GetText("NEW2"), "y");
 }
 
+// Windows editors begin a UTF-8 file with a byte-order mark; it must not hide the first entry.
+TEST_F(ConfigStoreTest, byteOrderMarkOfEitherFile_isPassedOver) {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  struct MarkCase {
+    const char* name;
+    bool defaultsMarked;
+    bool overridesMarked;
+  };
+  const MarkCase cases[] = {
+      {"defaults", true, false}, {"overrides", false, true}, {"both", true, true}};
+  for (const MarkCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string defaults = folder_.WriteFile(
+        "Tavrine.defaults", std::string(c.defaultsMarked ? kMark : "") +
+                                "[PROGRAM_CONFIG_FILE_NAME] = Tavrine.overrides\r\n[A] = 1\r\n"
+                                "[END]\r\n");
+    WriteOverrides(std::string(c.overridesMarked ? kMark : "") + "[B] = 2\r\n[END]\r\n");
+    const ConfigStore store(defaults, ConfigStore::WriteBack::kNever);
+    ASSERT_TRUE(store.DefaultsLoaded());
+    ASSERT_TRUE(store.OverridesLoaded());
+    EXPECT_EQ(KeysAndValues(store),
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"PROGRAM_CONFIG_FILE_NAME", "Tavrine.overrides"}, {"A", "1"}, {"B", "2"}}));
+  }
+}
+
 TEST_F(ConfigStoreTest, keyChangedAndChangedBack_staysOverridden) {
   WriteOverrides("[K] = 2\r\n[K] = 1\r\n[END]\r\n");
   {

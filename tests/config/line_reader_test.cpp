@@ -71,6 +71,23 @@ std::vector<ReaderCase> ReaderCases() {
        true,
        {{"x", false}, {longest, false}, {"z", false}, {"", true}}},
       {"longLastLineWithoutEnd", "x\n" + Repeat('y', 5000), true, {{"x", false}, {longest, true}}},
+      {"byteOrderMarkPassedOver",
+       "\xEF\xBB\xBF"
+       "first\r\nsecond\r\n",
+       true,
+       {{"first", false}, {"second", false}, {"", true}}},
+      {"byteOrderMarkBeforeComment", "\xEF\xBB\xBF//note\nx\n", true, {{"x", false}, {"", true}}},
+      {"byteOrderMarkAloneIsEmpty", "\xEF\xBB\xBF", false, {{"", true}}},
+      {"byteOrderMarkOnlyAtTheStart",
+       "a\n\xEF\xBB\xBF"
+       "b\n",
+       true,
+       {{"a", false},
+        {"\xEF\xBB\xBF"
+         "b",
+         false},
+        {"", true}}},
+      {"partOfAMarkIsText", "\xEF\xBBx\n", true, {{"\xEF\xBBx", false}, {"", true}}},
       {"crLfAcrossBlocks", CrLfAcrossBlocks(), true,
        [] {
          Reads reads(65, {Repeat('L', 999), false});

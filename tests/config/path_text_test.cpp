@@ -55,7 +55,7 @@ TEST_P(FileNameTest, writtenReplacedAndReadUnderItsOwnName) {
   EXPECT_EQ(ReadFileBytes(path), "second, replacing the first\r\n");
   EXPECT_TRUE(std::filesystem::is_regular_file(NativePath(path)));
   EXPECT_EQ(folder_.FileCount(), 1u);
-  EXPECT_TRUE(RemoveFile(path));
+  EXPECT_TRUE(std::filesystem::remove(NativePath(path)));
   EXPECT_EQ(folder_.FileCount(), 0u);
 }
 

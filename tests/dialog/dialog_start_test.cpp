@@ -306,6 +306,38 @@ TEST_F(DialogStartTest, DefaultOutputNameKeepsIts59FirstCharacters) {
   EXPECT_EQ(window_.Text(kOutputFileName), name);
 }
 
+// tavrine-cli starts from the shared starting values; the window's reset, which sets its boxes
+// from the settings and reads them back, must arrive at the same ones.
+TEST_F(DialogStartTest, ResetArrivesAtTheSharedStartingValues) {
+  struct Case {
+    const char* name;
+    Settings settings;
+  };
+  const Case cases[] = {
+      {"bounds of more than four decimals",
+       With(With(With(ValidSettings(), "MAP_X_MIN", "-250.56789"), "MAP_X_MAX", "100.00005"),
+            "MAP_Y_MAX", "49.99999")},
+      {"a bound whose text is longer than its box reads",
+       With(ValidSettings(), "MAP_X_MIN", "-3e38")},
+      {"a name longer than its box",
+       With(ValidSettings(), "DEFAULT_OUTPUT_FILENAME", std::string(72, 'n'))},
+      {"a name of 59 characters",
+       With(ValidSettings(), "DEFAULT_OUTPUT_FILENAME", std::string(59, 'n'))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Discard();
+    Start(c.settings);
+    ASSERT_EQ(Messages(), std::vector<std::string>{});
+    const FormValues start = StartingFormValues(Form());
+    EXPECT_EQ(Form().mapRange.xMin, start.mapRange.xMin);
+    EXPECT_EQ(Form().mapRange.xMax, start.mapRange.xMax);
+    EXPECT_EQ(Form().mapRange.yMin, start.mapRange.yMin);
+    EXPECT_EQ(Form().mapRange.yMax, start.mapRange.yMax);
+    EXPECT_EQ(Form().outputFileName, start.outputFileName);
+  }
+}
+
 TEST_F(DialogStartTest, ResetTwiceLeavesTheSameStateAsAFreshStart) {
   Start(ValidSettings());
   const Snapshot fresh = Take(window_);

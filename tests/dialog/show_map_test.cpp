@@ -85,6 +85,23 @@ TEST_F(ShowMapTest, eachBuildReplacesThePicture) {
   EXPECT_EQ(window_.ShownMaps().back()->Count(), 7);
 }
 
+// The window is told of every build that wrote its file, so that an open map shows it; one that
+// wrote nothing leaves the map as it was.
+TEST_F(ShowMapTest, eachWrittenBuildRefreshesTheMapWindow) {
+  Build("3");
+  ASSERT_EQ(window_.RefreshedMaps().size(), 1u);
+  EXPECT_EQ(window_.RefreshedMaps().back(), dialog_->LastBuildPicture());
+  ASSERT_TRUE(window_.Type(kVehicleCount, "7"));
+  ASSERT_TRUE(window_.Click(kBuildSql));
+  ASSERT_EQ(window_.RefreshedMaps().size(), 2u);
+  EXPECT_EQ(window_.RefreshedMaps().back()->Count(), 7);
+
+  ASSERT_TRUE(window_.Type(kOutputFileName, "no-such-folder/spawn"));
+  ASSERT_TRUE(window_.Click(kBuildSql));
+  EXPECT_EQ(window_.RefreshedMaps().size(), 2u);
+  EXPECT_TRUE(window_.ShownMaps().empty());
+}
+
 TEST_F(ShowMapTest, pastTwentyThousandVehiclesThePictureShowsDensity) {
   Build("20001");
   ASSERT_TRUE(window_.Click(kShowMap));

@@ -223,10 +223,8 @@ std::vector<HostileCase> Cases() {
       {"bomDistribution",
        Write(kDistribution, "\xEF\xBB\xBF" + DistributionOf("[\"Car_A\",5]\n[\"Truck_B\",2]\n")),
        Step::kSelect, kSelectDone},
-      {"bomSpec",
-       Write(kSpecs, "\xEF\xBB\xBF" + SpecOf("Engine, 0, 1\n")),
-       Step::kSelect,
-       {kDistributionRead, kSpecError, kTypesNotAtTop}},
+      {"bomSpec", Write(kSpecs, "\xEF\xBB\xBF" + SpecOf("Engine, 0, 1\n")), Step::kSelect,
+       kSelectDone},
       // Binary junk.
       {"junkSettings", Write(kDefaults, BinaryJunk(3000)), Step::kStart, {kUnusable}},
       {"junkOverride", Write(kOverrides, BinaryJunk(3000)), Step::kStart, {}},

@@ -152,6 +152,10 @@ void FakeDialogWindow::ShowMapWindow(std::shared_ptr<const PlacementCollector> p
   shownMaps_.push_back(std::move(picture));
 }
 
+void FakeDialogWindow::RefreshMapWindow(std::shared_ptr<const PlacementCollector> picture) {
+  refreshedMaps_.push_back(std::move(picture));
+}
+
 void FakeDialogWindow::AddAction(Action action) {
   actions_.push_back(std::move(action));
 }

@@ -85,6 +85,8 @@ class FakeDialogWindow : public DialogWindow {
                                                const std::u16string& initialDirectory) override;
   // Records the picture; nothing is shown.
   void ShowMapWindow(std::shared_ptr<const PlacementCollector> picture) override;
+  // Records the picture; nothing is shown.
+  void RefreshMapWindow(std::shared_ptr<const PlacementCollector> picture) override;
 
   // Script for RunModal.
   void AddAction(Action action);
@@ -103,6 +105,10 @@ class FakeDialogWindow : public DialogWindow {
   // Every picture ShowMapWindow was given, in order.
   const std::vector<std::shared_ptr<const PlacementCollector>>& ShownMaps() const {
     return shownMaps_;
+  }
+  // Every picture RefreshMapWindow was given, in order.
+  const std::vector<std::shared_ptr<const PlacementCollector>>& RefreshedMaps() const {
+    return refreshedMaps_;
   }
 
   // Where the operator's actions are reported; RunModal attaches its events itself.
@@ -155,6 +161,7 @@ class FakeDialogWindow : public DialogWindow {
   std::deque<std::optional<std::u16string>> chooserAnswers_;
   std::vector<ChooserRequest> chooserRequests_;
   std::vector<std::shared_ptr<const PlacementCollector>> shownMaps_;
+  std::vector<std::shared_ptr<const PlacementCollector>> refreshedMaps_;
   std::vector<Call> calls_;
   DialogEvents* events_ = nullptr;
   int modalResult_ = 1;

@@ -57,6 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
                  std::string(kHeader) + "[\"Car_A\",5],\n[\"Truck_B\",2],\n[\"Bike_C\",1]\n];\n",
                  "",
                  {{"Car_A", 5}, {"Truck_B", 2}, {"Bike_C", 1}}},
+        ReadCase{"ByteOrderMarkBeforeAComment",
+                 "\xEF\xBB\xBF// saved by a Windows editor\r\n" + std::string(kHeader) +
+                     "[\"Car_A\",5],\r\n[\"Truck_B\",2]\r\n];\r\n",
+                 "",
+                 {{"Car_A", 5}, {"Truck_B", 2}}},
         ReadCase{"CrLfLineEnds",
                  "header\r\n[\"Car_A\", 5],\r\n[\"Truck_B\", 2]\r\n];\r\n",
                  "",

@@ -98,6 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
     Files, SpecReadGoodTest,
     testing::Values(
         GoodCase{"Example", kExample, kExampleFeatures, kExampleVehicles},
+        GoodCase{"ByteOrderMark", "\xEF\xBB\xBF" + kExample, kExampleFeatures, kExampleVehicles},
+        GoodCase{"ByteOrderMarkBeforeTheSection",
+                 "\xEF\xBB\xBF" + kExample.substr(kExample.find('S')), kExampleFeatures,
+                 kExampleVehicles},
         GoodCase{"CommentsAnywhere",
                  "// top\n\n// more\nSECTION , TYPES\n// before the TYPE\nTYPE , BIKE\n// inside\n"
                  "\nEngine, 0, 1\n// inside again\nTYPE , END\n\nSECTION , END\n// between\n"

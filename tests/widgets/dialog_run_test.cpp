@@ -184,6 +184,30 @@ TEST_F(DialogRunTest, showMapAfterABuild_opensTheMapWindowWithOneMarkPerVehicle)
   EXPECT_FALSE(window.Control(ControlId::kShowMap)->isEnabled());
 }
 
+// A map window left open shows the next build as soon as it is written, where it stands; a
+// closed one stays closed.
+TEST_F(DialogRunTest, openMapWindow_showsTheNextBuild_closedOneStaysClosed) {
+  LoadSampleData();
+  Type(ControlId::kVehicleCount, "4");
+  Click(ControlId::kBuildSql);
+  Click(ControlId::kShowMap);
+  MapWindow* map = window.ShownMapWindow();
+  ASSERT_NE(map, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(map));
+
+  Type(ControlId::kVehicleCount, "9");
+  Click(ControlId::kBuildSql);
+  ASSERT_NE(map->Canvas().Picture(), nullptr);
+  EXPECT_EQ(map->Canvas().Picture()->Count(), 9);
+
+  map->close();
+  Type(ControlId::kVehicleCount, "2");
+  Click(ControlId::kBuildSql);
+  EXPECT_FALSE(map->isVisible());
+  Click(ControlId::kShowMap);
+  EXPECT_EQ(map->Canvas().Picture()->Count(), 2);
+}
+
 // Past 20,000 vehicles the window shows the density view; its legend still adds up.
 TEST_F(DialogRunTest, showMapPastTwentyThousandVehicles_showsTheDensityView) {
   LoadSampleData();

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <fstream>
@@ -100,6 +101,36 @@ TEST_F(FileChooserDialogTest, confirmedFileInANonAsciiFolder_comesBackAsItsBytes
   EXPECT_EQ(*chosen, Bytes(QFile::encodeName(path)));
   std::ifstream opened(Narrow(*chosen));
   EXPECT_TRUE(opened.is_open());
+}
+
+// The chooser opens where the last file was chosen, also in a window made afresh, as after a
+// restart: the folder lies in Qt's settings store on the disk. A folder given opens instead.
+TEST_F(FileChooserDialogTest, opensInTheFolderOfTheLastChosenFile_alsoAfterARestart) {
+  const QString chosenFolder = QFileInfo(path).absolutePath();
+  FileChooser::SetNextFileName(path);
+  ASSERT_TRUE(window.ChooseOpenFile(u"Files of type (*.sqf)|*.sqf||", u"").has_value());
+  QSettings stored(QStringLiteral("Tavrine"), QStringLiteral("Tavrine"));
+  stored.sync();
+  EXPECT_TRUE(QFile::exists(stored.fileName())) << stored.fileName().toStdString();
+
+  struct Case {
+    const char* name;
+    std::u16string initialDirectory;
+    QString opensIn;
+  };
+  const Case cases[] = {
+      {"no folder given", u"", chosenFolder},
+      {"a folder given", Bytes(QFile::encodeName(folder.path())), folder.path()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QtDialogWindow restarted;
+    sawDialog = false;
+    AnswerDialog([](QFileDialog& dialog) { dialog.reject(); });
+    EXPECT_FALSE(restarted.ChooseOpenFile(u"Files of type (*.sqf)|*.sqf||", c.initialDirectory));
+    EXPECT_TRUE(sawDialog);
+    EXPECT_EQ(directory, c.opensIn);
+  }
 }
 
 TEST_F(FileChooserDialogTest, cancel_returnsNothing) {

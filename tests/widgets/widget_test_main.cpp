@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <cstdlib>
 
 // Qt keeps caches until the process ends; those are not leaks of ours.
@@ -13,6 +15,10 @@ extern "C" const char* __asan_default_options() {
 int main(int argc, char* argv[]) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication application(argc, argv);
+  // What the window keeps in Qt's settings store goes to a folder of the run's own, never into
+  // the user's.
+  const QTemporaryDir userSettings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userSettings.path());
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
