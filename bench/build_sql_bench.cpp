@@ -18,12 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/scratch_folder.h"
 #include "bench/window_build.h"
+#include "bench/workload_files.h"
 #include "commands/build_sql_command.h"
 #include "commands/select_command.h"
 #include "config/config_store.h"
-#include "tests/support/temp_folder.h"
-#include "tests/support/workload_files.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
@@ -262,7 +262,7 @@ int main(int argc, char* argv[]) {
   const int runs = quick ? 1 : 3;
   const int repeats = quick ? 1 : 5;
 
-  const TempFolder folder;
+  const ScratchFolder folder;
   const std::string& dir = folder.Path();
   WriteInputs(dir);
   const std::string million = std::to_string(kMillion);

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/scratch_folder.h"
 #include "picture/picture_output.h"
 #include "picture/placement_collector.h"
-#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ Figures Median(std::vector<Figures> runs, long& peakKiB, std::vector<long> peaks
 
 int main() {
   constexpr int kRuns = 3;
-  const TempFolder folder;
+  const ScratchFolder folder;
   std::printf("medians of %d runs, each in a process of its own\n", kRuns);
   std::printf("%-11s %-8s %10s %10s %10s %10s %10s %10s %12s\n", "placements", "view", "collect s",
               "image s", "again s", "png s", "total s", "held KiB", "peak RSS MiB");

@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
-# Runs every libFuzzer target of build-fuzz/ for a bounded time, two at a time, each over a
-# scratch copy of its committed corpus and regression files. Fails when any target reports a
-# finding (crash, sanitizer report, broken property, time-out); the input that caused it is kept
-# in build-fuzz/findings/<target>/ for tests/fuzz/regressions/<target>/.
+# Runs every libFuzzer program of a clang sanitizer build for a bounded time, two at a time, each
+# over a scratch copy of its committed corpus and regression files. Fails when any target reports
+# a finding (crash, sanitizer report, broken property, time-out); the input that caused it is kept
+# in <build>/findings/<target>/ for tests/fuzz/regressions/<target>/.
 #
-#   bash scripts/fuzz.sh [seconds per target, default 60]
+#   bash scripts/fuzz.sh [seconds per target, default 60] [build folder, default build-sanitize]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
-targets=(build_sql_fuzz config_store_fuzz split_fields_fuzz type_distribution_fuzz
-         vehicle_spec_fuzz)
+build=${2:-build-sanitize}
+targets=()
+for program in "$build"/bin/*_fuzz; do
+  [[ -x "$program" ]] && targets+=("$(basename "$program")")
+done
+if ((${#targets[@]} == 0)); then
+  echo "No libFuzzer programs in $build/bin: build it with clang and -DTAVRINE_SANITIZE=ON" >&2
+  exit 1
+fi
 # The targets write the files they read for every input: memory-backed storage keeps that fast.
 scratch_root=/tmp
 [[ -d /dev/shm && -w /dev/shm ]] && scratch_root=/dev/shm
@@ -20,11 +27,11 @@ trap 'rm -rf "$work"' EXIT
 run_target() {
   local target=$1
   local corpus=$work/$target
-  local findings=build-fuzz/findings/$target
+  local findings=$build/findings/$target
   mkdir -p "$corpus" "$findings"
   local seeds=(tests/fuzz/corpus/"$target")
   [[ -d tests/fuzz/regressions/$target ]] && seeds+=(tests/fuzz/regressions/"$target")
-  if TMPDIR=$work build-fuzz/bin/"$target" -max_total_time="$seconds" -timeout=10 \
+  if TMPDIR=$work "$build"/bin/"$target" -max_total_time="$seconds" -timeout=10 \
       -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" \
       "$corpus" "${seeds[@]}" >"$work/$target.log" 2>&1; then
     echo "fuzz $target: $(grep -E '^stat::number_of_executed_units' "$work/$target.log" |

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Tavrine (and tavrine-cli beside it) and starts its window,
-# with the sample settings and data placed beside the executable by the build.
+# Installs what building and running need (only what is missing), builds Tavrine and tavrine-cli
+# beside it, without tests or benchmarks, and starts the window, with the sample settings and
+# data placed beside the executable by the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+  -DTAVRINE_BUILD_BENCHMARKS=OFF "${launcher[@]}"
 cmake --build build --target Tavrine tavrine-cli tavrine_sample_data -j "$(nproc)"
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then

@@ -1,38 +1,68 @@
 #!/usr/bin/env bash
-# Builds Tavrine and runs every test, then builds again with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs every test but the end-to-end window run there too; last,
-# builds the fuzz targets with clang, libFuzzer and both sanitizers and runs each for 45 seconds.
+# Builds Tavrine and runs every test in four stages: the plain build with every test; the
+# AddressSanitizer + UndefinedBehaviorSanitizer build (clang) with every test but the end-to-end
+# window run; the Windows cross build with its tests under Wine; and the libFuzzer programs that
+# the sanitizer build made, 45 seconds each. The
+# end-to-end run, which mostly waits on its display, runs beside the later stages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh tests/packages.txt
 
 jobs=$(nproc)
-# run_suite DIR "CTEST ARGUMENTS" CMAKE ARGUMENTS...
-run_suite() {
-  local dir=$1 test_arguments=$2
-  shift 2
-  cmake -S . -B "$dir" -G Ninja "$@"
+launcher=()
+if command -v ccache >/dev/null; then
+  # Paths are hashed relative to the checkout and the build folder not at all, so a fresh clone
+  # elsewhere on this machine reuses what an earlier run compiled; precompiled headers carry
+  # time stamps that must not spoil the hits.
+  export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
+  export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+
+# build DIR CMAKE ARGUMENTS...
+build() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -G Ninja -DBUILD_TESTING=ON "${launcher[@]}" "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
-  # shellcheck disable=SC2086
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs" $test_arguments
+}
+# suite DIR CTEST ARGUMENTS...
+suite() {
+  local dir=$1
+  shift
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" "$@"
 }
 
-run_suite build "" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The end-to-end run takes minutes of waiting on its display and little processor time; the rest
+# runs beside it at a lower priority, so that its waits stay short.
+e2e_log=build/e2e.log
+suite build -R '^e2e_' >"$e2e_log" 2>&1 &
+e2e_pid=$!
+trap 'kill "$e2e_pid" 2>/dev/null || true' EXIT
+renice -n 5 $$ >/dev/null
+
+suite build -E '^e2e_'
 
 # Tests of the Qt window switch the leak checker off for themselves: Qt keeps caches to the end.
-# The window's code runs under the sanitizers in the in-process widget tests; the end-to-end run
-# of the executable under Xvfb, minutes of waiting on a real display, runs in the plain suite.
+# The window's code runs under the sanitizers in the in-process widget tests. -O1: the fuzzer
+# gets through several times the inputs of an unoptimised build.
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-run_suite build-sanitize "-E ^e2e_" -DCMAKE_BUILD_TYPE=Debug -DTAVRINE_SANITIZE=ON -DTAVRINE_BUILD_BENCHMARKS=OFF
+CC=clang CXX=clang++ build build-sanitize -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" \
+  -DTAVRINE_SANITIZE=ON -DTAVRINE_BUILD_BENCHMARKS=OFF
+suite build-sanitize -E '^e2e_'
 
 # Windows: tavrine-cli and the layers below the window cross-built, tested under Wine and
 # compared byte for byte with the tavrine-cli built above.
 bash scripts/test-windows.sh build/bin/tavrine-cli
 
-# Only the libraries and the fuzz targets: no window, no tests, no benchmarks.
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTAVRINE_FUZZ=ON -DTAVRINE_BUILD_GUI=OFF -DTAVRINE_BUILD_BENCHMARKS=OFF
-cmake --build build-fuzz -j "$jobs"
-bash scripts/fuzz.sh 45
+fuzz_status=0
+bash scripts/fuzz.sh 45 build-sanitize || fuzz_status=$?
+
+e2e_status=0
+wait "$e2e_pid" || e2e_status=$?
+trap - EXIT
+cat "$e2e_log"
+((fuzz_status == 0 && e2e_status == 0))

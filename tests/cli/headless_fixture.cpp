@@ -21,13 +21,3 @@ std::vector<std::string> HeadlessTest::SampleInputs() const {
   return {"--settings", module_.PathOf("Tavrine.defaults"), "--distribution",
           module_.PathOf("dynamic_vehicles.sqf")};
 }
-
-std::vector<std::string> LinesOf(std::string_view text) {
-  std::vector<std::string> lines;
-  for (std::size_t end; (end = text.find('\n')) != std::string_view::npos;) {
-    lines.emplace_back(text.substr(0, end));
-    text.remove_prefix(end + 1);
-  }
-  if (!text.empty()) lines.emplace_back(text);
-  return lines;
-}

@@ -8,6 +8,7 @@
 
 #include "tests/cli/run_program.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/text_lines.h"
 
 // A folder holding the sample settings and input files, where a window and tavrine-cli both
 // find them, and a folder to run tavrine-cli in.
@@ -25,6 +26,3 @@ class HeadlessTest : public ::testing::Test {
   TempFolder module_;
   TempFolder work_;
 };
-
-// The lines of a text, without their line ends.
-std::vector<std::string> LinesOf(std::string_view text);

@@ -39,12 +39,6 @@ struct FormCase {
   const char* uidDigits;
 };
 
-// 09:05:03 on Tuesday 26 August 2014.
-std::tm PinnedTime() {
-  return LocalTime(2014, 8, 26, 9, 5, 3, 3);
-}
-constexpr const char* kPinnedTimeText = "2014-08-26 09:05:03";
-
 class WindowEquivalenceTest : public HeadlessTest {
  protected:
   // Drives the dialog logic on the in-memory window through the case, typing `typedName` into
@@ -53,7 +47,7 @@ class WindowEquivalenceTest : public HeadlessTest {
   std::string BuildInWindow(const FormCase& c, int32_t& seed, const char* typedName = "window",
                             const std::string& writtenName = "window.sql") {
     OverrideModuleDirectory(module_.Path());
-    const PinnedClock clock(PinnedTime());
+    const PinnedClock clock(PinnedLocalTime());
     FakeDialogWindow window;
     std::string written;
     {
@@ -115,7 +109,7 @@ class WindowEquivalenceTest : public HeadlessTest {
            std::string((*c.map)[0]) + "," + (*c.map)[1] + "," + (*c.map)[2] + "," + (*c.map)[3]});
     }
     add({"--start-id", c.startId, "--uid-digits", c.uidDigits, "--seed", std::to_string(seed),
-         "--time", kPinnedTimeText});
+         "--time", kPinnedLocalTimeText});
     return arguments;
   }
 
@@ -149,7 +143,7 @@ TEST_F(WindowEquivalenceTest, SameFormSeedAndTimeGiveTheSameBytes) {
     SCOPED_TRACE(c.name);
     int32_t seed = 0;
     const std::string fromWindow = BuildInWindow(c, seed);
-    EXPECT_EQ(seed, SeedFromLocalTime(PinnedTime()));
+    EXPECT_EQ(seed, SeedFromLocalTime(PinnedLocalTime()));
     const ProgramRun headless = BuildHeadless(c, seed);
     ASSERT_EQ(headless.status, 0) << headless.err;
     ASSERT_FALSE(fromWindow.empty());
@@ -157,7 +151,7 @@ TEST_F(WindowEquivalenceTest, SameFormSeedAndTimeGiveTheSameBytes) {
         << "tavrine-cli wrote other bytes than the window";
     EXPECT_NE(
         headless.err.find("Wrote " + std::string(c.count) + " vehicles to headless.sql; seed " +
-                          std::to_string(seed) + ", time \"" + kPinnedTimeText + "\"."),
+                          std::to_string(seed) + ", time \"" + kPinnedLocalTimeText + "\"."),
         std::string::npos)
         << headless.err;
   }

@@ -22,39 +22,27 @@
 #include "config/random_source.h"
 #include "sql_row.h"
 #include "tests/support/skip_on_windows.h"
+#include "tests/support/text_lines.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
 namespace {
 
-std::string DistributionOf(const std::vector<std::string>& classes) {
+// A distribution file of these classes, three of each.
+std::string ThreeOfEach(const std::vector<std::string>& classes) {
   std::vector<std::pair<std::string, int>> entries;
   for (const std::string& name : classes) entries.emplace_back(name, 3);
   return DistributionText(entries);
-}
-
-// The file's lines, each checked to end in CR LF.
-std::vector<std::string> SplitCrLf(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    const std::size_t end = bytes.find("\r\n", start);
-    if (end == std::string::npos) {
-      ADD_FAILURE() << "line without CR LF: " << bytes.substr(start);
-      break;
-    }
-    lines.push_back(bytes.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
 }
 
 class BuildSqlTest : public CommandTest {
  protected:
   void SetUp() override {
     CommandTest::SetUp();
-    LoadSettings({"[SQL_FILE_START_LINES] = 1", "[SQL_START_LINE_1] = INSERT INTO t VALUES",
-                  "[SQL_FILE_STOP_LINES] = 1", "[SQL_STOP_LINE_1] = COMMIT;"});
+    LoadSettings({{"SQL_FILE_START_LINES", "1"},
+                  {"SQL_START_LINE_1", "INSERT INTO t VALUES"},
+                  {"SQL_FILE_STOP_LINES", "1"},
+                  {"SQL_STOP_LINE_1", "COMMIT;"}});
     form_.vehicleCount = 3;
     form_.startingObjectId = 100;
     form_.objectUidDigits = 4;
@@ -70,15 +58,18 @@ class BuildSqlTest : public CommandTest {
   }
 
   void Load(const std::vector<std::string>& classes) {
-    ASSERT_TRUE(distribution_.ReadFile(Write("dist.sqf", DistributionOf(classes))));
+    ASSERT_TRUE(distribution_.ReadFile(Write("dist.sqf", ThreeOfEach(classes))));
     ASSERT_TRUE(specData_.ReadFile(Write("specs.txt", kSpecText)));
     state_ = specData_.Seed();
   }
 
   bool Run() { return RunBuildSql(Context(), form_, distribution_, specData_, state_); }
 
+  // The file's lines, each checked to end in CR LF.
   std::vector<std::string> OutputLines() const {
-    return SplitCrLf(ReadBytes(form_.outputFileName + ".sql"));
+    const std::string bytes = ReadBytes(form_.outputFileName + ".sql");
+    EXPECT_TRUE(bytes.empty() || bytes.ends_with("\r\n")) << "last line without CR LF";
+    return LinesOf(bytes, "\r\n");
   }
 
   // The rows of the output: every line but the opening and the closing one.
@@ -133,27 +124,34 @@ TEST_F(BuildSqlTest, WritesOneRowPerVehicleBetweenTheFramingLines) {
 
 struct FramingCase {
   std::string name;
-  std::vector<std::string> settings;
+  Settings settings;
   std::vector<std::string> openingLines;
   std::vector<std::string> closingLines;
 };
 
 TEST_F(BuildSqlTest, FramingLinesFollowTheirCounts) {
   const std::vector<FramingCase> cases = {
-      {"CountsMissing", {"[SQL_START_LINE_1] = a", "[SQL_STOP_LINE_1] = b"}, {}, {}},
+      {"CountsMissing", {{"SQL_START_LINE_1", "a"}, {"SQL_STOP_LINE_1", "b"}}, {}, {}},
       {"CountsZeroAndNegative",
-       {"[SQL_FILE_START_LINES] = 0", "[SQL_START_LINE_1] = a", "[SQL_FILE_STOP_LINES] = -2",
-        "[SQL_STOP_LINE_1] = b"},
+       {{"SQL_FILE_START_LINES", "0"},
+        {"SQL_START_LINE_1", "a"},
+        {"SQL_FILE_STOP_LINES", "-2"},
+        {"SQL_STOP_LINE_1", "b"}},
        {},
        {}},
       {"LineKeysMissing",
-       {"[SQL_FILE_START_LINES] = 3", "[SQL_START_LINE_1] = first", "[SQL_START_LINE_3] = third",
-        "[SQL_FILE_STOP_LINES] = 2", "[SQL_STOP_LINE_2] = last"},
+       {{"SQL_FILE_START_LINES", "3"},
+        {"SQL_START_LINE_1", "first"},
+        {"SQL_START_LINE_3", "third"},
+        {"SQL_FILE_STOP_LINES", "2"},
+        {"SQL_STOP_LINE_2", "last"}},
        {"first", "", "third"},
        {"", "last"}},
       {"TextsAsWritten",
-       {"[SQL_FILE_START_LINES] = 1", "[SQL_START_LINE_1] = INSERT INTO `x` (a, b) VALUES  ",
-        "[SQL_FILE_STOP_LINES] = 1", "[SQL_STOP_LINE_1] = (blank)"},
+       {{"SQL_FILE_START_LINES", "1"},
+        {"SQL_START_LINE_1", "INSERT INTO `x` (a, b) VALUES  "},
+        {"SQL_FILE_STOP_LINES", "1"},
+        {"SQL_STOP_LINE_1", "(blank)"}},
        {"INSERT INTO `x` (a, b) VALUES  "},
        {""}},
   };
@@ -198,10 +196,13 @@ TEST_F(BuildSqlTest, RowsPerStatementEndEveryStatementAndOpenTheNext) {
       {4, 2147483647, {"open", "r0,", "r1,", "r2,", "r3;", "close"}},
   };
   config_.reset();
-  LoadSettings({"[SQL_FILE_START_LINES] = 1", "[SQL_START_LINE_1] = INSERT INTO t VALUES",
-                "[SQL_STATEMENT_LINES] = 2", "[SQL_STATEMENT_LINE_1] = -- next",
-                "[SQL_STATEMENT_LINE_2] = INSERT INTO t VALUES", "[SQL_FILE_STOP_LINES] = 1",
-                "[SQL_STOP_LINE_1] = COMMIT;"});
+  LoadSettings({{"SQL_FILE_START_LINES", "1"},
+                {"SQL_START_LINE_1", "INSERT INTO t VALUES"},
+                {"SQL_STATEMENT_LINES", "2"},
+                {"SQL_STATEMENT_LINE_1", "-- next"},
+                {"SQL_STATEMENT_LINE_2", "INSERT INTO t VALUES"},
+                {"SQL_FILE_STOP_LINES", "1"},
+                {"SQL_STOP_LINE_1", "COMMIT;"}});
   Load({"Car_A", "Bike_C", "O'Hara_Van"});
   const std::map<std::string, std::string> fixedLines = {{"open", "INSERT INTO t VALUES"},
                                                          {"S1", "-- next"},
@@ -259,7 +260,7 @@ TEST_F(BuildSqlTest, StatementLinesMissingWriteNoneBetweenStatements) {
 TEST_F(BuildSqlTest, FileLiesInTheModuleDirectoryWithSqlAppended) {
   // The distribution comes from elsewhere; the output still lands beside the executable.
   std::filesystem::create_directory(moduleDirectory_ + "elsewhere");
-  ASSERT_TRUE(distribution_.ReadFile(Write("elsewhere/dist.sqf", DistributionOf({"Car_A"}))));
+  ASSERT_TRUE(distribution_.ReadFile(Write("elsewhere/dist.sqf", ThreeOfEach({"Car_A"}))));
   ASSERT_TRUE(specData_.ReadFile(Write("specs.txt", kSpecText)));
   form_.outputFileName = "vehicles.sql";
   ASSERT_TRUE(Run());

@@ -9,22 +9,13 @@
 
 #include "commands/command_context.h"
 #include "config/config_store.h"
-#include "fixture_inputs.h"
+#include "tests/support/input_files.h"
 #include "tests/support/pinned_clock.h"
+#include "tests/support/settings_files.h"
 #include "tests/support/temp_module_directory.h"
 
-// Settings files in the module directory: the defaults file made of the given lines (each
-// ending in CR LF) and an override file that changes nothing.
-inline void WriteSettingsFiles(const TempModuleDirectory& directory,
-                               const std::vector<std::string>& lines) {
-  std::string defaults = "[PROGRAM_CONFIG_FILE_NAME] = Tavrine.overrides\r\n";
-  for (const std::string& line : lines) defaults += line + "\r\n";
-  directory.WriteFile("Tavrine.defaults", defaults + "[END]\r\n");
-  directory.WriteFile("Tavrine.overrides", "// nothing overridden\r\n[END]\r\n");
-}
-
-// A module directory of its own, a pinned clock, settings made from given lines and the message
-// list that the commands fill.
+// A module directory of its own, a pinned clock, settings files with the given defaults and the
+// message list that the commands fill.
 class CommandTest : public ::testing::Test {
  protected:
   void SetUp() override { moduleDirectory_ = directory_.Path(); }
@@ -38,9 +29,9 @@ class CommandTest : public ::testing::Test {
 
   std::string ReadBytes(std::string_view name) const { return directory_.ReadFile(name); }
 
-  void LoadSettings(const std::vector<std::string>& lines) {
-    WriteSettingsFiles(directory_, lines);
-    config_ = std::make_unique<ConfigStore>(moduleDirectory_ + "Tavrine.defaults");
+  void LoadSettings(const Settings& defaults) {
+    WriteSettingsFiles(directory_, defaults);
+    config_ = std::make_unique<ConfigStore>(moduleDirectory_ + std::string(kDefaultsFileName));
     ASSERT_TRUE(config_->DefaultsLoaded());
     ASSERT_TRUE(config_->OverridesLoaded());
   }

@@ -10,26 +10,33 @@
 
 namespace {
 
-const std::vector<std::string> kValidLines = {
-    "[MAP_X_MIN] = -100",
-    "[MAP_X_MAX] = 100",
-    "[MAP_Y_MIN] = -50",
-    "[MAP_Y_MAX] = 50",
-    "[MIN_OUID_CHARS] = 4",
-    "[MAX_OUID_CHARS] = 12",
-    "[DEFAULT_OUID_DIGITS] = 8",
-    "[DEFAULT_VEHICLE_FUEL] = FULL",
-    "[DEFAULT_VEHICLE_DAMAGE] = NONE",
-    "[SCALE_VALUES_MIN] = 0",
-    "[SCALE_VALUES_MAX] = 50",
-    "[DEFAULT_OUTPUT_FILENAME] = spawn",
-};
+// Full fuel, no damage and a scale to 50, so that no value is the plain default.
+Settings FullFuelUndamaged() {
+  return With(With(With(With(ValidSettings(), "DEFAULT_VEHICLE_FUEL", "FULL"),
+                        "DEFAULT_VEHICLE_DAMAGE", "NONE"),
+                   "SCALE_VALUES_MAX", "50"),
+              "DEFAULT_OUTPUT_FILENAME", "spawn");
+}
+
+constexpr const char* kCannotRun = "Error reading configuration data: cannot run.";
+constexpr const char* kLocation = "Error reading configuration data: location range error.";
+constexpr const char* kOuid = "Error reading configuration data: OUID character range error.";
+constexpr const char* kSlider =
+    "Error reading configuration data: Damage/Fuel range slider defaults range.";
+constexpr const char* kStartLines =
+    "Error reading configuration data: SQL_FILE_START_LINES range error.";
+constexpr const char* kStopLines =
+    "Error reading configuration data: SQL_FILE_STOP_LINES range error.";
+constexpr const char* kStatementLines =
+    "Error reading configuration data: SQL_STATEMENT_LINES range error.";
+constexpr const char* kRowsPerStatement =
+    "Error reading configuration data: SQL_ROWS_PER_STATEMENT range error.";
 
 class FormRulesTest : public CommandTest {};
 
 // The settings that both front ends read give the form they both start with.
 TEST_F(FormRulesTest, ValidSettingsGiveTheStartingForm) {
-  LoadSettings(kValidLines);
+  LoadSettings(FullFuelUndamaged());
   FormSettings settings;
   ASSERT_TRUE(ReadFormSettings(*config_, settings, sink_));
   EXPECT_TRUE(messages_.empty());
@@ -56,20 +63,20 @@ TEST_F(FormRulesTest, ValidSettingsGiveTheStartingForm) {
 // Without SQL_ROWS_PER_STATEMENT every row goes into one statement, as before the key existed.
 TEST_F(FormRulesTest, RowsPerStatementReachBuildSqlOnlyWhenSet) {
   struct Case {
-    std::vector<std::string> extraLines;
+    Settings extra;
     int32_t rowsPerStatement;
   };
   const Case cases[] = {
       {{}, 0},
-      {{"[SQL_ROWS_PER_STATEMENT] = 1000"}, 1000},
-      {{"[SQL_ROWS_PER_STATEMENT] = 1", "[SQL_STATEMENT_LINES] = 0"}, 1},
+      {{{"SQL_ROWS_PER_STATEMENT", "1000"}}, 1000},
+      {{{"SQL_ROWS_PER_STATEMENT", "1"}, {"SQL_STATEMENT_LINES", "0"}}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rowsPerStatement);
-    std::vector<std::string> lines = kValidLines;
-    lines.insert(lines.end(), c.extraLines.begin(), c.extraLines.end());
+    Settings settingsLines = FullFuelUndamaged();
+    settingsLines.insert(settingsLines.end(), c.extra.begin(), c.extra.end());
     config_.reset();
-    LoadSettings(lines);
+    LoadSettings(settingsLines);
     FormSettings settings;
     settings.rowsPerStatement = 77;  // left from an earlier read: every read sets it anew
     ASSERT_TRUE(ReadFormSettings(*config_, settings, sink_));
@@ -83,12 +90,10 @@ TEST_F(FormRulesTest, RowsPerStatementReachBuildSqlOnlyWhenSet) {
 // Both front ends start from the map range and the name as the form's boxes give them back:
 // four decimals, and no more of the name than its box holds.
 TEST_F(FormRulesTest, StartingValuesAreWhatTheBoxesGiveBack) {
-  std::vector<std::string> lines = kValidLines;
-  lines[0] = "[MAP_X_MIN] = -250.56789";
-  lines[1] = "[MAP_X_MAX] = 100.00005";
-  lines[3] = "[MAP_Y_MAX] = 49.99999";
-  lines[11] = "[DEFAULT_OUTPUT_FILENAME] = " + std::string(50, 'a') + std::string(22, 'b');
-  LoadSettings(lines);
+  LoadSettings(With(With(With(With(FullFuelUndamaged(), "MAP_X_MIN", "-250.56789"), "MAP_X_MAX",
+                                  "100.00005"),
+                             "MAP_Y_MAX", "49.99999"),
+                        "DEFAULT_OUTPUT_FILENAME", std::string(50, 'a') + std::string(22, 'b')));
   FormSettings settings;
   ASSERT_TRUE(ReadFormSettings(*config_, settings, sink_));
   const FormValues start = StartingFormValues(settings);
@@ -113,19 +118,101 @@ TEST(OutputFilePathTest, FolderNameAndSqlAlwaysAppended) {
 
 // A failed check stops the reading: what was read before it stays, nothing after it is read.
 TEST_F(FormRulesTest, AFailedCheckKeepsWhatWasReadBeforeIt) {
-  std::vector<std::string> lines = kValidLines;
-  lines[10] = "[SCALE_VALUES_MAX] = 0";
-  LoadSettings(lines);
+  LoadSettings(With(FullFuelUndamaged(), "SCALE_VALUES_MAX", "0"));
   FormSettings settings;
   EXPECT_FALSE(ReadFormSettings(*config_, settings, sink_));
-  EXPECT_EQ(messages_,
-            (std::vector<std::string>{
-                "Error reading configuration data: Damage/Fuel range slider defaults range.",
-                "Error reading configuration data: cannot run."}));
+  EXPECT_EQ(messages_, (std::vector<std::string>{kSlider, kCannotRun}));
   EXPECT_EQ(settings.maxOuidChars, 12);
   EXPECT_EQ(settings.startingFuelMode, kFuelFull);
   EXPECT_EQ(settings.scaleValuesMax, 0);
   EXPECT_EQ(settings.defaultOutputFileName, "");
+}
+
+// Each failed check reports itself and that the tool cannot run; the first failed check is the
+// only one reported.
+TEST_F(FormRulesTest, InvalidSettingsReportTheFirstFailedCheckOnly) {
+  struct Case {
+    const char* name;
+    Settings settings;
+    std::vector<std::string> messages;
+  };
+  const Settings valid = ValidSettings();
+  const Case cases[] = {
+      {"x bounds crossed", With(valid, "MAP_X_MIN", "101"), {kLocation, kCannotRun}},
+      {"y bounds crossed", With(valid, "MAP_Y_MAX", "-51"), {kLocation, kCannotRun}},
+      {"ouid max below min", With(valid, "MAX_OUID_CHARS", "3"), {kOuid, kCannotRun}},
+      {"default below min", With(valid, "DEFAULT_OUID_DIGITS", "3"), {kOuid, kCannotRun}},
+      {"default above max", With(valid, "DEFAULT_OUID_DIGITS", "13"), {kOuid, kCannotRun}},
+      {"scale equal", With(valid, "SCALE_VALUES_MAX", "0"), {kSlider, kCannotRun}},
+      {"scale crossed", With(valid, "SCALE_VALUES_MIN", "200"), {kSlider, kCannotRun}},
+      {"scale missing",
+       Without(Without(valid, "SCALE_VALUES_MIN"), "SCALE_VALUES_MAX"),
+       {kSlider, kCannotRun}},
+      {"map and ouid wrong",
+       With(With(valid, "MAP_X_MIN", "101"), "MIN_OUID_CHARS", "20"),
+       {kLocation, kCannotRun}},
+      // Too large for single precision: infinity, in order or not.
+      {"x max beyond single", With(valid, "MAP_X_MAX", "1e39"), {kLocation, kCannotRun}},
+      {"x min beyond single", With(valid, "MAP_X_MIN", "-1e39"), {kLocation, kCannotRun}},
+      {"y bounds both infinite",
+       With(With(valid, "MAP_Y_MIN", "1e39"), "MAP_Y_MAX", "1e39"),
+       {kLocation, kCannotRun}},
+      {"y min beyond double", With(valid, "MAP_Y_MIN", "-1e400"), {kLocation, kCannotRun}},
+      {"ouid min 0", With(valid, "MIN_OUID_CHARS", "0"), {kOuid, kCannotRun}},
+      {"ouid all 0",
+       With(With(With(valid, "MIN_OUID_CHARS", "0"), "MAX_OUID_CHARS", "0"), "DEFAULT_OUID_DIGITS",
+            "0"),
+       {kOuid, kCannotRun}},
+      {"ouid min negative", With(valid, "MIN_OUID_CHARS", "-3"), {kOuid, kCannotRun}},
+      {"ouid keys missing",
+       Without(Without(Without(valid, "MIN_OUID_CHARS"), "MAX_OUID_CHARS"), "DEFAULT_OUID_DIGITS"),
+       {kOuid, kCannotRun}},
+      {"scale min negative", With(valid, "SCALE_VALUES_MIN", "-1"), {kSlider, kCannotRun}},
+      {"scale max 0 over negative min",
+       With(With(valid, "SCALE_VALUES_MIN", "-10"), "SCALE_VALUES_MAX", "0"),
+       {kSlider, kCannotRun}},
+      // Counts of lines beyond a thousand would keep Build SQL writing for hours.
+      {"start lines 1001", With(valid, "SQL_FILE_START_LINES", "1001"), {kStartLines, kCannotRun}},
+      {"start lines 2147483647",
+       With(valid, "SQL_FILE_START_LINES", "2147483647"),
+       {kStartLines, kCannotRun}},
+      {"stop lines 1001", With(valid, "SQL_FILE_STOP_LINES", "1001"), {kStopLines, kCannotRun}},
+      {"stop lines 2147483647",
+       With(valid, "SQL_FILE_STOP_LINES", "2147483647"),
+       {kStopLines, kCannotRun}},
+      {"statement lines 1001",
+       With(valid, "SQL_STATEMENT_LINES", "1001"),
+       {kStatementLines, kCannotRun}},
+      {"statement lines 2147483647",
+       With(valid, "SQL_STATEMENT_LINES", "2147483647"),
+       {kStatementLines, kCannotRun}},
+      {"statement lines negative",
+       With(valid, "SQL_STATEMENT_LINES", "-1"),
+       {kStatementLines, kCannotRun}},
+      {"rows per statement 0",
+       With(valid, "SQL_ROWS_PER_STATEMENT", "0"),
+       {kRowsPerStatement, kCannotRun}},
+      {"rows per statement negative",
+       With(valid, "SQL_ROWS_PER_STATEMENT", "-1000"),
+       {kRowsPerStatement, kCannotRun}},
+      {"rows per statement not a number",
+       With(valid, "SQL_ROWS_PER_STATEMENT", "many"),
+       {kRowsPerStatement, kCannotRun}},
+      {"rows per statement blank",
+       With(valid, "SQL_ROWS_PER_STATEMENT", "(blank)"),
+       {kRowsPerStatement, kCannotRun}},
+      {"slider and line count wrong",
+       With(With(valid, "SCALE_VALUES_MAX", "0"), "SQL_FILE_STOP_LINES", "5000"),
+       {kSlider, kCannotRun}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages_.clear();
+    LoadSettings(c.settings);
+    FormSettings settings;
+    EXPECT_FALSE(ReadFormSettings(*config_, settings, sink_));
+    EXPECT_EQ(messages_, c.messages);
+  }
 }
 
 TEST(FormLimitsTest, ValuesAreHeldWithinTheirLimits) {

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "bench/workload_files.h"
 #include "command_test_fixture.h"
 #include "commands/build_sql_command.h"
-#include "tests/support/workload_files.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
@@ -34,8 +34,10 @@ class Checksum {
 class LargeRunTest : public CommandTest {};
 
 TEST_F(LargeRunTest, FixedSeedRunWritesThePinnedBytes) {
-  LoadSettings({"[SQL_FILE_START_LINES] = 1", "[SQL_START_LINE_1] = INSERT INTO t VALUES",
-                "[SQL_FILE_STOP_LINES] = 1", "[SQL_STOP_LINE_1] = COMMIT;"});
+  LoadSettings({{"SQL_FILE_START_LINES", "1"},
+                {"SQL_START_LINE_1", "INSERT INTO t VALUES"},
+                {"SQL_FILE_STOP_LINES", "1"},
+                {"SQL_STOP_LINE_1", "COMMIT;"}});
   const WorkloadFiles files = MakeWorkloadFiles(WorkloadShape{});
   TypeDistribution distribution;
   VehicleSpecData specData;

@@ -132,8 +132,8 @@ class SelectCommandTest : public CommandTest, public ::testing::WithParamInterfa
 
 TEST_P(SelectCommandTest, ReportsEachStep) {
   const SelectCase& c = GetParam();
-  std::vector<std::string> settings;
-  if (c.specKeyPresent) settings.push_back("[VEHICLE_SPEC_FILE] = specs.txt");
+  Settings settings;
+  if (c.specKeyPresent) settings.emplace_back("VEHICLE_SPEC_FILE", "specs.txt");
   LoadSettings(settings);
   Write("dynamic_vehicles.sqf", c.distribution);
   Write("specs.txt", c.spec);

@@ -27,7 +27,7 @@ struct WholeRun {
   int damageRadio;
   int32_t damageMinimum;
   int32_t damageMaximum;
-  std::vector<std::string> moreSettings = {};
+  Settings moreSettings = {};
 };
 
 void PrintTo(const WholeRun& c, std::ostream* os) {
@@ -51,9 +51,10 @@ const std::vector<WholeRun> kWholeRuns = {
      ControlId::kRandomDamage,
      0,
      100,
-     {"[SQL_ROWS_PER_STATEMENT] = 3", "[SQL_STATEMENT_LINES] = 2",
-      "[SQL_STATEMENT_LINE_1] = -- next statement",
-      "[SQL_STATEMENT_LINE_2] = INSERT INTO `object_data` VALUES"}},
+     {{"SQL_ROWS_PER_STATEMENT", "3"},
+      {"SQL_STATEMENT_LINES", "2"},
+      {"SQL_STATEMENT_LINE_1", "-- next statement"},
+      {"SQL_STATEMENT_LINE_2", "INSERT INTO `object_data` VALUES"}}},
 };
 
 constexpr int32_t kScaleValuesMax = 100;
@@ -82,24 +83,24 @@ std::string GoldenPath(const std::string& name) {
 
 TEST_P(WholeRunTest, MatchesGoldenFile) {
   const WholeRun& run = GetParam();
-  std::vector<std::string> settings = {
-      "[MAP_X_MIN] = 0",
-      "[MAP_X_MAX] = 500",
-      "[MAP_Y_MIN] = -250",
-      "[MAP_Y_MAX] = 250",
-      "[MIN_OUID_CHARS] = 1",
-      "[MAX_OUID_CHARS] = 12",
-      "[DEFAULT_OUID_DIGITS] = 4",
-      "[DEFAULT_VEHICLE_FUEL] = RANDOM",
-      "[DEFAULT_VEHICLE_DAMAGE] = RANDOM",
-      "[SCALE_VALUES_MIN] = 0",
-      "[SCALE_VALUES_MAX] = 100",
-      "[DEFAULT_OUTPUT_FILENAME] = " + run.golden,
-      "[VEHICLE_SPEC_FILE] = specs.txt",
-      "[SQL_FILE_START_LINES] = 2",
-      "[SQL_START_LINE_1] = INSERT INTO `object_data` VALUES",
-      "[SQL_FILE_STOP_LINES] = 1",
-      "[SQL_STOP_LINE_1] = -- end of spawn",
+  Settings settings = {
+      {"MAP_X_MIN", "0"},
+      {"MAP_X_MAX", "500"},
+      {"MAP_Y_MIN", "-250"},
+      {"MAP_Y_MAX", "250"},
+      {"MIN_OUID_CHARS", "1"},
+      {"MAX_OUID_CHARS", "12"},
+      {"DEFAULT_OUID_DIGITS", "4"},
+      {"DEFAULT_VEHICLE_FUEL", "RANDOM"},
+      {"DEFAULT_VEHICLE_DAMAGE", "RANDOM"},
+      {"SCALE_VALUES_MIN", "0"},
+      {"SCALE_VALUES_MAX", "100"},
+      {"DEFAULT_OUTPUT_FILENAME", run.golden},
+      {"VEHICLE_SPEC_FILE", "specs.txt"},
+      {"SQL_FILE_START_LINES", "2"},
+      {"SQL_START_LINE_1", "INSERT INTO `object_data` VALUES"},
+      {"SQL_FILE_STOP_LINES", "1"},
+      {"SQL_STOP_LINE_1", "-- end of spawn"},
   };
   settings.insert(settings.end(), run.moreSettings.begin(), run.moreSettings.end());
   WriteSettingsFiles(directory_, settings);

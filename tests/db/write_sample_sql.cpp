@@ -14,7 +14,6 @@
 #include "app/platform/control_ids.h"
 #include "app/tavrine_dlg.h"
 #include "config/module_directory.h"
-#include "tests/commands/fixture_inputs.h"
 #include "tests/commands/sql_row.h"
 #include "tests/support/fake_dialog_window.h"
 #include "tests/support/pinned_clock.h"

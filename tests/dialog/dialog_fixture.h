@@ -11,21 +11,9 @@
 #include "app/tavrine_dlg.h"
 #include "tests/support/fake_dialog_window.h"
 #include "tests/support/pinned_clock.h"
+#include "tests/support/settings_files.h"
 #include "tests/support/temp_module_directory.h"
 
-// Settings as key/value pairs, written in this order.
-using Settings = std::vector<std::pair<std::string, std::string>>;
-
-// Bounds -100..100 and -50..50, digits 4..12 (default 8), scale 0..100, random fuel and damage,
-// output name "vehicles".
-Settings ValidSettings();
-// The settings with `key` set to `value` (appended when absent).
-Settings With(Settings settings, std::string_view key, std::string_view value);
-Settings Without(Settings settings, std::string_view key);
-// A settings file: one "[KEY] = value" line per pair, then "[END]".
-std::string SettingsFileText(const Settings& settings);
-
-inline constexpr std::string_view kOverrideFileName = "Tavrine.overrides";
 inline constexpr std::string_view kDistributionFileName = "dynamic_vehicles.sqf";
 
 // A dialog on a fake window, with its settings files in a temporary module directory and the

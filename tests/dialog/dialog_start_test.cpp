@@ -17,17 +17,6 @@ using namespace ControlId;
 constexpr const char* kUnusable = "Error locating or opening configuration data: cannot run.";
 constexpr const char* kCannotRun = "Error reading configuration data: cannot run.";
 constexpr const char* kLocation = "Error reading configuration data: location range error.";
-constexpr const char* kOuid = "Error reading configuration data: OUID character range error.";
-constexpr const char* kSlider =
-    "Error reading configuration data: Damage/Fuel range slider defaults range.";
-constexpr const char* kStartLines =
-    "Error reading configuration data: SQL_FILE_START_LINES range error.";
-constexpr const char* kStopLines =
-    "Error reading configuration data: SQL_FILE_STOP_LINES range error.";
-constexpr const char* kStatementLines =
-    "Error reading configuration data: SQL_STATEMENT_LINES range error.";
-constexpr const char* kRowsPerStatement =
-    "Error reading configuration data: SQL_ROWS_PER_STATEMENT range error.";
 
 // Everything the window shows, for comparing whole form states.
 struct Snapshot {
@@ -125,93 +114,17 @@ TEST_F(DialogStartTest, ValidSettingsOpenTheFormReadyForSelect) {
   EXPECT_FALSE(dialog_->Distribution().loaded);
 }
 
-TEST_F(DialogStartTest, InvalidSettingsReportTheFirstFailedCheckOnly) {
-  struct Case {
-    const char* name;
-    Settings settings;
-    std::vector<std::string> messages;
-  };
-  const Settings valid = ValidSettings();
-  const Case cases[] = {
-      {"x bounds crossed", With(valid, "MAP_X_MIN", "101"), {kLocation, kCannotRun}},
-      {"y bounds crossed", With(valid, "MAP_Y_MAX", "-51"), {kLocation, kCannotRun}},
-      {"ouid max below min", With(valid, "MAX_OUID_CHARS", "3"), {kOuid, kCannotRun}},
-      {"default below min", With(valid, "DEFAULT_OUID_DIGITS", "3"), {kOuid, kCannotRun}},
-      {"default above max", With(valid, "DEFAULT_OUID_DIGITS", "13"), {kOuid, kCannotRun}},
-      {"scale equal", With(valid, "SCALE_VALUES_MAX", "0"), {kSlider, kCannotRun}},
-      {"scale crossed", With(valid, "SCALE_VALUES_MIN", "200"), {kSlider, kCannotRun}},
-      {"scale missing",
-       Without(Without(valid, "SCALE_VALUES_MIN"), "SCALE_VALUES_MAX"),
-       {kSlider, kCannotRun}},
-      {"map and ouid wrong",
-       With(With(valid, "MAP_X_MIN", "101"), "MIN_OUID_CHARS", "20"),
-       {kLocation, kCannotRun}},
-      // Too large for single precision: infinity, in order or not.
-      {"x max beyond single", With(valid, "MAP_X_MAX", "1e39"), {kLocation, kCannotRun}},
-      {"x min beyond single", With(valid, "MAP_X_MIN", "-1e39"), {kLocation, kCannotRun}},
-      {"y bounds both infinite",
-       With(With(valid, "MAP_Y_MIN", "1e39"), "MAP_Y_MAX", "1e39"),
-       {kLocation, kCannotRun}},
-      {"y min beyond double", With(valid, "MAP_Y_MIN", "-1e400"), {kLocation, kCannotRun}},
-      {"ouid min 0", With(valid, "MIN_OUID_CHARS", "0"), {kOuid, kCannotRun}},
-      {"ouid all 0",
-       With(With(With(valid, "MIN_OUID_CHARS", "0"), "MAX_OUID_CHARS", "0"), "DEFAULT_OUID_DIGITS",
-            "0"),
-       {kOuid, kCannotRun}},
-      {"ouid min negative", With(valid, "MIN_OUID_CHARS", "-3"), {kOuid, kCannotRun}},
-      {"ouid keys missing",
-       Without(Without(Without(valid, "MIN_OUID_CHARS"), "MAX_OUID_CHARS"), "DEFAULT_OUID_DIGITS"),
-       {kOuid, kCannotRun}},
-      {"scale min negative", With(valid, "SCALE_VALUES_MIN", "-1"), {kSlider, kCannotRun}},
-      {"scale max 0 over negative min",
-       With(With(valid, "SCALE_VALUES_MIN", "-10"), "SCALE_VALUES_MAX", "0"),
-       {kSlider, kCannotRun}},
-      // Counts of lines beyond a thousand would keep Build SQL writing for hours.
-      {"start lines 1001", With(valid, "SQL_FILE_START_LINES", "1001"), {kStartLines, kCannotRun}},
-      {"start lines 2147483647",
-       With(valid, "SQL_FILE_START_LINES", "2147483647"),
-       {kStartLines, kCannotRun}},
-      {"stop lines 1001", With(valid, "SQL_FILE_STOP_LINES", "1001"), {kStopLines, kCannotRun}},
-      {"stop lines 2147483647",
-       With(valid, "SQL_FILE_STOP_LINES", "2147483647"),
-       {kStopLines, kCannotRun}},
-      {"statement lines 1001",
-       With(valid, "SQL_STATEMENT_LINES", "1001"),
-       {kStatementLines, kCannotRun}},
-      {"statement lines 2147483647",
-       With(valid, "SQL_STATEMENT_LINES", "2147483647"),
-       {kStatementLines, kCannotRun}},
-      {"statement lines negative",
-       With(valid, "SQL_STATEMENT_LINES", "-1"),
-       {kStatementLines, kCannotRun}},
-      {"rows per statement 0",
-       With(valid, "SQL_ROWS_PER_STATEMENT", "0"),
-       {kRowsPerStatement, kCannotRun}},
-      {"rows per statement negative",
-       With(valid, "SQL_ROWS_PER_STATEMENT", "-1000"),
-       {kRowsPerStatement, kCannotRun}},
-      {"rows per statement not a number",
-       With(valid, "SQL_ROWS_PER_STATEMENT", "many"),
-       {kRowsPerStatement, kCannotRun}},
-      {"rows per statement blank",
-       With(valid, "SQL_ROWS_PER_STATEMENT", "(blank)"),
-       {kRowsPerStatement, kCannotRun}},
-      {"slider and line count wrong",
-       With(With(valid, "SCALE_VALUES_MAX", "0"), "SQL_FILE_STOP_LINES", "5000"),
-       {kSlider, kCannotRun}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Discard();
-    Start(c.settings);
-    EXPECT_EQ(Messages(), c.messages);
-    EXPECT_EQ(EnabledInputs(), std::vector<int>{});
-    for (int id : {kDistributionPath, kVehicleCount, kXMin, kObjectUidDigits, kOutputFileName}) {
-      EXPECT_EQ(window_.Text(id), "") << id;
-    }
-    for (int id : {kNoFuel, kRandomFuel, kFullFuel, kRandomDamage, kNotDamaged}) {
-      EXPECT_FALSE(window_.IsChecked(id)) << id;
-    }
+// The settings check is the form rules' (tested there case by case): the dialog shows its
+// messages and leaves the whole form closed and empty.
+TEST_F(DialogStartTest, InvalidSettingsShowTheRulesMessagesAndAnEmptyForm) {
+  Start(With(ValidSettings(), "MAP_X_MIN", "101"));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{kLocation, kCannotRun}));
+  EXPECT_EQ(EnabledInputs(), std::vector<int>{});
+  for (int id : {kDistributionPath, kVehicleCount, kXMin, kObjectUidDigits, kOutputFileName}) {
+    EXPECT_EQ(window_.Text(id), "") << id;
+  }
+  for (int id : {kNoFuel, kRandomFuel, kFullFuel, kRandomDamage, kNotDamaged}) {
+    EXPECT_FALSE(window_.IsChecked(id)) << id;
   }
 }
 

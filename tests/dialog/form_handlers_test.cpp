@@ -150,42 +150,69 @@ TEST_F(FormHandlersTest, ResetRunsTheCountHandlerOncePerSet) {
   }
 }
 
+// Each case starts from the range 0 to 50 on its axis ('x': bounds -100 to 100, 'y': -50 to 50)
+// and leaves the other axis at its bounds.
 struct MapCase {
   const char* name;
+  char axis;
   std::vector<std::pair<int, const char*>> typed;
-  const char* xMinShown;
-  const char* xMaxShown;
-  float xMin;
-  float xMax;
+  const char* minShown;
+  const char* maxShown;
+  float min;
+  float max;
 };
 
 class MapClampTest : public FormHandlersTest, public ::testing::WithParamInterface<MapCase> {};
 
 TEST_P(MapClampTest, KeepsTheRangeInsideTheBoundsWithMinimumNotAboveMaximum) {
   const MapCase& c = GetParam();
+  const bool y = c.axis == 'y';
   OpenForm();
-  ASSERT_TRUE(window_.Type(kXMin, "0"));
-  ASSERT_TRUE(window_.Type(kXMax, "50"));
+  ASSERT_TRUE(window_.Type(y ? kYMin : kXMin, "0"));
+  ASSERT_TRUE(window_.Type(y ? kYMax : kXMax, "50"));
   for (const auto& [id, text] : c.typed) ASSERT_TRUE(window_.Type(id, text));
-  EXPECT_EQ(window_.Text(kXMin), c.xMinShown);
-  EXPECT_EQ(window_.Text(kXMax), c.xMaxShown);
-  EXPECT_EQ(Form().mapRange.xMin, c.xMin);
-  EXPECT_EQ(Form().mapRange.xMax, c.xMax);
+  const MapRange& range = Form().mapRange;
+  EXPECT_EQ(window_.Text(y ? kYMin : kXMin), c.minShown);
+  EXPECT_EQ(window_.Text(y ? kYMax : kXMax), c.maxShown);
+  EXPECT_EQ(y ? range.yMin : range.xMin, c.min);
+  EXPECT_EQ(y ? range.yMax : range.xMax, c.max);
+  EXPECT_EQ(window_.Text(y ? kXMin : kYMin), y ? "-100.0000" : "-50.0000");
+  EXPECT_EQ(window_.Text(y ? kXMax : kYMax), y ? "100.0000" : "50.0000");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, MapClampTest,
     ::testing::Values(
-        MapCase{"min above bounds drags max", {{kXMin, "150"}}, "100.0000", "100.0000", 100, 100},
-        MapCase{"max above bounds", {{kXMax, "150"}}, "0", "100.0000", 0, 100},
         MapCase{
-            "max below bounds drags min", {{kXMax, "-150"}}, "-100.0000", "-100.0000", -100, -100},
-        MapCase{"min below bounds", {{kXMin, "-150"}}, "-100.0000", "50", -100, 50},
-        MapCase{"min above max drags max", {{kXMin, "60"}}, "60", "60.0000", 60, 60},
-        MapCase{"max below min drags min", {{kXMin, "20"}, {kXMax, "10"}}, "10.0000", "10", 10, 10},
-        MapCase{"unfinished number stays", {{kXMin, "12."}}, "12.", "50", 12, 50},
-        MapCase{"letters after a number stay", {{kXMin, "7abc"}}, "7abc", "50", 7, 50},
-        MapCase{"empty min reads 0 within the bounds", {{kXMin, ""}}, "", "50", 0, 50}),
+            "min above bounds drags max", 'x', {{kXMin, "150"}}, "100.0000", "100.0000", 100, 100},
+        MapCase{"max above bounds", 'x', {{kXMax, "150"}}, "0", "100.0000", 0, 100},
+        MapCase{"max below bounds drags min",
+                'x',
+                {{kXMax, "-150"}},
+                "-100.0000",
+                "-100.0000",
+                -100,
+                -100},
+        MapCase{"min below bounds", 'x', {{kXMin, "-150"}}, "-100.0000", "50", -100, 50},
+        MapCase{"min above max drags max", 'x', {{kXMin, "60"}}, "60", "60.0000", 60, 60},
+        MapCase{"max below min drags min",
+                'x',
+                {{kXMin, "20"}, {kXMax, "10"}},
+                "10.0000",
+                "10",
+                10,
+                10},
+        MapCase{"unfinished number stays", 'x', {{kXMin, "12."}}, "12.", "50", 12, 50},
+        MapCase{"letters after a number stay", 'x', {{kXMin, "7abc"}}, "7abc", "50", 7, 50},
+        MapCase{"empty min reads 0 within the bounds", 'x', {{kXMin, ""}}, "", "50", 0, 50},
+        MapCase{"y min above bounds", 'y', {{kYMin, "75"}}, "50.0000", "50", 50, 50},
+        MapCase{"y max below bounds drags min",
+                'y',
+                {{kYMin, "75"}, {kYMax, "-75"}},
+                "-50.0000",
+                "-50.0000",
+                -50,
+                -50}),
     [](const auto& info) {
       std::string name = info.param.name;
       for (char& ch : name) {
@@ -193,19 +220,6 @@ INSTANTIATE_TEST_SUITE_P(
       }
       return name;
     });
-
-TEST_F(FormHandlersTest, YAxisFollowsTheSameRules) {
-  OpenForm();
-  ASSERT_TRUE(window_.Type(kYMin, "75"));
-  EXPECT_EQ(window_.Text(kYMin), "50.0000");
-  EXPECT_EQ(window_.Text(kYMax), "50.0000");
-  ASSERT_TRUE(window_.Type(kYMax, "-75"));
-  EXPECT_EQ(window_.Text(kYMin), "-50.0000");
-  EXPECT_EQ(window_.Text(kYMax), "-50.0000");
-  EXPECT_EQ(Form().mapRange.yMin, -50.0f);
-  EXPECT_EQ(Form().mapRange.yMax, -50.0f);
-  EXPECT_EQ(window_.Text(kXMin), "-100.0000");
-}
 
 TEST_F(FormHandlersTest, EmptyMinimumOutsideTheBoundsShowsTheNearerBound) {
   WriteSettings(With(With(ValidSettings(), "MAP_X_MIN", "10"), "MAP_X_MAX", "20"));
@@ -289,22 +303,25 @@ TEST_F(FormHandlersTest, BoundsThatDoNotSurviveTheirTextStillEnd) {
   }
 }
 
+// A step past a limit changes nothing: the box is not even set again.
 TEST_F(FormHandlersTest, PlusAndMinusStepWithinTheDigitLimits) {
   struct Case {
     const char* boxText;
     int button;
     const char* shown;
     int32_t digits;
+    bool setsTheBox;
   };
-  const Case cases[] = {
-      {"8", kPlus, "9", 9},
-      {"8", kMinus, "7", 7},
-      {"11", kPlus, "12", 12},
-      {"5", kMinus, "4", 4},
-      {"20", kMinus, "12", 12},  // 19, held to the maximum by the box
-                                 // handler
-      {"abc", kPlus, "4", 4},    // reads 0: one step up gives 1, which the box handler raises to 4
-  };
+  const Case cases[] =
+      {
+          {"8", kPlus, "9", 9, true},     {"8", kMinus, "7", 7, true},
+          {"11", kPlus, "12", 12, true},  {"5", kMinus, "4", 4, true},
+          {"20", kMinus, "12", 12, true},  // 19, held to the maximum by the box handler
+          {"abc", kPlus, "4", 4, true},    // reads 0: one step up gives 1, which the box handler
+                                           // raises to 4
+          {"12", kPlus, "12", 12, false},  // at the maximum
+          {"4", kMinus, "4", 4, false},    // at the minimum
+      };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.boxText) + (c.button == kPlus ? " +" : " -"));
     Discard();
@@ -315,18 +332,7 @@ TEST_F(FormHandlersTest, PlusAndMinusStepWithinTheDigitLimits) {
     ASSERT_TRUE(window_.Click(c.button));
     EXPECT_EQ(window_.Text(kObjectUidDigits), c.shown);
     EXPECT_EQ(Form().objectUidDigits, c.digits);
-  }
-}
-
-TEST_F(FormHandlersTest, PlusAtTheMaximumAndMinusAtTheMinimumChangeNothing) {
-  OpenForm();
-  for (const auto& [text, button] :
-       std::vector<std::pair<const char*, int>>{{"12", kPlus}, {"4", kMinus}}) {
-    ASSERT_TRUE(window_.Type(kObjectUidDigits, text));
-    window_.ClearCalls();
-    ASSERT_TRUE(window_.Click(button));
-    EXPECT_EQ(window_.CountCalls(Kind::kSetText, kObjectUidDigits), 0);
-    EXPECT_EQ(window_.Text(kObjectUidDigits), text);
+    EXPECT_EQ(window_.CountCalls(Kind::kSetText, kObjectUidDigits) > 0, c.setsTheBox);
   }
 }
 

@@ -20,6 +20,7 @@
 #include "tests/support/fake_dialog_window.h"
 #include "tests/support/pinned_clock.h"
 #include "tests/support/temp_module_directory.h"
+#include "tests/support/text_lines.h"
 
 namespace {
 
@@ -39,17 +40,6 @@ constexpr std::string_view kFixedNames =
 constexpr int kTypedBoxes[] = {
     kVehicleCount,    kXMin,          kXMax, kYMin, kYMax, kStartingObjectId,
     kObjectUidDigits, kOutputFileName};
-
-std::vector<std::string_view> Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    lines.push_back(text.substr(0, end));
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
-  return lines;
-}
 
 // e, r, f: the fuel radios; D, N: the damage radios; + and -: the digit steps; R: Reset Ranges;
 // a, b, c, d followed by a byte: that slider released at that position.
@@ -99,7 +89,7 @@ void Act(FakeDialogWindow& window, std::string_view actions) {
 
 // Fills the form; false when the input asks for more than a small run.
 bool FillForm(FakeDialogWindow& window, const CTavrineDlg& dialog, std::string_view formPart) {
-  const std::vector<std::string_view> lines = Lines(formPart);
+  const std::vector<std::string> lines = LinesOf(formPart);
   for (std::size_t i = 0; i < std::size(kTypedBoxes) && i < lines.size(); ++i) {
     window.Type(kTypedBoxes[i], lines[i]);
   }
@@ -114,14 +104,10 @@ bool FillForm(FakeDialogWindow& window, const CTavrineDlg& dialog, std::string_v
   return form.vehicleCount <= kMaxVehicles && form.objectUidDigits <= kMaxDigits;
 }
 
+// The file's lines; every one ends in CR LF.
 std::vector<std::string> FileLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    lines.push_back(bytes.substr(start, end - start));
-  }
-  FUZZ_CHECK(start == bytes.size());
-  return lines;
+  FUZZ_CHECK(bytes.empty() || bytes.ends_with("\r\n"));
+  return LinesOf(bytes, "\r\n");
 }
 
 bool Within(float value, float low, float high) {

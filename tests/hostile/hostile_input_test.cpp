@@ -15,7 +15,9 @@
 #include "tests/commands/sql_row.h"
 #include "tests/config/file_size_limit.h"
 #include "tests/dialog/dialog_fixture.h"
+#include "tests/support/input_files.h"
 #include "tests/support/skip_on_windows.h"
+#include "tests/support/text_lines.h"
 
 namespace {
 
@@ -113,16 +115,6 @@ std::function<void(DialogTest&)> Both(std::function<void(DialogTest&)> first,
 
 std::function<void(DialogTest&)> Shows(int id, std::string text) {
   return [id, text](DialogTest& t) { EXPECT_EQ(t.window_.Text(id), text) << id; };
-}
-
-std::string DistributionOf(const std::string& dataLines) {
-  return "DynamicVehicles = [\n" + dataLines + "];\n";
-}
-
-std::string SpecOf(const std::string& featureLines) {
-  return "SECTION , TYPES\nTYPE , CAR1\n" + featureLines +
-         "TYPE , END\nSECTION , END\nSECTION , VEHICLES\nCar_A , CAR1\nTruck_B , CAR1\n"
-         "SECTION , END\n";
 }
 
 // The window shows at most the first 255 characters of a line or a box.
@@ -329,9 +321,7 @@ class HostileInputTest : public DialogTest, public ::testing::WithParamInterface
   void CheckSqlRows(int32_t count) {
     const std::string sql = directory_.ReadFile("vehicles.sql");
     int32_t rows = 0;
-    for (std::size_t start = 0, end; (end = sql.find("\r\n", start)) != std::string::npos;
-         start = end + 2) {
-      const std::string line = sql.substr(start, end - start);
+    for (const std::string& line : LinesOf(sql, "\r\n")) {
       if (!line.starts_with("\t(")) continue;
       ++rows;
       const auto columns = SqlRowColumns(line);

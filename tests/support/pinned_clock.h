@@ -36,3 +36,11 @@ inline std::tm LocalTime(int year, int month, int day, int hour, int minute, int
 inline std::tm TuesdayAfternoon() {
   return LocalTime(2014, 8, 26, 13, 45, 30, 3);
 }
+
+// 09:05:03 on Tuesday 26 August 2014: the clock that the command and front-end tests run on, so
+// that the seed taken from it and every draw after it are the same on each run.
+inline std::tm PinnedLocalTime() {
+  return LocalTime(2014, 8, 26, 9, 5, 3, 3);
+}
+// The same time as the rows and tavrine-cli's --time write it.
+inline constexpr const char* kPinnedLocalTimeText = "2014-08-26 09:05:03";

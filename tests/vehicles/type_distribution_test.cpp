@@ -179,15 +179,6 @@ INSTANTIATE_TEST_SUITE_P(
                  {}}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
-TEST(DistributionReadTest, NothingAtThePathLeavesThePathEmpty) {
-  TempFolder folder;
-  TypeDistribution distribution;
-  EXPECT_FALSE(distribution.ReadFile(folder.PathOf("missing.sqf")));
-  EXPECT_EQ(distribution.errorText, "Specified file does not exist.");
-  EXPECT_EQ(distribution.filePath, "");
-  EXPECT_FALSE(distribution.loaded);
-}
-
 TEST(DistributionReadTest, FolderOrEmptyFileReadsAsFileWithoutLines) {
   TempFolder folder;
   const std::string paths[] = {folder.Path(), folder.WriteFile("empty.sqf", "")};

@@ -275,14 +275,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"NoVehicles", WithVehicles("SECTION , END\n"), "No vehicles found."}),
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 
-TEST(SpecReadTest, NothingAtThePath) {
-  TempFolder folder;
-  VehicleSpecData data;
-  EXPECT_FALSE(data.ReadFile(folder.PathOf("missing.txt")));
-  EXPECT_EQ(data.ErrorText(), "Specified file does not exist.");
-  EXPECT_EQ(data.FilePath(), "");
-}
-
 TEST(SpecReadTest, FolderReadsAsFileWithoutLines) {
   TempFolder folder;
   VehicleSpecData data;

@@ -1,17 +1,17 @@
 #pragma once
 
-#include <ctime>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
-#include "tests/support/pinned_clock.h"
-
-// 2014-08-26 09:05:03, a Tuesday: the clock that the command tests run on, so that the seed
-// derived from it and every draw after it are the same on each run.
-inline std::tm PinnedLocalTime() {
-  return LocalTime(2014, 8, 26, 9, 5, 3, 3);
-}
+// A type distribution file of these classes with their counts (CR LF line ends).
+std::string DistributionText(const std::vector<std::pair<std::string, int>>& entries);
+// A type distribution file around data lines given as they stand (LF line ends).
+std::string DistributionOf(std::string_view dataLines);
+// A vehicle spec file of one TYPE, CAR1, with these feature lines, and the classes Car_A and
+// Truck_B of that TYPE (LF line ends).
+std::string SpecOf(std::string_view featureLines);
 
 // Three TYPEs for three vehicles. CAR1 has a feature that always comes out as zero (Horn) and
 // one whose name holds a blank; VAN1 a feature whose name holds a single quote; BIKE is a bike
@@ -36,12 +36,3 @@ inline constexpr char kSpecText[] =
     "O'Hara_Van , VAN1\r\n"
     "Bike_C , BIKE\r\n"
     "SECTION , END\r\n";
-
-// A distribution file of these classes with their counts.
-inline std::string DistributionText(const std::vector<std::pair<std::string, int>>& entries) {
-  std::string text = "dynamic_vehicles = [\r\n";
-  for (const auto& [name, count] : entries) {
-    text += "[\"" + name + "\"," + std::to_string(count) + "],\r\n";
-  }
-  return text + "];\r\n";
-}

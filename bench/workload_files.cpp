@@ -1,4 +1,4 @@
-#include "tests/support/workload_files.h"
+#include "bench/workload_files.h"
 
 #include <cstdio>
 

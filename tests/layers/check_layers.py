@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""Fails when a source file includes a header of a layer it must not see.
+
+    check_layers.py SOURCE_ROOT
+
+Every file under a folder of the table below may include headers of the folders its row names,
+its own folder's included. An include is read relative to the source root ("config/..."), or to
+the including file's folder when it names a file there. Qt headers belong to the window alone,
+Cairo's to picture/. Each break is printed as "path:line: ..." and makes the exit status 1.
+"""
+import os
+import re
+import sys
+
+CORE = ["config", "vehicles", "placement"]
+# Folder -> the folders whose headers it may include. The longest matching folder counts.
+MAY_INCLUDE = {
+    "config": ["config"],
+    "vehicles": ["config", "vehicles"],
+    "placement": ["config", "vehicles", "placement"],
+    "commands": CORE + ["commands"],
+    "picture": CORE + ["picture"],
+    "cli": CORE + ["commands", "picture", "cli"],
+    "app": CORE + ["commands", "picture", "app"],
+    "app/qt": CORE + ["commands", "picture", "app", "app/qt"],
+    "bench": CORE + ["commands", "picture", "app", "app/qt", "bench"],
+}
+# Library headers that only these folders (and the tests) may include.
+OWNED_HEADERS = [
+    (re.compile(r"Q[A-Za-z]+(/|$)|Qt[A-Za-z]+/"), ["app/qt", "bench"], "Qt"),
+    (re.compile(r"cairo"), ["picture"], "Cairo"),
+]
+SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+
+
+def folder_of(relative_path):
+    """The table's folder that holds this file, or None when the table does not cover it."""
+    best = None
+    for folder in MAY_INCLUDE:
+        if relative_path.startswith(folder + "/") and (best is None or len(folder) > len(best)):
+            best = folder
+    return best
+
+
+def covers(folder, allowed):
+    return any(folder == a for a in allowed)
+
+
+def included_folder(root, including_dir, name):
+    beside = os.path.normpath(os.path.join(including_dir, name))
+    if os.path.isfile(os.path.join(root, beside)) and not beside.startswith(".."):
+        return folder_of(beside), beside
+    return folder_of(os.path.normpath(name)), os.path.normpath(name)
+
+
+def check_file(root, relative_path, folder):
+    breaks = []
+    including_dir = os.path.dirname(relative_path)
+    with open(os.path.join(root, relative_path), encoding="utf-8", errors="replace") as source:
+        for number, line in enumerate(source, 1):
+            match = INCLUDE.match(line)
+            if not match:
+                continue
+            quote, name = match.groups()
+            where = f"{relative_path}:{number}"
+            if quote == "<":
+                for pattern, owners, library in OWNED_HEADERS:
+                    if pattern.match(name) and not covers(folder, owners):
+                        breaks.append(f"{where}: {folder}/ includes {library} header <{name}>;"
+                                      f" only {', '.join(o + '/' for o in owners)} may")
+                continue
+            if name.startswith("../") or "/../" in name:
+                breaks.append(f'{where}: "{name}" climbs out of its folder; name it from the'
+                              " source root")
+                continue
+            target, target_path = included_folder(root, including_dir, name)
+            if target is None:
+                if target_path.split("/")[0] == "tests":
+                    breaks.append(f'{where}: {folder}/ includes the test helper "{name}"')
+                continue
+            allowed = MAY_INCLUDE[folder]
+            if not covers(target, allowed):
+                breaks.append(f'{where}: {folder}/ includes "{name}" of {target}/; it may'
+                              f" include only {', '.join(a + '/' for a in allowed)}")
+    return breaks
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    root = sys.argv[1]
+    breaks = []
+    for top in sorted({folder.split("/")[0] for folder in MAY_INCLUDE}):
+        for directory, _, files in sorted(os.walk(os.path.join(root, top))):
+            for name in sorted(files):
+                if not name.endswith(SOURCE_SUFFIXES):
+                    continue
+                relative_path = os.path.relpath(os.path.join(directory, name), root)
+                breaks += check_file(root, relative_path, folder_of(relative_path))
+    for line in breaks:
+        print(line)
+    if breaks:
+        print(f"{len(breaks)} include(s) against the layers; see the layout table in README.md")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

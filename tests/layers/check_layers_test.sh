@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The layer check itself, on a small tree that breaks each rule once beside includes that keep
+# them: it must fail and name exactly the breaking lines, each with its file and line.
+set -uo pipefail
+here=$(dirname "$0")
+
+output=$(python3 "$here/check_layers.py" "$here/fixture")
+status=$?
+if [[ $status -ne 1 ]]; then
+  echo "expected exit status 1, got $status"
+  exit 1
+fi
+
+expected=(
+  "app/dialog.cpp:2: app/ includes \"app/qt/window.h\""
+  "app/dialog.cpp:3: \"../cli/cli_options.h\" climbs out of its folder"
+  "bench/bench.cpp:2: bench/ includes the test helper \"tests/support/temp_folder.h\""
+  "cli/cli_options.cpp:3: cli/ includes \"app/control_values.h\" of app/"
+  "config/clock.h:4: config/ includes \"cli/cli_options.h\" of cli/"
+  "picture/painter.cpp:5: picture/ includes \"app/tavrine_dlg.h\" of app/"
+  "picture/painter.cpp:6: picture/ includes Qt header <QImage>"
+  "placement/mask.cpp:2: placement/ includes Cairo header <cairo.h>"
+  "placement/mask.cpp:4: placement/ includes \"commands/build_sql_command.h\" of commands/"
+)
+mapfile -t reported < <(grep -E '^[a-z/_]+\.(h|cpp):[0-9]+: ' <<<"$output")
+
+failed=0
+if [[ ${#reported[@]} -ne ${#expected[@]} ]]; then
+  echo "expected ${#expected[@]} breaks, the check reported ${#reported[@]}"
+  failed=1
+fi
+for i in "${!expected[@]}"; do
+  if [[ "${reported[i]:-}" != "${expected[i]}"* ]]; then
+    echo "break $((i + 1)): expected '${expected[i]}...', got '${reported[i]:-(none)}'"
+    failed=1
+  fi
+done
+((failed)) && printf 'output of the check:\n%s\n' "$output"
+exit "$failed"
