@@ -1,17 +1,20 @@
 #include "bench/scratch_folder.h"
 
-#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
+#include "config/file_access.h"
+#include "config/temporary_folder.h"
+
 ScratchFolder::ScratchFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tavrine-bench-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a folder");
-  path_ = pattern + "/";
+  std::optional<std::string> folder = MakeTemporaryFolder("tavrine-bench-");
+  if (!folder) throw std::runtime_error("cannot create a folder");
+  path_ = std::move(*folder);
 }
 
 ScratchFolder::~ScratchFolder() {
   std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
+  std::filesystem::remove_all(NativePath(path_), ignored);
 }

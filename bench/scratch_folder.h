@@ -12,7 +12,7 @@ class ScratchFolder {
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-  // Ends in "/".
+  // Ends in a separator ("/", "\\" on Windows).
   const std::string& Path() const { return path_; }
   std::string PathOf(std::string_view name) const { return path_ + std::string(name); }
 

@@ -16,4 +16,7 @@ inline constexpr std::string_view kErrorMakingTemporaryFile =
 inline constexpr std::string_view kDrewMap = "Drew the map to ";
 inline constexpr std::string_view kNoOutputName =
     "the settings name no output file (DEFAULT_OUTPUT_FILENAME is empty): name one with --output";
+inline constexpr std::string_view kNoPictureRenderer =
+    "this tavrine-cli was built without the map picture (no Cairo on this system): --picture "
+    "is not available";
 }  // namespace CliMessage

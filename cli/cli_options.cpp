@@ -8,8 +8,11 @@
 #include <ostream>
 #include <string>
 
+#include "cli/cli_messages.h"
+#include "cli/map_picture.h"
 #include "commands/placement_rules.h"
-#include "picture/picture_output.h"
+#include "picture/map_transform.h"
+#include "picture/picture_format.h"
 
 namespace {
 
@@ -156,6 +159,7 @@ void AddOptions(CLI::App& app, CliOptions& options, std::optional<int32_t>& vehi
       ->type_name("FILE.png|FILE.svg")
       ->check(CLI::Validator(
           [](const std::string& path) {
+            if (!MapPictureAvailable()) return std::string(CliMessage::kNoPictureRenderer);
             return PictureFormatOf(path) ? std::string()
                                          : "a picture file name ends in .png or .svg";
           },

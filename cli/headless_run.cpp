@@ -1,7 +1,6 @@
 #include "cli/headless_run.h"
 
 #include <array>
-#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <optional>
@@ -11,6 +10,7 @@
 #include "cli/form_from_options.h"
 #include "cli/interrupt_watch.h"
 #include "cli/placement_step.h"
+#include "cli/map_picture.h"
 #include "cli/progress_bar.h"
 #include "cli/run_report.h"
 #include "commands/build_sql_command.h"
@@ -22,10 +22,11 @@
 #include "config/line_writer.h"
 #include "config/local_clock.h"
 #include "config/module_directory.h"
+#include "config/path_text.h"
+#include "config/temporary_folder.h"
 #include "config/text_conversion.h"
 #include "picture/background_image.h"
 #include "picture/build_picture_subject.h"
-#include "picture/picture_output.h"
 #include "picture/placement_collector.h"
 #include "placement/map_background.h"
 #include "vehicles/type_distribution.h"
@@ -40,22 +41,10 @@ constexpr int32_t kRowsBetweenQuestions = 1;
 // The progress bar needs no more than a look every so many rows.
 constexpr int64_t kRowsBetweenBarUpdates = 1024;
 
-// The folder part of a path, with its "/"; empty for a bare name (the current folder).
-std::string FolderOf(const std::string& path) {
-  const std::size_t separator = path.rfind('/');
-  return separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
-}
-
 std::string TimeText(const std::tm& time) {
   std::array<char, 64> text{};
   const std::size_t length = std::strftime(text.data(), text.size(), "%Y-%m-%d %H:%M:%S", &time);
   return std::string(text.data(), length);
-}
-
-// Where rows bound for standard output wait until they are whole: a file without a name.
-std::string ScratchFolder() {
-  const char* base = std::getenv("TMPDIR");
-  return base != nullptr && *base != '\0' ? base : "/tmp";
 }
 
 // The run's time stamp, fixed for its Build SQL: the one asked for, or the clock read once now,
@@ -145,7 +134,7 @@ class HeadlessRun {
   // SELECT, with the file named in place of the operator's choice. The spec file lies beside
   // the settings, as it lies beside the executable for the window.
   bool Select() {
-    settingsFolder_ = FolderOf(defaultsPath_);
+    settingsFolder_ = FolderOfPath(defaultsPath_);
     const FileChooser namedFile = [this](const std::string&, const std::string&) {
       return options_.distributionFile;
     };
@@ -171,7 +160,7 @@ class HeadlessRun {
   // a while, and the picture collected as the rows go by.
   bool Build() {
     timeStamp_.emplace(options_.time ? options_.time : CurrentLocalTime());
-    writer_.emplace(toStandardOutput_ ? LineWriter::Scratch(ScratchFolder())
+    writer_.emplace(toStandardOutput_ ? LineWriter::Scratch(TemporaryFilesFolder())
                                       : LineWriter(outputPath_));
     if (toStandardOutput_ && writer_->Failed()) {
       Append()(std::string(kErrorMakingTemporaryFile));
@@ -181,7 +170,7 @@ class HeadlessRun {
     if (options_.picture) {
       const std::string fileName = toStandardOutput_
                                        ? std::string(kStandardOutputName)
-                                       : outputPath_.substr(FolderOf(outputPath_).size());
+                                       : outputPath_.substr(FolderOfPath(outputPath_).size());
       picture_.emplace(BuildPictureSubject(settings_.mapBounds, form.mapRange, distribution_,
                                            specData_, fileName, seed_));
     }
@@ -221,8 +210,7 @@ class HeadlessRun {
       picture_->SetBackground(
           MakeMapBackground(BackgroundFor(placement_.mapImage, placement_.plan->Mask()).get()));
     }
-    if (picture_ && !EncodePicture(*picture_, PictureSize{}, MapView{}, *options_.picture,
-                                   pictureBytes_, pictureError_)) {
+    if (picture_ && !EncodeMapPicture(*picture_, *options_.picture, pictureBytes_, pictureError_)) {
       picture_.reset();
     }
     return interrupts_.Caught() == 0 || Cancel();
@@ -248,7 +236,7 @@ class HeadlessRun {
       ReportSqlFileNotWritten(outputPath_, Append());
       return Fail();
     }
-    if (picture_ && !WritePictureBytes(pictureBytes_, *options_.picture, pictureError_)) {
+    if (picture_ && !WriteMapPictureBytes(pictureBytes_, *options_.picture, pictureError_)) {
       picture_.reset();
     }
     return true;

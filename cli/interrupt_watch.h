@@ -1,12 +1,9 @@
 #pragma once
 
-#include <signal.h>
-
-#include <array>
-
-// Catches SIGINT, SIGTERM and SIGHUP while it lives, as the window's Cancel is pressed: the
-// build asks Caught() before each row and stops, and the run ends with the signal's status.
-// Only one may live at a time; the handlers that it replaced come back when it goes.
+// Catches SIGINT, SIGTERM and SIGHUP while it lives (on Windows: Ctrl-C and Ctrl-Break, as
+// SIGINT), as the window's Cancel is pressed: the build asks Caught() before each row and stops,
+// and the run ends with the signal's status. Only one may live at a time, and only one Held;
+// the handlers that it replaced come back when it goes.
 class InterruptWatch {
  public:
   InterruptWatch();
@@ -27,11 +24,5 @@ class InterruptWatch {
     ~Held();
     Held(const Held&) = delete;
     Held& operator=(const Held&) = delete;
-
-   private:
-    sigset_t before_;
   };
-
- private:
-  std::array<struct sigaction, 3> before_{};
 };

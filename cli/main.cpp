@@ -1,22 +1,24 @@
-#include <unistd.h>
-
-#include <csignal>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "cli/cli_options.h"
 #include "cli/headless_run.h"
-#include "picture/picture_caches.h"
+#include "cli/map_picture.h"
+#include "config/console.h"
 
 int main(int argc, char* argv[]) {
-  // A reader that goes away early (a pipe into "head") is a failed write, reported as such,
-  // rather than a silent end.
-  std::signal(SIGPIPE, SIG_IGN);
+  PrepareStandardStreams();
   std::ios::sync_with_stdio(false);
-  const ParsedCommandLine parsed = ParseCommandLine(argc, argv, std::cout, std::cerr);
+  const std::vector<std::string> arguments = CommandLineArguments(argc, argv);
+  std::vector<const char*> argumentTexts;
+  for (const std::string& argument : arguments) argumentTexts.push_back(argument.c_str());
+  const ParsedCommandLine parsed = ParseCommandLine(static_cast<int>(argumentTexts.size()),
+                                                    argumentTexts.data(), std::cout, std::cerr);
   if (!parsed.options) return parsed.exitStatus;
-  const RunStreams streams{std::cout, std::cerr, isatty(STDERR_FILENO) == 1};
+  const RunStreams streams{std::cout, std::cerr, StandardErrorIsTerminal()};
   const int status = RunHeadless(*parsed.options, streams);
   // Drawing text filled cairo's and fontconfig's caches; they go before the process does.
-  ReleasePictureCaches();
+  ReleaseMapPictureCaches();
   return status;
 }

@@ -4,16 +4,17 @@
 #include <system_error>
 #include <utility>
 
+#include "config/file_access.h"
 #include "config/line_reader.h"
 #include "config/line_writer.h"
 #include "config/number_text.h"
+#include "config/path_text.h"
 
 namespace {
 
 constexpr std::string_view kEndLine = "[END]";
 constexpr std::string_view kEmptyMarker = "(blank)";
 constexpr std::string_view kOverrideNameKey = "PROGRAM_CONFIG_FILE_NAME";
-constexpr char kPathSeparator = '/';
 
 // The line that SaveOverrides writes for an entry.
 std::string WrittenLine(const std::string& key, const std::string& value) {
@@ -94,13 +95,12 @@ bool ConfigStore::LoadOverrides() {
     return false;
   }
   // The override file lies beside the defaults file.
-  const std::size_t separator = defaultsPath.rfind(kPathSeparator);
-  overridePath =
-      separator == std::string::npos ? name : defaultsPath.substr(0, separator + 1) + name;
+  overridePath = FolderOfPath(defaultsPath) + name;
   // Read as its own override, the defaults file would be rewritten at exit with only the few
   // entries that its later lines change.
   std::error_code notThere;
-  overrideIsDefaults = std::filesystem::equivalent(overridePath, defaultsPath, notThere);
+  overrideIsDefaults =
+      std::filesystem::equivalent(NativePath(overridePath), NativePath(defaultsPath), notThere);
   if (overrideIsDefaults) {
     return false;
   }

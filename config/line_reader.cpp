@@ -1,11 +1,11 @@
 #include "config/line_reader.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <utility>
+
+#include "config/file_access.h"
 
 namespace {
 
@@ -13,15 +13,10 @@ constexpr std::size_t kChunkSize = 64 * 1024;
 // Windows editors begin a UTF-8 file with these three bytes; they are no part of its first line.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool IsRegularFile(std::FILE* stream) {
-  struct stat status {};
-  return fstat(fileno(stream), &status) == 0 && S_ISREG(status.st_mode);
-}
-
 }  // namespace
 
 LineReader::LineReader(std::string path) : path_(std::move(path)) {
-  stream_ = std::fopen(path_.c_str(), "rbe");
+  stream_ = OpenForReading(path_);
   // A folder opens on Linux but reads nothing; it is no text file.
   if (stream_ != nullptr && IsRegularFile(stream_)) {
     // The reader buffers itself; stdio's buffer would only copy everything once more.

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "config/local_time.h"
+
 namespace {
 
 LocalTimeSource& TimeSourceOverride() {
@@ -17,7 +19,7 @@ std::optional<std::tm> CurrentLocalTime() {
   }
   const std::time_t now = std::time(nullptr);
   std::tm local{};
-  if (now == static_cast<std::time_t>(-1) || localtime_r(&now, &local) == nullptr) {
+  if (now == static_cast<std::time_t>(-1) || !ToLocalTime(now, local)) {
     return std::nullopt;
   }
   return local;

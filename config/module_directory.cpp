@@ -1,9 +1,9 @@
 #include "config/module_directory.h"
 
-#include <unistd.h>
-
-#include <array>
 #include <utility>
+
+#include "config/executable_path.h"
+#include "config/path_text.h"
 
 namespace {
 
@@ -18,18 +18,8 @@ std::string ModuleDirectory() {
   if (DirectoryOverride()) {
     return *DirectoryOverride();
   }
-  std::array<char, 4096> path{};
-  const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
-  // A failed or cut-off answer names no usable directory.
-  if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) {
-    return {};
-  }
-  const std::string executable(path.data(), static_cast<std::size_t>(length));
-  const std::size_t separator = executable.rfind('/');
-  if (separator == std::string::npos) {
-    return {};
-  }
-  return executable.substr(0, separator + 1);
+  const std::optional<std::string> executable = ExecutablePath();
+  return executable ? FolderOfPath(*executable) : std::string();
 }
 
 void OverrideModuleDirectory(std::optional<std::string> directory) {

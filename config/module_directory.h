@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-// The directory of the running executable, ending in "/". The one place that asks where the
-// executable lies.
+// The directory of the running executable, ending in its separator ("/", "\\" on Windows). The one
+// place that asks where the executable lies.
 std::string ModuleDirectory();
 
 // Lets tests put the "executable's directory" anywhere; nullopt restores the real one.

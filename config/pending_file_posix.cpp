@@ -11,12 +11,11 @@
 #include <vector>
 
 #include "config/pending_file.h"
+#include "config/pending_file_name.h"
 
 namespace {
 
 constexpr int kNameAttempts = 100;
-// The longest name of one folder entry (NAME_MAX on Linux file systems).
-constexpr std::size_t kMaxNameLength = 255;
 constexpr std::size_t kCopyBlock = 256 * 1024;
 
 UnnamedFileCreator& CreatorOverride() {
@@ -41,25 +40,10 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// A name beside the target that no other writer, in this or another process, picks at once.
-// The target's own name is cut where the suffix would make the temporary name longer than the
-// file system allows: every target name that can be created gets a temporary name that can.
-std::string TemporaryName(const std::string& target) {
-  static std::atomic<unsigned> counter{0};
-  const auto ticks =
-      static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
-  const std::string suffix = ".tmp" + std::to_string(getpid()) + "-" + std::to_string(counter++) +
-                             "-" + std::to_string(ticks % 1000000);
-  const std::size_t slash = target.rfind('/');
-  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-  const std::size_t nameKept = std::min(target.size() - nameStart, kMaxNameLength - suffix.size());
-  return target.substr(0, nameStart + nameKept) + suffix;
-}
-
 // Creates a new file under a free temporary name for `target`; -1 when none could be made.
 int CreateNamedTemporary(const std::string& target, std::string& temporaryPath) {
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    temporaryPath = TemporaryName(target);
+    temporaryPath = PendingFileName(target, static_cast<unsigned long>(getpid()));
     const int fd = open(temporaryPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) return fd;
     if (errno != EEXIST) break;
@@ -73,7 +57,7 @@ int CreateNamedTemporary(const std::string& target, std::string& temporaryPath) 
 bool LinkUnnamed(int descriptor, const std::string& target, std::string& temporaryPath) {
   const std::string byDescriptor = "/proc/self/fd/" + std::to_string(descriptor);
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    temporaryPath = TemporaryName(target);
+    temporaryPath = PendingFileName(target, static_cast<unsigned long>(getpid()));
     if (linkat(descriptor, "", AT_FDCWD, temporaryPath.c_str(), AT_EMPTY_PATH) == 0 ||
         linkat(AT_FDCWD, byDescriptor.c_str(), AT_FDCWD, temporaryPath.c_str(),
                AT_SYMLINK_FOLLOW) == 0) {

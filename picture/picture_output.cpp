@@ -3,20 +3,10 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 
-#include <algorithm>
-#include <cctype>
-
 #include "config/line_writer.h"
 #include "picture/map_painter.h"
 
 namespace {
-
-bool EndsWithNoCase(std::string_view text, std::string_view ending) {
-  return text.size() >= ending.size() &&
-         std::equal(text.end() - ending.size(), text.end(), ending.begin(), [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) == b;
-         });
-}
 
 cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
@@ -61,12 +51,6 @@ bool ValidSize(PictureSize size) {
 }
 
 }  // namespace
-
-std::optional<PictureFormat> PictureFormatOf(std::string_view path) {
-  if (EndsWithNoCase(path, ".png")) return PictureFormat::kPng;
-  if (EndsWithNoCase(path, ".svg")) return PictureFormat::kSvg;
-  return std::nullopt;
-}
 
 bool RenderIntoPixels(const PlacementCollector& collector, PictureSize size, const MapView& view,
                       unsigned char* pixels, int32_t stride) {

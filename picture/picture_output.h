@@ -7,12 +7,8 @@
 #include <vector>
 
 #include "picture/map_transform.h"
+#include "picture/picture_format.h"
 #include "picture/placement_collector.h"
-
-enum class PictureFormat { kPng, kSvg };
-
-// The format that a file name asks for by its extension (".png" or ".svg", in any letter case).
-std::optional<PictureFormat> PictureFormatOf(std::string_view path);
 
 // Draws the picture into pixels in cairo's ARGB32 layout, which is also the layout of
 // QImage::Format_ARGB32_Premultiplied: one native-endian 32-bit word per pixel, alpha in the top

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds Tavrine and runs every test in three stages: the plain build with every test; the
+# Builds Tavrine and runs every test in four stages: the plain build with every test; the
 # AddressSanitizer + UndefinedBehaviorSanitizer build (clang) with every test but the end-to-end
-# window run; and the libFuzzer programs that the sanitizer build made, 45 seconds each. The
+# window run; the Windows cross build with its tests under Wine; and the libFuzzer programs that
+# the sanitizer build made, 45 seconds each. The
 # end-to-end run, which mostly waits on its display, runs beside the later stages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -52,6 +53,10 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 CC=clang CXX=clang++ build build-sanitize -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" \
   -DTAVRINE_SANITIZE=ON -DTAVRINE_BUILD_BENCHMARKS=OFF
 suite build-sanitize -E '^e2e_'
+
+# Windows: tavrine-cli and the layers below the window cross-built, tested under Wine and
+# compared byte for byte with the tavrine-cli built above.
+bash scripts/test-windows.sh build/bin/tavrine-cli
 
 fuzz_status=0
 bash scripts/fuzz.sh 45 build-sanitize || fuzz_status=$?

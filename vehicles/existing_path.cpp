@@ -4,11 +4,12 @@
 #include <system_error>
 #include <utility>
 
+#include "config/file_access.h"
 #include "vehicles/vehicle_messages.h"
 
 bool RecordExistingPath(std::string path, std::string& filePath, std::string& errorText) {
   std::error_code error;
-  if (!std::filesystem::exists(std::filesystem::path(path), error)) {
+  if (!std::filesystem::exists(NativePath(path), error)) {
     errorText = vehicle_messages::kFileDoesNotExist;
     return false;
   }

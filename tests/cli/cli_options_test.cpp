@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "cli/map_picture.h"
 
 namespace {
 
@@ -32,33 +35,34 @@ std::vector<std::string> WithRequired(std::vector<std::string> more) {
 }
 
 TEST(CliOptionsTest, EveryOptionReachesItsField) {
-  const Parsed parsed = Parse(WithRequired({"--settings",
-                                            "s/Tavrine.defaults",
-                                            "--map",
-                                            "1,2,3,4",
-                                            "--fuel",
-                                            "full",
-                                            "--fuel-range",
-                                            "1:2",
-                                            "--damage",
-                                            "none",
-                                            "--damage-range",
-                                            "3:4",
-                                            "--start-id",
-                                            "2147483647",
-                                            "--uid-digits",
-                                            "6",
-                                            "--output",
-                                            "-",
-                                            "--seed",
-                                            "-5",
-                                            "--time",
-                                            "2014-08-26 09:05:03",
-                                            "--picture",
-                                            "map.SVG",
-                                            "--rows-per-statement",
-                                            "500",
-                                            "--verbose"}));
+  std::vector<std::string> arguments = WithRequired({"--settings",
+                                                     "s/Tavrine.defaults",
+                                                     "--map",
+                                                     "1,2,3,4",
+                                                     "--fuel",
+                                                     "full",
+                                                     "--fuel-range",
+                                                     "1:2",
+                                                     "--damage",
+                                                     "none",
+                                                     "--damage-range",
+                                                     "3:4",
+                                                     "--start-id",
+                                                     "2147483647",
+                                                     "--uid-digits",
+                                                     "6",
+                                                     "--output",
+                                                     "-",
+                                                     "--seed",
+                                                     "-5",
+                                                     "--time",
+                                                     "2014-08-26 09:05:03",
+                                                     "--rows-per-statement",
+                                                     "500",
+                                                     "--verbose"});
+  // A build without the picture renderer refuses --picture (see the headless run tests).
+  if (MapPictureAvailable()) arguments.insert(arguments.end(), {"--picture", "map.SVG"});
+  const Parsed parsed = Parse(arguments);
   ASSERT_TRUE(parsed.result.options) << parsed.err;
   const CliOptions& options = *parsed.result.options;
   EXPECT_EQ(options.settingsFile, "s/Tavrine.defaults");
@@ -75,7 +79,8 @@ TEST(CliOptionsTest, EveryOptionReachesItsField) {
   EXPECT_EQ(options.output, "-");
   EXPECT_EQ(options.seed, -5);
   EXPECT_EQ(options.time->tm_sec, 3);
-  EXPECT_EQ(options.picture, "map.SVG");
+  EXPECT_EQ(options.picture,
+            MapPictureAvailable() ? std::optional<std::string>("map.SVG") : std::nullopt);
   EXPECT_EQ(options.rowsPerStatement, 500);
   EXPECT_EQ(options.verbosity, Verbosity::kVerbose);
   EXPECT_EQ(parsed.err, "");

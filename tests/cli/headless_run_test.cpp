@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_messages.h"
+#include "cli/map_picture.h"
 #include "tests/cli/headless_fixture.h"
 
 namespace {
@@ -225,6 +227,7 @@ TEST_F(HeadlessTest, StandardOutputGetsTheFileAndNothingElse) {
 // --picture draws the map of the rows just written, PNG or SVG by its name, and says so; the
 // rows are the same as without it.
 TEST_F(HeadlessTest, PictureDrawsTheMapOfTheRowsAsPngOrSvg) {
+  if (!MapPictureAvailable()) GTEST_SKIP() << "this build has no picture renderer";
   const std::vector<std::string> same = {"--count", "300", "--seed", "77", "--time", kTime};
   const ProgramRun plain = Cli(Join(Join(SampleInputs(), same), {"--output", "plain.sql"}));
   ASSERT_EQ(plain.status, 0) << plain.err;
@@ -250,6 +253,7 @@ TEST_F(HeadlessTest, PictureDrawsTheMapOfTheRowsAsPngOrSvg) {
 
 // A picture that cannot be written fails the run after the rows were written.
 TEST_F(HeadlessTest, PictureThatCannotBeWrittenFailsTheRun) {
+  if (!MapPictureAvailable()) GTEST_SKIP() << "this build has no picture renderer";
   const ProgramRun run = Cli(Join(SampleInputs(), {"--count", "5", "--output", "rows.sql",
                                                    "--picture", "no-such-folder/map.png"}));
   EXPECT_EQ(run.status, 1);
@@ -257,6 +261,16 @@ TEST_F(HeadlessTest, PictureThatCannotBeWrittenFailsTheRun) {
       << run.err;
   EXPECT_TRUE(work_.Exists("rows.sql"));
   EXPECT_FALSE(work_.Exists("no-such-folder"));
+}
+
+// A build without the renderer (Windows) refuses --picture before it reads or writes anything.
+TEST_F(HeadlessTest, PictureWithoutRendererIsAUsageError) {
+  if (MapPictureAvailable()) GTEST_SKIP() << "this build draws pictures";
+  const ProgramRun run =
+      Cli(Join(SampleInputs(), {"--count", "5", "--output", "rows.sql", "--picture", "map.png"}));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find(CliMessage::kNoPictureRenderer), std::string::npos) << run.err;
+  EXPECT_EQ(work_.FileCount(), 0u);
 }
 
 TEST_F(HeadlessTest, VerbosityChoosesTheLines) {
@@ -291,11 +305,12 @@ TEST_F(HeadlessTest, TheOverrideFileIsNeverRewritten) {
 // Without --settings and --output the settings are read beside the executable, and the file goes
 // where the window writes it: beside the executable, named by the settings.
 TEST_F(HeadlessTest, DefaultsAreBesideTheExecutable) {
-  std::filesystem::copy_file(TAVRINE_CLI, module_.PathOf("tavrine-cli"));
-  const ProgramRun run = RunProgram(
-      {module_.PathOf("tavrine-cli"), "--distribution", module_.PathOf("dynamic_vehicles.sqf"),
-       "--count", "4", "--seed", "5", "--time", kTime},
-      work_.Path());
+  const std::string program = std::filesystem::path(TAVRINE_CLI).filename().string();
+  std::filesystem::copy_file(TAVRINE_CLI, module_.PathOf(program));
+  const ProgramRun run =
+      RunProgram({module_.PathOf(program), "--distribution", module_.PathOf("dynamic_vehicles.sqf"),
+                  "--count", "4", "--seed", "5", "--time", kTime},
+                 work_.Path());
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(module_.Exists("tavrine_spawn.sql"));
   EXPECT_NE(run.err.find("Wrote 4 vehicles to " + module_.PathOf("tavrine_spawn.sql")),

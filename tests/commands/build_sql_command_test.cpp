@@ -1,8 +1,10 @@
 #include "commands/build_sql_command.h"
 
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <csignal>
@@ -19,6 +21,7 @@
 #include "command_test_fixture.h"
 #include "config/random_source.h"
 #include "sql_row.h"
+#include "tests/support/skip_on_windows.h"
 #include "tests/support/text_lines.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
@@ -460,7 +463,8 @@ TEST_F(BuildSqlTest, FailedWriteLeavesTheEarlierFileAsItWas) {
   const std::string outputPath = Write("out.sql", earlier);
   const std::vector<std::string> namesBefore = NamesIn(moduleDirectory_);
   form_.vehicleCount = 2000;  // far more than the size limit below lets through
-
+  SKIP_ON_WINDOWS("no fork and no file size limit of a process on Windows");
+#ifndef _WIN32
   // The size limit holds for the child alone; the child reports through its exit status.
   const pid_t child = fork();
   ASSERT_NE(child, -1);
@@ -486,6 +490,7 @@ TEST_F(BuildSqlTest, FailedWriteLeavesTheEarlierFileAsItWas) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(ReadBytes("out.sql"), earlier);
   EXPECT_EQ(NamesIn(moduleDirectory_), namesBefore);
+#endif
 }
 
 }  // namespace

@@ -1,16 +1,16 @@
 #include "config/config_store.h"
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "config/line_reader.h"
 #include "tests/config/file_size_limit.h"
+#include "tests/support/skip_on_windows.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -306,6 +306,7 @@ TEST_F(ConfigStoreTest, defaultsPathWithoutSeparator_takesOverrideNameAsPath) {
 }
 
 TEST_F(ConfigStoreTest, failedWriteBack_leavesOverrideFileIntact) {
+  SKIP_ON_WINDOWS("no file size limit of a process makes the write fail halfway on Windows");
   const std::string overrides = "[A] = " + std::string(200, 'v') + "\r\n[END]\r\n";
   WriteOverrides(overrides);
   {
@@ -407,12 +408,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ConfigStoreTest, overrideNameOfTheDefaultsFile_loadsNoOverridesAndWritesNothing) {
   const std::string defaultsText = "[A] = 1\r\n[A] = 2\r\n[END]\r\n";
   std::filesystem::create_directory(folder_.PathOf("sub"));
-  std::filesystem::create_symlink(folder_.PathOf("Tavrine.defaults"), folder_.PathOf("link"));
-  for (const char* name :
-       {"Tavrine.defaults", "./Tavrine.defaults", "sub/../Tavrine.defaults", "link"}) {
-    const std::string defaults =
-        folder_.WriteFile("Tavrine.defaults", "[PROGRAM_CONFIG_FILE_NAME] = " + std::string(name) +
-                                                  "\r\n" + defaultsText);
+  std::vector<std::string> names = {"Tavrine.defaults", "./Tavrine.defaults",
+                                    "sub/../Tavrine.defaults"};
+  // The Windows build's standard library makes no symbolic links; every other failure counts.
+  std::error_code linkError;
+  std::filesystem::create_symlink(folder_.PathOf("Tavrine.defaults"), folder_.PathOf("link"),
+                                  linkError);
+  if (!linkError) {
+    names.push_back("link");
+  } else {
+    EXPECT_EQ(linkError, std::errc::function_not_supported) << linkError.message();
+  }
+  for (const std::string& name : names) {
+    const std::string defaults = folder_.WriteFile(
+        "Tavrine.defaults", "[PROGRAM_CONFIG_FILE_NAME] = " + name + "\r\n" + defaultsText);
     const std::string original = folder_.ReadFile("Tavrine.defaults");
     {
       ConfigStore store(defaults);

@@ -1,9 +1,18 @@
 #pragma once
 
+#include <cstddef>
+
+#ifdef _WIN32
+// Windows has no limit of this kind; tests that need one skip there (SKIP_ON_WINDOWS).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(std::size_t) {}
+  bool Active() const { return false; }
+};
+#else
 #include <sys/resource.h>
 
 #include <csignal>
-#include <cstddef>
 
 // While it lives, no file of this process may grow beyond `bytes`: writes past it fail with an
 // error instead of the default signal, which lets tests make a write fail halfway.
@@ -30,3 +39,4 @@ class FileSizeLimit {
   void (*previousHandler_)(int) = nullptr;
   bool active_ = false;
 };
+#endif

@@ -1,8 +1,10 @@
 #include "config/line_writer.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
+#ifndef _WIN32
+#include <fcntl.h>
 #include <unistd.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -12,18 +14,28 @@
 #include <string>
 
 #include "tests/config/file_size_limit.h"
+#include "tests/support/skip_on_windows.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
 using std::string_literals::operator""s;
 
+#ifdef _WIN32
+// Windows has no files without a name; a scratch file has one until it is closed.
+bool FileSystemHasUnnamedFiles(const std::string&) {
+  return false;
+}
+constexpr std::size_t kScratchNamesWhileWriting = 1;
+#else
 bool FileSystemHasUnnamedFiles(const std::string& folder) {
   const int probe = open(folder.c_str(), O_TMPFILE | O_RDWR, 0600);
   if (probe < 0) return false;
   close(probe);
   return true;
 }
+constexpr std::size_t kScratchNamesWhileWriting = 0;
+#endif
 
 class LineWriterTest : public ::testing::Test {
  protected:
@@ -77,6 +89,7 @@ TEST_F(LineWriterTest, destructionCompletesFile) {
 }
 
 TEST_F(LineWriterTest, replacesExistingFileAndKeepsItsPermissions) {
+  SKIP_ON_WINDOWS("Windows files have no POSIX mode bits to keep");
   const std::string path =
       folder_.WriteFile("out.txt", "old content that is longer than the new\r\n");
   ASSERT_EQ(chmod(path.c_str(), 0640), 0);
@@ -176,6 +189,7 @@ TEST_F(LineWriterTest, longestLegalName_isWritten) {
 }
 
 TEST_F(LineWriterTest, failedWrite_leavesOldFileUntouched) {
+  SKIP_ON_WINDOWS("no file size limit of a process makes the write fail halfway on Windows");
   const std::string old = "the earlier file\r\n";
   const std::string path = folder_.WriteFile("out.txt", old);
   {
@@ -259,7 +273,7 @@ TEST_F(LineWriterTest, scratchFile_isCopiedOutAndLeavesNothing) {
       ASSERT_FALSE(writer.Failed());
       EXPECT_FALSE(writer.CopyTo(copy));  // not finished yet
       for (int i = 0; i < 40000; ++i) writer.WriteLine("row " + std::to_string(i));
-      EXPECT_EQ(folder_.FileCount(), 0u);
+      EXPECT_EQ(folder_.FileCount(), kScratchNamesWhileWriting);
       ASSERT_TRUE(writer.Finish());
       ASSERT_TRUE(writer.CopyTo(copy));
     }

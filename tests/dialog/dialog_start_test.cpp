@@ -8,6 +8,7 @@
 #include "app/tavrine_app.h"
 #include "tests/config/file_size_limit.h"
 #include "tests/dialog/dialog_fixture.h"
+#include "tests/support/skip_on_windows.h"
 
 namespace {
 
@@ -389,6 +390,7 @@ TEST_F(DialogStartTest, OverrideNamingTheDefaultsFileCannotRunAndWritesNothing) 
 
 // The window is gone when the override file is written back: a failure is told on standard error.
 TEST_F(DialogStartTest, AFailedWriteBackIsToldOnStandardError) {
+  SKIP_ON_WINDOWS("no file size limit of a process makes the write-back fail on Windows");
   WriteSettings(ValidSettings(), {{"DEFAULT_OUTPUT_FILENAME", std::string(300, 'o')}});
   const std::string original = directory_.ReadFile(kOverrideFileName);
   Open();

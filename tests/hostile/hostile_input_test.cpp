@@ -16,6 +16,7 @@
 #include "tests/config/file_size_limit.h"
 #include "tests/dialog/dialog_fixture.h"
 #include "tests/support/input_files.h"
+#include "tests/support/skip_on_windows.h"
 #include "tests/support/text_lines.h"
 
 namespace {
@@ -381,6 +382,7 @@ TEST_P(HostileInputTest, OperatorSeesAClearLineAndNothingBreaks) {
     for (const auto& [id, text] : c.typed) window_.Type(id, text);
     std::optional<FileSizeLimit> limit;
     if (c.fileSizeLimit > 0) {
+      SKIP_ON_WINDOWS("no file size limit of a process stands for a nearly full disk on Windows");
       limit.emplace(c.fileSizeLimit);
       ASSERT_TRUE(limit->Active());
     }

@@ -16,7 +16,7 @@ class TempFolder {
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
-  // Ends in "/".
+  // Ends in a separator ("/", "\\" on Windows).
   const std::string& Path() const { return path_; }
   // Path() + name; nothing is created.
   std::string PathOf(std::string_view name) const { return path_ + std::string(name); }

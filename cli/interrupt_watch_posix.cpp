@@ -1,5 +1,8 @@
 #include "cli/interrupt_watch.h"
 
+#include <signal.h>
+
+#include <array>
 #include <csignal>
 
 namespace {
@@ -13,6 +16,10 @@ volatile std::sig_atomic_t caughtSignal = 0;
 void CatchSignal(int signal) {
   if (caughtSignal == 0) caughtSignal = signal;
 }
+
+// What the one watch and the one hold replaced, given back when they go.
+std::array<struct sigaction, kWatched.size()> handlersBefore{};
+sigset_t maskBefore;
 
 sigset_t WatchedSet() {
   sigset_t set;
@@ -30,11 +37,13 @@ InterruptWatch::InterruptWatch() {
   sigemptyset(&action.sa_mask);
   // Writes and reads in progress go on; the build notices the signal at the next row.
   action.sa_flags = SA_RESTART;
-  for (std::size_t i = 0; i < kWatched.size(); ++i) sigaction(kWatched[i], &action, &before_[i]);
+  for (std::size_t i = 0; i < kWatched.size(); ++i)
+    sigaction(kWatched[i], &action, &handlersBefore[i]);
 }
 
 InterruptWatch::~InterruptWatch() {
-  for (std::size_t i = 0; i < kWatched.size(); ++i) sigaction(kWatched[i], &before_[i], nullptr);
+  for (std::size_t i = 0; i < kWatched.size(); ++i)
+    sigaction(kWatched[i], &handlersBefore[i], nullptr);
 }
 
 int InterruptWatch::Caught() const {
@@ -43,9 +52,9 @@ int InterruptWatch::Caught() const {
 
 InterruptWatch::Held::Held() {
   const sigset_t watched = WatchedSet();
-  sigprocmask(SIG_BLOCK, &watched, &before_);
+  sigprocmask(SIG_BLOCK, &watched, &maskBefore);
 }
 
 InterruptWatch::Held::~Held() {
-  sigprocmask(SIG_SETMASK, &before_, nullptr);
+  sigprocmask(SIG_SETMASK, &maskBefore, nullptr);
 }

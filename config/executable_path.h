@@ -1,0 +1,7 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The full path of the running executable as the system gives it; nullopt when it cannot say.
+std::optional<std::string> ExecutablePath();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+// The file calls that differ between POSIX and Windows, for paths given as the logic's bytes
+// (UTF-8 on Windows, where they are handed to the wide-character calls). Files being written
+// have a seam of their own (config/pending_file.h).
+
+// The file at `path` opened for reading; null when it cannot be opened.
+std::FILE* OpenForReading(const std::string& path);
+// Whether an open stream reads a regular file (not a folder or a device).
+bool IsRegularFile(std::FILE* stream);
+// `path` as the standard library's path type, for std::filesystem calls.
+std::filesystem::path NativePath(const std::string& path);

@@ -1,0 +1,18 @@
+#include <sys/stat.h>
+
+#include "config/file_access.h"
+#include "config/utf8_wide_windows.h"
+
+// Binary: newer C runtimes refuse the "e" of POSIX's "rbe", and text mode would drop the CRs.
+std::FILE* OpenForReading(const std::string& path) {
+  return _wfopen(WideFromUtf8(path).c_str(), L"rb");
+}
+
+bool IsRegularFile(std::FILE* stream) {
+  struct _stat64 status {};
+  return _fstat64(_fileno(stream), &status) == 0 && (status.st_mode & _S_IFMT) == _S_IFREG;
+}
+
+std::filesystem::path NativePath(const std::string& path) {
+  return std::filesystem::path(WideFromUtf8(path));
+}

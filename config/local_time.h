@@ -1,0 +1,6 @@
+#pragma once
+
+#include <ctime>
+
+// `time` as local time in `local`; false when the conversion fails. Thread-safe on every system.
+bool ToLocalTime(std::time_t time, std::tm& local);

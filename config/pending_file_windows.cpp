@@ -1,0 +1,116 @@
+#include <windows.h>
+// The C runtime's descriptors wrap the handles, so that PendingFile is the same on every system.
+#include <fcntl.h>
+#include <io.h>
+
+#include <vector>
+
+#include "config/path_text.h"
+#include "config/pending_file.h"
+#include "config/pending_file_name.h"
+#include "config/utf8_wide_windows.h"
+
+namespace {
+
+constexpr int kNameAttempts = 100;
+constexpr unsigned kCopyBlock = 256 * 1024;
+
+// A new file at `path` (UTF-8) as a binary descriptor: the C runtime's text mode would write
+// every line end as CR CR LF. -1 with `exists` set when the name is taken.
+int CreateNew(const std::string& path, DWORD attributes, bool& exists) {
+  exists = false;
+  const HANDLE handle = CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                    FILE_SHARE_DELETE, nullptr, CREATE_NEW, attributes, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    exists = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
+    return -1;
+  }
+  const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDWR | _O_BINARY);
+  if (descriptor < 0) CloseHandle(handle);
+  return descriptor;
+}
+
+// Creates a new file under a free temporary name for `target`; -1 when none could be made.
+int CreateNamedTemporary(const std::string& target, DWORD attributes, std::string& temporaryPath) {
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    temporaryPath = PendingFileName(target, GetCurrentProcessId());
+    bool exists = false;
+    const int descriptor = CreateNew(temporaryPath, attributes, exists);
+    if (descriptor >= 0) return descriptor;
+    if (!exists) break;
+  }
+  temporaryPath.clear();
+  return -1;
+}
+
+}  // namespace
+
+// Windows has no files without a name: the file is written under a temporary name beside the
+// target. It takes the folder's inherited permissions; there are no mode bits to copy.
+bool CreatePendingFile(const std::string& target, PendingFile& file) {
+  file.descriptor = CreateNamedTemporary(target, FILE_ATTRIBUTE_NORMAL, file.temporaryPath);
+  return file.descriptor >= 0;
+}
+
+// The system removes the file when its last handle closes, also when the process is killed.
+bool CreateScratchFile(const std::string& folder, PendingFile& file) {
+  std::string temporaryPath;
+  const std::string scratchName =
+      FolderOfPath(folder) == folder ? folder + "tavrine-scratch" : folder + "\\tavrine-scratch";
+  file.descriptor = CreateNamedTemporary(
+      scratchName, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, temporaryPath);
+  file.temporaryPath.clear();
+  return file.descriptor >= 0;
+}
+
+bool WritePendingBytes(PendingFile& file, const char* bytes, std::size_t size) {
+  while (size > 0) {
+    const unsigned chunk = size > kCopyBlock ? kCopyBlock : static_cast<unsigned>(size);
+    const int written = _write(file.descriptor, bytes, chunk);
+    if (written <= 0) return false;
+    bytes += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+bool SyncPendingFile(PendingFile& file) {
+  return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.descriptor))) != 0;
+}
+
+// The C runtime's rename refuses an existing target; the second build to a name must replace
+// the first.
+bool PutPendingFileInPlace(PendingFile& file, const std::string& target) {
+  const bool closed = _close(file.descriptor) == 0;
+  file.descriptor = -1;
+  if (!closed || MoveFileExW(WideFromUtf8(file.temporaryPath).c_str(), WideFromUtf8(target).c_str(),
+                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
+    return false;
+  }
+  file.temporaryPath.clear();
+  return true;
+}
+
+bool CopyPendingFile(const PendingFile& file, std::ostream& out) {
+  if (_lseeki64(file.descriptor, 0, SEEK_SET) != 0) return false;
+  std::vector<char> block(kCopyBlock);
+  for (;;) {
+    const int got = _read(file.descriptor, block.data(), kCopyBlock);
+    if (got < 0) return false;
+    if (got == 0) break;
+    out.write(block.data(), got);
+  }
+  out.flush();
+  return static_cast<bool>(out);
+}
+
+void DiscardPendingFile(PendingFile& file) {
+  if (file.descriptor >= 0) _close(file.descriptor);
+  file.descriptor = -1;
+  if (!file.temporaryPath.empty()) DeleteFileW(WideFromUtf8(file.temporaryPath).c_str());
+  file.temporaryPath.clear();
+}
+
+// No file is ever made without a name here; there is no call to stand in for.
+void OverrideUnnamedFileCreator(UnnamedFileCreator) {}

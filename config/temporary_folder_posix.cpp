@@ -1,0 +1,14 @@
+#include <stdlib.h>
+
+#include "config/temporary_folder.h"
+
+std::string TemporaryFilesFolder() {
+  const char* base = std::getenv("TMPDIR");
+  return base != nullptr && *base != '\0' ? base : "/tmp";
+}
+
+std::optional<std::string> MakeTemporaryFolder(std::string_view prefix) {
+  std::string pattern = TemporaryFilesFolder() + "/" + std::string(prefix) + "XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr) return std::nullopt;
+  return pattern + "/";
+}
