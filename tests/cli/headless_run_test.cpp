@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <regex>
@@ -327,6 +328,7 @@ namespace {
 // (the message list says what it gives) and draws the image beneath the picture; the same
 // options on the command line give the same rows.
 TEST_F(HeadlessTest, MaskAndImageOfTheSettingsOrOfTheCommandLine) {
+  if (!MapPictureAvailable()) GTEST_SKIP() << "this build has no picture renderer";
   for (const char* name : {"map_mask.png", "map_image.png"}) {
     module_.WriteFile(name, ReadFileBytes(std::string(TAVRINE_DATA_DIR) + "/" + name));
     work_.WriteFile(name, ReadFileBytes(std::string(TAVRINE_DATA_DIR) + "/" + name));
@@ -396,6 +398,9 @@ TEST_F(HeadlessTest, PlacementInputThatCannotBeReadFailsTheRun) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    const bool drawsPicture =
+        std::find(c.arguments.begin(), c.arguments.end(), "--picture") != c.arguments.end();
+    if (drawsPicture && !MapPictureAvailable()) continue;  // no renderer: a usage error instead
     module_.WriteFile("Tavrine.overrides", c.overrides.empty() ? "// none\n" : c.overrides);
     const ProgramRun run =
         Cli(Join(Join(SampleInputs(), {"--count", "5", "--output", "rows.sql"}), c.arguments));
