@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/process_timing.h"
 #include "bench/scratch_folder.h"
 #include "bench/window_build.h"
 #include "bench/workload_files.h"
@@ -33,20 +34,6 @@ using Clock = std::chrono::steady_clock;
 
 double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// Processor time of this process, user and system: unlike the wall clock it leaves out waiting
-// for the disk and for other processes on a busy machine.
-double CpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n == 0 ? 0.0 : (n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
 }
 
 constexpr int32_t kMillion = 1000000;

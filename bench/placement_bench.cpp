@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/process_timing.h"
 #include "commands/build_sql_command.h"
 #include "config/config_store.h"
 #include "config/line_writer.h"
@@ -27,18 +28,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double CpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 struct Timing {
   std::vector<double> wall;

@@ -56,26 +56,14 @@ bool SpacingGrid::IsClearOf(const Cell& cell, double x, double y) const {
 }
 
 bool SpacingGrid::IsClear(double x, double y) const {
-  const int32_t lastRow = RowOf(y + spacing_);
-  const int32_t lastColumn = ColumnOf(x + spacing_);
-  const int32_t firstColumn = ColumnOf(x - spacing_);
-  for (int32_t r = RowOf(y - spacing_); r <= lastRow; ++r) {
-    for (int32_t c = firstColumn; c <= lastColumn; ++c) {
-      if (!IsClearOf(cells_[static_cast<std::size_t>(r) * columns_ + c], x, y)) return false;
-    }
-  }
-  return true;
+  return AllCellsNear(x, y, [this, x, y](const Cell& cell) { return IsClearOf(cell, x, y); });
 }
 
 void SpacingGrid::Prefetch(double x, double y) const {
-  const int32_t lastRow = RowOf(y + spacing_);
-  const int32_t lastColumn = ColumnOf(x + spacing_);
-  const int32_t firstColumn = ColumnOf(x - spacing_);
-  for (int32_t r = RowOf(y - spacing_); r <= lastRow; ++r) {
-    for (int32_t c = firstColumn; c <= lastColumn; ++c) {
-      __builtin_prefetch(&cells_[static_cast<std::size_t>(r) * columns_ + c]);
-    }
-  }
+  AllCellsNear(x, y, [](const Cell& cell) {
+    __builtin_prefetch(&cell);
+    return true;
+  });
 }
 
 void SpacingGrid::Add(double x, double y) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -41,6 +42,20 @@ class SpacingGrid {
   int32_t ColumnOf(double x) const;
   int32_t RowOf(double y) const;
   bool IsClearOf(const Cell& cell, double x, double y) const;
+  // Calls visit(cell) for each cell under the square of the spacing around (x, y), row by row,
+  // until it returns false; returns whether every call returned true.
+  template <typename Visit>
+  bool AllCellsNear(double x, double y, Visit visit) const {
+    const int32_t lastRow = RowOf(y + spacing_);
+    const int32_t lastColumn = ColumnOf(x + spacing_);
+    const int32_t firstColumn = ColumnOf(x - spacing_);
+    for (int32_t r = RowOf(y - spacing_); r <= lastRow; ++r) {
+      for (int32_t c = firstColumn; c <= lastColumn; ++c) {
+        if (!visit(cells_[static_cast<std::size_t>(r) * columns_ + c])) return false;
+      }
+    }
+    return true;
+  }
 
   MapRange range_;
   double spacing_;
