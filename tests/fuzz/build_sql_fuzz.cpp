@@ -15,6 +15,7 @@
 #include "app/tavrine_dlg.h"
 #include "commands/command_messages.h"
 #include "config/number_text.h"
+#include "placement/placement_messages.h"
 #include "tests/commands/sql_row.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/support/fake_dialog_window.h"
@@ -187,8 +188,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string outputName = form.outputFileName + ".sql";
   std::remove(directory.PathOf(outputName).c_str());
   if (window.Click(kBuildSql)) {
-    const std::vector<std::string> messages = window.Lines(kMessages);
+    std::vector<std::string> messages = window.Lines(kMessages);
     FUZZ_CHECK(!messages.empty());
+    // A map image that cannot be read costs the picture its background after the build.
+    const std::string unreadableImage = std::string(PlacementMessage::kCannotRead) +
+                                        std::string(PlacementMessage::kMapImageWhat) + " ";
+    if (messages.size() > 1 && messages.back().starts_with(unreadableImage)) messages.pop_back();
     if (messages.back().starts_with(CommandMessage::kSpawned)) {
       CheckSqlFile(directory.ReadFile(outputName), form, config);
       std::size_t spawning = 0;
@@ -197,7 +202,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       }
       FUZZ_CHECK(spawning == static_cast<std::size_t>(form.vehicleCount));
     } else {
-      FUZZ_CHECK(messages.back().starts_with(CommandMessage::kErrorWritingSql));
+      // The file could not be written, or the vehicles could not be placed: nothing was.
+      FUZZ_CHECK(messages.back().starts_with(CommandMessage::kErrorWritingSql) ||
+                 messages.back().starts_with(CommandMessage::kStoppedWritingSql));
     }
   }
   window.Detach();
