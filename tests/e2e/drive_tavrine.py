@@ -77,10 +77,25 @@ class Run:
                 with open(target, "wb") as out:
                     out.write(content)
         self.log = open(os.path.join(self.dir, "output.log"), "wb")
-        self.process = subprocess.Popen([os.path.join(self.dir, os.path.basename(EXECUTABLE))],
-                                        cwd="/", stdout=self.log, stderr=subprocess.STDOUT)
-        self.app = wait_for(self._find_app, "the application on the accessibility bus")
+        self.app = self._start()
         self.window = wait_for(self._find_window, "the main window")
+
+    def _start(self):
+        # On a busy machine the accessibility registry can come up after the program has looked
+        # for it, and the program then never shows on the bus. A second start gets past that; the
+        # first is killed, so it writes nothing back into its folder.
+        for attempt in (1, 2):
+            self.process = subprocess.Popen(
+                [os.path.join(self.dir, os.path.basename(EXECUTABLE))],
+                cwd="/", stdout=self.log, stderr=subprocess.STDOUT)
+            try:
+                return wait_for(self._find_app, "the application on the accessibility bus")
+            except RuntimeError:
+                if attempt == 2:
+                    raise
+                print("note: not on the accessibility bus yet; starting it again", flush=True)
+                self.process.kill()
+                self.process.wait()
 
     def _find_app(self):
         desktop = pyatspi.Registry.getDesktop(0)
