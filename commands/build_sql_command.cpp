@@ -31,6 +31,18 @@ void WriteFramingLines(LineWriter& writer, const ConfigStore& config, std::strin
   }
 }
 
+// The lines that open every statement after the first, looked up once for the whole build rather
+// than at every statement. The settings check holds their count to a few.
+std::vector<std::string> StatementLines(const ConfigStore& config, const BuildSqlForm& form) {
+  std::vector<std::string> lines;
+  if (form.rowsPerStatement <= 0) return lines;
+  const int32_t lineCount = config.GetInt("SQL_STATEMENT_LINES", kMissingWholeNumber);
+  for (int32_t line = 1; line <= lineCount; ++line) {
+    lines.push_back(config.GetText("SQL_STATEMENT_LINE_" + IntToText(line)));
+  }
+  return lines;
+}
+
 // A slider value as a fraction of the scale. A scale whose upper end is 0 has no fractions to
 // give: it yields 0 rather than an infinite value.
 float ScaleFraction(int32_t value, int32_t scaleValuesMax) {
@@ -285,6 +297,7 @@ bool WriteSqlFile(LineWriter& writer, const std::string& outputName, const Comma
     return StopUnplaced(writer, outputName, append);
   }
 
+  const std::vector<std::string> statementLines = StatementLines(context.config, form);
   ProgressGate progress(listener, form.vehicleCount);
   bool goOn = progress.GoOn(0);
   // Once the file cannot take more (a full disk), more rows would only cost time and lines.
@@ -296,7 +309,7 @@ bool WriteSqlFile(LineWriter& writer, const std::string& outputName, const Comma
     }
     writer.WriteLine(row);
     if (NewStatementAfter(form, r)) {
-      WriteFramingLines(writer, context.config, "SQL_STATEMENT_LINES", "SQL_STATEMENT_LINE_");
+      for (const std::string& line : statementLines) writer.WriteLine(line);
     }
     rows.ReportRow();
     if (listener.placed) listener.placed(rows.Placed());
