@@ -11,8 +11,8 @@
 #include "app/message_log.h"
 #include "commands/command_context.h"
 #include "picture/placement_collector.h"
-#include "vehicles/placement_settings.h"
-#include "vehicles/rgba_image.h"
+#include "placement/placement_settings.h"
+#include "map/rgba_image.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 

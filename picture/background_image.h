@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "picture/picture_subject.h"
-#include "vehicles/rgba_image.h"
+#include "map/rgba_image.h"
 
 // An RGBA picture as the map picture draws it beneath its marks (null for no image, or one
 // without pixels).

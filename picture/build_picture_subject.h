@@ -4,7 +4,7 @@
 #include <string>
 
 #include "picture/picture_subject.h"
-#include "vehicles/map_range.h"
+#include "map/map_range.h"
 
 class TypeDistribution;
 class VehicleSpecData;

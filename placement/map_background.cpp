@@ -6,7 +6,7 @@
 
 #include "placement/placement_messages.h"
 #include "placement/placement_text.h"
-#include "placement/png_reader.h"
+#include "map/png_reader.h"
 
 namespace {
 

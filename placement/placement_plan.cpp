@@ -8,7 +8,7 @@
 #include "config/text_conversion.h"
 #include "placement/placement_messages.h"
 #include "placement/placement_text.h"
-#include "placement/png_reader.h"
+#include "map/png_reader.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 

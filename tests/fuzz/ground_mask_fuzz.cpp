@@ -8,7 +8,7 @@
 
 #include "placement/ground_mask.h"
 #include "placement/map_background.h"
-#include "placement/png_reader.h"
+#include "map/png_reader.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "config/config_store.h"
 #include "config/line_writer.h"
 #include "placement/placement_plan.h"
-#include "placement/png_reader.h"
+#include "map/png_reader.h"
 #include "png_fixture.h"
 #include "tests/support/pinned_clock.h"
 #include "tests/support/temp_folder.h"
