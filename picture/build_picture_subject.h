@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "picture/picture_subject.h"
 #include "map/map_range.h"
+#include "picture/picture_subject.h"
 
 class TypeDistribution;
 class VehicleSpecData;
