@@ -5,12 +5,8 @@
 #include "commands/build_sql_command.h"
 #include "commands/command_messages.h"
 #include "commands/config_load_report.h"
-#include "commands/placement_rules.h"
 #include "commands/select_command.h"
-#include "picture/background_image.h"
-#include "picture/build_picture_subject.h"
-#include "placement/map_background.h"
-#include "placement/placement_plan.h"
+#include "session/build_session.h"
 
 CTavrineDlg::CTavrineDlg(DialogWindow& window)
     : EnhancedIOBaseDlg(window),
@@ -109,49 +105,32 @@ void CTavrineDlg::OnSelect() {
 
 void CTavrineDlg::OnBuildSql() {
   if (!configStore_) return;
-  const CommandContext context{*configStore_, moduleDirectory_, appendMessage_};
-  // The title's seed is the spec data's as the build starts: the SELECT's for the first build.
-  auto picture = std::make_shared<PlacementCollector>(
-      BuildPictureSubject(form_.mapBounds, form_.mapRange, distribution_, specData_,
-                          OutputFilePath("", form_.outputFileName), specData_.Seed()));
+  // The files of the settings lie beside the executable, as the spec file does.
+  BuildSession session({{*configStore_, moduleDirectory_, appendMessage_},
+                        form_,
+                        form_,
+                        distribution_,
+                        specData_,
+                        commandRandomState_});
+  session.CollectPicture(OutputFilePath("", form_.outputFileName));
   // The window shows the progress and asks the operator whether to go on. While the window
   // keeps itself painted during the build, nothing the operator does reaches the form.
-  BuildSqlListener listener;
-  listener.progress = [this](int64_t rowsWritten, int64_t rowsTotal) {
+  BuildProgress progress;
+  progress.goOn = [this](int64_t rowsWritten, int64_t rowsTotal) {
     return window_.ReportProgress(rowsWritten, rowsTotal);
   };
-  listener.placed = [&collector = *picture](const VehiclePlacement& placement) {
-    collector.Add(placement);
-  };
-  // The files of the settings lie beside the executable, as the spec file does.
-  PlacementSettings placement = form_.placement;
-  PlaceSettingsFilesIn(placement, moduleDirectory_);
-  PlacementPlan plan(placement, form_.mapBounds);
-  if (placement.PlacesByRule()) listener.positionRule = &plan;
   building_ = true;
   // The command reports its own outcome; the form stays as it is so it can build again. A build
   // that wrote no file leaves the picture of the file that is there.
-  const bool written = RunBuildSql(context, MakeBuildSqlForm(form_, form_), distribution_,
-                                   specData_, commandRandomState_, listener);
+  const bool written = session.Run(progress);
   building_ = false;
   window_.EndProgress();
   if (written) {
-    picture->SetBackground(
-        MakeMapBackground(BackgroundFor(ReadMapImageOf(placement), plan.Mask()).get()));
-    lastBuildPicture_ = std::move(picture);
+    lastBuildPicture_ = session.Picture();
     window_.EnableControl(ControlId::kShowMap, true);
     // A map window left open shows this build now, not the one before it.
     window_.RefreshMapWindow(lastBuildPicture_);
   }
-}
-
-// A map image that cannot be read costs the picture its background, not the build its file.
-std::shared_ptr<const RgbaImage> CTavrineDlg::ReadMapImageOf(const PlacementSettings& placement) {
-  if (placement.mapImageFile.empty()) return nullptr;
-  std::string errorLine;
-  std::shared_ptr<const RgbaImage> image = ReadMapImage(placement.mapImageFile, errorLine);
-  if (!image) messages_.Append(errorLine);
-  return image;
 }
 
 void CTavrineDlg::OnShowMap() {

@@ -10,9 +10,7 @@
 #include "app/form_state.h"
 #include "app/message_log.h"
 #include "commands/command_context.h"
-#include "map/rgba_image.h"
 #include "picture/placement_collector.h"
-#include "placement/placement_settings.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
@@ -66,7 +64,6 @@ class CTavrineDlg : public EnhancedIOBaseDlg {
   void OnSelect();
   void OnBuildSql();
   void OnShowMap();
-  std::shared_ptr<const RgbaImage> ReadMapImageOf(const PlacementSettings& placement);
 
   FormState form_;
   int32_t commandRandomState_ = 0;

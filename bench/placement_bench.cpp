@@ -12,16 +12,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "bench/process_timing.h"
-#include "commands/build_sql_command.h"
+#include "commands/form_rules.h"
 #include "config/config_store.h"
 #include "config/line_writer.h"
 #include "config/module_directory.h"
-#include "placement/placement_plan.h"
+#include "session/build_session.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
@@ -56,34 +55,32 @@ int main(int argc, char** argv) {
   int64_t lines = 0;
   const MessageSink sink = [&lines](const std::string&) { ++lines; };
   const CommandContext context{config, directory, sink};
-  BuildSqlForm form;
-  form.vehicleCount = vehicles;
-  form.objectUidDigits = 12;
-  form.fuelMode = kFuelRandom;
-  form.fuelMaximum = 100;
-  form.damageMode = kDamageRandom;
-  form.damageMaximum = 100;
-  form.scaleValuesMax = 100;
-  form.mapRange = kSampleMap;
-  const PlacementSettings ruled{directory + "map_mask.png", {"BOAT"}, 5.0f, ""};
+  FormSettings uniform;
+  uniform.mapBounds = kSampleMap;
+  uniform.scaleValuesMax = 100;
+  FormSettings ruled = uniform;
+  ruled.placement = {"map_mask.png", {"BOAT"}, 5.0f, ""};
+  FormValues values;
+  values.vehicleCount = vehicles;
+  values.startingObjectId = 1;
+  values.objectUidDigits = 12;
+  values.fuelMode = kFuelRandom;
+  values.fuelMaximum = 100;
+  values.damageMode = kDamageRandom;
+  values.damageMaximum = 100;
+  values.mapRange = kSampleMap;
 
   Timing plain, placed;
   for (int run = 0; run < runs; ++run) {
     for (const bool byRule : {false, true}) {
       specData.Reseed(52207 + run);
       int32_t state = specData.Seed();
-      std::optional<PlacementPlan> plan;
-      BuildSqlListener listener;
-      if (byRule) {
-        plan.emplace(ruled, kSampleMap);
-        listener.positionRule = &*plan;
-      }
+      BuildSession session(
+          {context, byRule ? ruled : uniform, values, distribution, specData, state});
       const Clock::time_point start = Clock::now();
       const double cpuStart = CpuSeconds();
       LineWriter writer(output);
-      if (!RunBuildSqlInto(writer, output, context, form, distribution, specData, state,
-                           listener) ||
-          !writer.Close()) {
+      if (!session.RunInto(writer, output, {}) || !writer.Close()) {
         std::fprintf(stderr, "placement_bench: the build failed\n");
         return 1;
       }

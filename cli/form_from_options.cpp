@@ -100,3 +100,10 @@ std::optional<std::string> TakeOptionsIntoForm(const CliOptions& options,
 void TakeStatementSizeIntoSettings(const CliOptions& options, FormSettings& settings) {
   if (options.rowsPerStatement) settings.rowsPerStatement = *options.rowsPerStatement;
 }
+
+void TakePlacementOptions(const CliOptions& options, PlacementSettings& placement) {
+  if (options.mask) placement.maskFile = *options.mask;
+  if (options.waterTypes) placement.waterTypes = *options.waterTypes;
+  if (options.minSpacing) placement.minSpacing = *options.minSpacing;
+  if (options.mapImage) placement.mapImageFile = *options.mapImage;
+}

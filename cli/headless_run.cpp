@@ -9,7 +9,6 @@
 #include "cli/cli_messages.h"
 #include "cli/form_from_options.h"
 #include "cli/interrupt_watch.h"
-#include "cli/placement_step.h"
 #include "cli/map_picture.h"
 #include "cli/progress_bar.h"
 #include "cli/run_report.h"
@@ -25,10 +24,7 @@
 #include "config/path_text.h"
 #include "config/temporary_folder.h"
 #include "config/text_conversion.h"
-#include "picture/background_image.h"
-#include "picture/build_picture_subject.h"
-#include "picture/placement_collector.h"
-#include "placement/map_background.h"
+#include "session/build_session.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
@@ -149,11 +145,15 @@ class HeadlessRun {
     return true;
   }
 
-  // Where the vehicles may stand, read before the first row so that a mask or map image that
-  // cannot be read ends the run with nothing written.
+  // The build with the command line's placement in place of the settings', and the map image
+  // read before the first row, so that one that cannot be read ends the run with nothing
+  // written. The image is read only for a picture, or when named here.
   bool Place() {
-    return PrepareRunPlacement(options_, settings_, settingsFolder_, Append(), placement_) ||
-           Fail();
+    session_.emplace(
+        BuildInputs{Context(), settings_, values_, distribution_, specData_, commandRandomState_});
+    TakePlacementOptions(options_, session_->Placement());
+    const bool imageWanted = options_.picture.has_value() || options_.mapImage.has_value();
+    return !imageWanted || session_->ReadMapImage() || Fail();
   }
 
   // Build SQL into a file that no one sees yet, with a bar on a terminal for builds that take
@@ -166,50 +166,38 @@ class HeadlessRun {
       Append()(std::string(kErrorMakingTemporaryFile));
       return Fail();
     }
-    const BuildSqlForm form = MakeBuildSqlForm(settings_, values_);
     if (options_.picture) {
-      const std::string fileName = toStandardOutput_
-                                       ? std::string(kStandardOutputName)
-                                       : outputPath_.substr(FolderOfPath(outputPath_).size());
-      picture_.emplace(BuildPictureSubject(settings_.mapBounds, form.mapRange, distribution_,
-                                           specData_, fileName, seed_));
+      session_->CollectPicture(toStandardOutput_
+                                   ? std::string(kStandardOutputName)
+                                   : outputPath_.substr(FolderOfPath(outputPath_).size()));
     }
-    const bool built = RunBuildSqlInto(*writer_, OutputName(), Context(), form, distribution_,
-                                       specData_, commandRandomState_, Listener());
+    const bool built = session_->RunInto(*writer_, OutputName(), Progress());
     if (bar_) bar_->Clear();
     // A signal after the last row's question finds the file complete: it goes all the same.
     if (interrupts_.Caught() != 0) return built ? Cancel() : Interrupted();
     return built || Fail();
   }
 
-  BuildSqlListener Listener() {
-    BuildSqlListener listener;
-    listener.progressInterval = kRowsBetweenQuestions;
-    listener.positionRule = PositionRuleOf(placement_);
+  BuildProgress Progress() {
+    BuildProgress progress;
+    progress.interval = kRowsBetweenQuestions;
     if (streams_.messagesOnTerminal && options_.verbosity != Verbosity::kQuiet) {
       bar_ = std::make_unique<ProgressBar>(streams_.messages, values_.vehicleCount);
       report_.ShowAlongside(bar_.get());
     }
-    listener.progress = [this](int64_t rowsWritten, int64_t rowsTotal) {
+    progress.goOn = [this](int64_t rowsWritten, int64_t rowsTotal) {
       if (bar_ && (rowsWritten % kRowsBetweenBarUpdates == 0 || rowsWritten == rowsTotal)) {
         bar_->Update(rowsWritten);
       }
       return interrupts_.Caught() == 0;
     };
-    if (picture_) {
-      listener.placed = [this](const VehiclePlacement& placement) { picture_->Add(placement); };
-    }
-    return listener;
+    return progress;
   }
 
   // The picture's bytes, before anything is put in place, so that a signal meanwhile still
   // leaves nothing behind. A picture that cannot be drawn leaves the SQL standing.
   bool DrawPicture() {
-    // The mask is read by the build, so its ground is known only now.
-    if (picture_) {
-      picture_->SetBackground(
-          MakeMapBackground(BackgroundFor(placement_.mapImage, placement_.plan->Mask()).get()));
-    }
+    picture_ = session_->Picture();
     if (picture_ && !EncodeMapPicture(*picture_, *options_.picture, pictureBytes_, pictureError_)) {
       picture_.reset();
     }
@@ -275,11 +263,11 @@ class HeadlessRun {
   VehicleSpecData specData_;
   int32_t commandRandomState_ = 0;
   int32_t seed_ = 0;
-  RunPlacement placement_;
+  std::optional<BuildSession> session_;
   std::optional<FixedTimeStamp> timeStamp_;
   std::optional<LineWriter> writer_;
   std::unique_ptr<ProgressBar> bar_;
-  std::optional<PlacementCollector> picture_;
+  std::shared_ptr<const PlacementCollector> picture_;
   std::string pictureBytes_;
   std::string pictureError_;
 };

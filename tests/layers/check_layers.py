@@ -13,6 +13,9 @@ import re
 import sys
 
 CORE = ["config", "map", "vehicles", "placement"]
+# The front ends build through the session: where vehicles stand and the map's own vocabulary
+# reach them only through it and the picture.
+FRONT_END = ["config", "vehicles", "commands", "picture", "session"]
 # Folder -> the folders whose headers it may include. The longest matching folder counts.
 MAY_INCLUDE = {
     "config": ["config"],
@@ -21,10 +24,11 @@ MAY_INCLUDE = {
     "placement": ["config", "map", "vehicles", "placement"],
     "commands": CORE + ["commands"],
     "picture": ["config", "map", "vehicles", "picture"],
-    "cli": CORE + ["commands", "picture", "cli"],
-    "app": CORE + ["commands", "picture", "app"],
-    "app/qt": CORE + ["commands", "picture", "app", "app/qt"],
-    "bench": CORE + ["commands", "picture", "app", "app/qt", "bench"],
+    "session": CORE + ["commands", "picture", "session"],
+    "cli": FRONT_END + ["cli"],
+    "app": FRONT_END + ["app"],
+    "app/qt": FRONT_END + ["app", "app/qt"],
+    "bench": FRONT_END + ["app", "app/qt", "bench"],
 }
 # Library headers that only these folders (and the tests) may include.
 OWNED_HEADERS = [

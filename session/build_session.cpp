@@ -1,0 +1,70 @@
+#include "session/build_session.h"
+
+#include <utility>
+
+#include "commands/placement_rules.h"
+#include "picture/background_image.h"
+#include "picture/build_picture_subject.h"
+#include "placement/map_background.h"
+#include "vehicles/vehicle_spec_data.h"
+
+BuildSession::BuildSession(const BuildInputs& inputs)
+    : inputs_(inputs), placement_(inputs.settings.placement) {
+  PlaceSettingsFilesIn(placement_, inputs_.context.moduleDirectory);
+}
+
+bool BuildSession::ReadMapImage() {
+  if (placement_.mapImageFile.empty()) return true;
+  std::string errorLine;
+  mapImage_ = ::ReadMapImage(placement_.mapImageFile, errorLine);
+  if (!mapImage_) inputs_.context.appendMessage(errorLine);
+  return mapImage_ != nullptr;
+}
+
+bool BuildSession::Run(const BuildProgress& progress) {
+  return Build(progress, [this](const BuildSqlListener& listener) {
+    return RunBuildSql(inputs_.context, MakeBuildSqlForm(inputs_.settings, inputs_.values),
+                       inputs_.distribution, inputs_.specData, inputs_.commandRandomState,
+                       listener);
+  });
+}
+
+bool BuildSession::RunInto(LineWriter& writer, const std::string& outputName,
+                           const BuildProgress& progress) {
+  return Build(progress, [&](const BuildSqlListener& listener) {
+    return RunBuildSqlInto(writer, outputName, inputs_.context,
+                           MakeBuildSqlForm(inputs_.settings, inputs_.values), inputs_.distribution,
+                           inputs_.specData, inputs_.commandRandomState, listener);
+  });
+}
+
+bool BuildSession::Build(const BuildProgress& progress,
+                         const std::function<bool(const BuildSqlListener&)>& write) {
+  picture_.reset();
+  // The title's seed is the spec data's as the build starts: the SELECT's for the first build.
+  std::shared_ptr<PlacementCollector> picture;
+  if (pictureFileName_) {
+    picture = std::make_shared<PlacementCollector>(BuildPictureSubject(
+        inputs_.settings.mapBounds, inputs_.values.mapRange, inputs_.distribution, inputs_.specData,
+        *pictureFileName_, inputs_.specData.Seed()));
+  }
+  BuildSqlListener listener;
+  listener.progress = progress.goOn;
+  listener.progressInterval = progress.interval;
+  if (picture) {
+    listener.placed = [&collector = *picture](const VehiclePlacement& placement) {
+      collector.Add(placement);
+    };
+  }
+  PlacementPlan plan(placement_, inputs_.settings.mapBounds);
+  if (placement_.PlacesByRule()) listener.positionRule = &plan;
+  if (!write(listener)) return false;
+  if (picture) {
+    // A map image that cannot be read now costs the picture its background, not the build its
+    // file: the file is written.
+    if (!mapImage_) ReadMapImage();
+    picture->SetBackground(MakeMapBackground(BackgroundFor(mapImage_, plan.Mask()).get()));
+    picture_ = std::move(picture);
+  }
+  return true;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "commands/build_sql_command.h"
+#include "commands/command_context.h"
+#include "commands/form_rules.h"
+#include "map/rgba_image.h"
+#include "picture/placement_collector.h"
+#include "placement/placement_plan.h"
+#include "placement/placement_settings.h"
+
+class LineWriter;
+class TypeDistribution;
+class VehicleSpecData;
+
+// What a run builds from: the settings and the form as the front end holds them, the data that
+// SELECT loaded, and the random state that the rows draw from. The session only refers to them.
+struct BuildInputs {
+  CommandContext context;  // moduleDirectory: the folder of the settings' files
+  const FormSettings& settings;
+  const FormValues& values;
+  const TypeDistribution& distribution;
+  VehicleSpecData& specData;
+  int32_t& commandRandomState;
+};
+
+// How the front end follows a running build: asked "go on?" every `interval` rows (see
+// BuildSqlListener::progress). Unset, the build cannot be stopped.
+struct BuildProgress {
+  std::function<bool(int64_t rowsWritten, int64_t rowsTotal)> goOn;
+  int32_t interval = 1024;
+};
+
+// One Build SQL run as every front end makes it: the settings' files found in the settings
+// folder, the placement plan hung on the build only when it places by rule, and, when asked
+// for, the picture of the rows collected as they go by, with what it shows beneath them.
+class BuildSession {
+ public:
+  explicit BuildSession(const BuildInputs& inputs);
+
+  // The run's placement settings, the settings' files as paths. A front end puts its own values
+  // in before the run.
+  PlacementSettings& Placement() { return placement_; }
+
+  // Reads the map image now, when one is named, so that one that cannot be read can stop the
+  // run before its first row. False, with the line that says why, when it cannot be read.
+  bool ReadMapImage();
+
+  // Collect the run's picture, titled with `fileName` and the spec data's seed as the run starts.
+  void CollectPicture(std::string fileName) { pictureFileName_ = std::move(fileName); }
+
+  // Build SQL into the file that the form names, put in place when complete.
+  bool Run(const BuildProgress& progress);
+  // Build SQL into `writer`, left for the caller to close; `outputName` names it in the messages.
+  bool RunInto(LineWriter& writer, const std::string& outputName, const BuildProgress& progress);
+
+  // The picture of the run, once it has written its rows: the map image beneath the marks, else
+  // the mask's ground. A map image not read before is read then, and one that cannot be read
+  // costs the picture its background, with the line that says why. Null when no picture was
+  // asked for, or before a run that completed.
+  std::shared_ptr<PlacementCollector> Picture() const { return picture_; }
+
+ private:
+  bool Build(const BuildProgress& progress,
+             const std::function<bool(const BuildSqlListener&)>& write);
+
+  BuildInputs inputs_;
+  PlacementSettings placement_;
+  std::shared_ptr<const RgbaImage> mapImage_;
+  std::optional<std::string> pictureFileName_;
+  std::shared_ptr<PlacementCollector> picture_;
+};
