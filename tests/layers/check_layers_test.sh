@@ -16,11 +16,14 @@ expected=(
   "app/dialog.cpp:3: \"../cli/cli_options.h\" climbs out of its folder"
   "bench/bench.cpp:2: bench/ includes the test helper \"tests/support/temp_folder.h\""
   "cli/cli_options.cpp:3: cli/ includes \"app/control_values.h\" of app/"
+  "cli/cli_options.cpp:5: cli/ includes \"placement/placement_plan.h\" of placement/"
+  "commands/select.cpp:2: commands/ includes \"session/build_session.h\" of session/"
   "config/clock.h:4: config/ includes \"cli/cli_options.h\" of cli/"
   "picture/painter.cpp:5: picture/ includes \"app/tavrine_dlg.h\" of app/"
   "picture/painter.cpp:6: picture/ includes Qt header <QImage>"
   "placement/mask.cpp:2: placement/ includes Cairo header <cairo.h>"
   "placement/mask.cpp:4: placement/ includes \"commands/build_sql_command.h\" of commands/"
+  "session/build_session.cpp:4: session/ includes \"cli/cli_options.h\" of cli/"
 )
 mapfile -t reported < <(grep -E '^[a-z/_]+\.(h|cpp):[0-9]+: ' <<<"$output")
 
