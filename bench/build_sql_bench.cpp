@@ -5,7 +5,6 @@
 // with its message list and progress dialog, with the peak memory of that process. Every figure
 // comes from a child process of its own, so that each peak memory is that run's alone. Medians
 // of several runs; nothing here fails on a time.
-#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +24,9 @@
 #include "commands/build_sql_command.h"
 #include "commands/select_command.h"
 #include "config/config_store.h"
+#include "config/file_access.h"
+#include "config/line_writer.h"
+#include "config/pending_file.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
@@ -83,24 +85,25 @@ int ChildWindowless(const std::string& directory, const std::string& distributio
 }
 
 // The same bytes onto the disk the way Build SQL's writer puts them: blocks of 256 KiB into a
-// new file, flushed to the disk, renamed over the target. Prints the median seconds with the
-// flush to the disk, and of the same copy without it (as cp does).
+// file that the platform's seam makes for the target, flushed to the disk, put in place. Prints
+// the median seconds with the flush to the disk, and of the same copy without it (as cp does).
 int ChildCopy(const std::string& directory, int repeats) {
   std::vector<double> seconds, withoutFlush;
   std::vector<char> block(256 * 1024);
   const std::string from = directory + "bench.sql";
-  const std::string temporary = directory + "copy.tmp";
+  const std::string target = directory + "copy.sql";
   for (int i = 0; i < repeats; ++i) {
     const auto start = Clock::now();
-    const int in = open(from.c_str(), O_RDONLY);
-    const int out = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (in < 0 || out < 0) return 1;
-    for (ssize_t n; (n = read(in, block.data(), block.size())) > 0;) {
-      if (write(out, block.data(), static_cast<std::size_t>(n)) != n) return 1;
+    std::FILE* in = OpenForReading(from);
+    PendingFile out;
+    if (in == nullptr || !CreatePendingFile(target, out)) return 1;
+    for (std::size_t n; (n = std::fread(block.data(), 1, block.size(), in)) > 0;) {
+      if (!WritePendingBytes(out, block.data(), n)) return 1;
     }
     withoutFlush.push_back(SecondsSince(start));
-    if (fsync(out) != 0 || close(out) != 0 || close(in) != 0) return 1;
-    if (std::rename(temporary.c_str(), (directory + "copy.sql").c_str()) != 0) return 1;
+    if (std::fclose(in) != 0 || !SyncPendingFile(out) || !PutPendingFileInPlace(out, target)) {
+      return 1;
+    }
     seconds.push_back(SecondsSince(start));
   }
   std::printf("%.6f %.6f\n", Median(seconds), Median(withoutFlush));
@@ -194,9 +197,9 @@ ChildResult RunChildren(const std::vector<std::string>& arguments, int runs) {
 // The settings, the W1 spec file and the two distributions (dist.sqf, dist10.sqf).
 void WriteInputs(const std::string& directory) {
   const auto writeFile = [&directory](const std::string& name, const std::string& bytes) {
-    std::FILE* file = std::fopen((directory + name).c_str(), "wb");
-    if (file == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() ||
-        std::fclose(file) != 0) {
+    LineWriter file(directory + name);
+    file.WriteBytes(bytes);
+    if (!file.Close()) {
       std::fprintf(stderr, "cannot write %s%s\n", directory.c_str(), name.c_str());
       std::exit(1);
     }

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/path_text.h"
 #include "config/pending_file.h"
 #include "config/pending_file_name.h"
 
@@ -32,12 +33,6 @@ int CreateUnnamed(const std::string& folder) {
 // such as a folder that does not exist, fails the named temporary as well.
 bool NoUnnamedFiles(int error) {
   return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
-}
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 // Creates a new file under a free temporary name for `target`; -1 when none could be made.
@@ -73,7 +68,8 @@ bool LinkUnnamed(int descriptor, const std::string& target, std::string& tempora
 
 bool CreatePendingFile(const std::string& target, PendingFile& file) {
   file.temporaryPath.clear();
-  file.descriptor = CreateUnnamed(FolderOf(target));
+  const std::string folder = FolderOfPath(target);
+  file.descriptor = CreateUnnamed(folder.empty() ? "." : folder);
   if (file.descriptor < 0) {
     if (!NoUnnamedFiles(errno)) return false;
     file.descriptor = CreateNamedTemporary(target, file.temporaryPath);

@@ -3,13 +3,13 @@
 #include <stb_image.h>
 
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "config/text_conversion.h"
+#include "config/whole_file.h"
 #include "map/png_messages.h"
 
 namespace {
@@ -22,28 +22,19 @@ struct StbFree {
 };
 
 // The whole file, or nothing (errorText set) when it cannot be read or is too large.
-std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::string& errorText) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) {
-    errorText = kNoSuchFile;
-    return std::nullopt;
+std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& path, std::string& errorText) {
+  std::vector<uint8_t> bytes;
+  switch (ReadWholeFile(path, static_cast<std::size_t>(kMaxPngFileBytes), bytes)) {
+    case WholeFileRead::kRead:
+      return bytes;
+    case WholeFileRead::kTooLarge:
+      errorText = std::string(kFileTooLarge) + IntToText(kMaxPngFileBytes) + std::string(kBytes);
+      return std::nullopt;
+    case WholeFileRead::kCannotRead:
+      break;
   }
-  const std::streamoff size = in.tellg();
-  if (size < 0) {
-    errorText = kNoSuchFile;
-    return std::nullopt;
-  }
-  if (size > kMaxPngFileBytes) {
-    errorText = std::string(kFileTooLarge) + IntToText(kMaxPngFileBytes) + std::string(kBytes);
-    return std::nullopt;
-  }
-  std::vector<uint8_t> bytes(static_cast<std::size_t>(size));
-  in.seekg(0);
-  if (!bytes.empty() && !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
-    errorText = kNoSuchFile;
-    return std::nullopt;
-  }
-  return bytes;
+  errorText = kNoSuchFile;
+  return std::nullopt;
 }
 
 constexpr uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -79,7 +70,7 @@ bool SizeAllowed(uint32_t width, uint32_t height, std::string& errorText) {
 }  // namespace
 
 std::optional<RgbaImage> ReadPngFile(const std::string& path, std::string& errorText) {
-  const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path, errorText);
+  const std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(path, errorText);
   if (!bytes) return std::nullopt;
   return ReadPngBytes(*bytes, errorText);
 }

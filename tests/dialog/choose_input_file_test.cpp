@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "config/path_text.h"
 #include "config/text_conversion.h"
 #include "tests/support/fake_dialog_window.h"
 
@@ -14,12 +15,15 @@ TEST(ChooseInputFileTest, OffersOneFilterAndStartsInTheFolderOfTheStartPath) {
     std::string startPath;
     std::string initialDirectory;
   };
+  // A backslash ends a folder where the system takes it as a separator.
+  const bool backslashSeparates = kPathSeparators.find('\\') != std::string_view::npos;
   const Case cases[] = {
       {"", ""},
       {"name.sqf", ""},
-      {"/data/maps/dynamic_vehicles.sqf", "/data/maps"},
-      {"/data/maps/", "/data/maps"},
+      {"/data/maps/dynamic_vehicles.sqf", "/data/maps/"},
+      {"/data/maps/", "/data/maps/"},
       {"/dynamic_vehicles.sqf", "/"},
+      {"C:\\Karten\\dynamic_vehicles.sqf", backslashSeparates ? "C:\\Karten\\" : ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.startPath);

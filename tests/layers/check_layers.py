@@ -6,7 +6,7 @@
 Every file under a folder of the table below may include headers of the folders its row names,
 its own folder's included. An include is read relative to the source root ("config/..."), or to
 the including file's folder when it names a file there. Qt headers belong to the window alone,
-Cairo's to picture/. Each break is printed as "path:line: ..." and makes the exit status 1.
+Cairo's to picture/. Files are opened in config/ alone. Each break is printed as "path:line: ..." and makes the exit status 1.
 """
 import os
 import re
@@ -35,6 +35,13 @@ OWNED_HEADERS = [
     (re.compile(r"Q[A-Za-z]+(/|$)|Qt[A-Za-z]+/"), ["app/qt", "bench"], "Qt"),
     (re.compile(r"cairo"), ["picture"], "Cairo"),
 ]
+# Files are opened through config/'s platform seam alone, so that a path of the logic's bytes
+# opens the same file on every system (on Windows only the wide-character calls take every name).
+FILE_OWNERS = ["config"]
+FILE_STREAM_HEADER = re.compile(r"fstream$")
+FILE_OPENING = re.compile(
+    r"\b(?:fopen|freopen|fdopen|_wfopen|_wfreopen|_wopen|_open|creat|CreateFile[AW]?|"
+    r"(?:basic_)?[io]?fstream)\b|(?<![\w.>:])open\s*\(")
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
@@ -64,12 +71,19 @@ def check_file(root, relative_path, folder):
     including_dir = os.path.dirname(relative_path)
     with open(os.path.join(root, relative_path), encoding="utf-8", errors="replace") as source:
         for number, line in enumerate(source, 1):
+            where = f"{relative_path}:{number}"
             match = INCLUDE.match(line)
             if not match:
+                opening = FILE_OPENING.search(line.split("//")[0])
+                if opening and not covers(folder, FILE_OWNERS):
+                    breaks.append(f"{where}: {folder}/ opens a file with {opening.group(0).strip()};"
+                                  " only config/ may, through its platform seam")
                 continue
             quote, name = match.groups()
-            where = f"{relative_path}:{number}"
             if quote == "<":
+                if FILE_STREAM_HEADER.match(name) and not covers(folder, FILE_OWNERS):
+                    breaks.append(f"{where}: {folder}/ includes <{name}>; only config/ opens"
+                                  " files")
                 for pattern, owners, library in OWNED_HEADERS:
                     if pattern.match(name) and not covers(folder, owners):
                         breaks.append(f"{where}: {folder}/ includes {library} header <{name}>;"
@@ -107,7 +121,7 @@ def main():
     for line in breaks:
         print(line)
     if breaks:
-        print(f"{len(breaks)} include(s) against the layers; see the layout table in README.md")
+        print(f"{len(breaks)} break(s) of the layers' rules; see the layout table in README.md")
         return 1
     return 0
 

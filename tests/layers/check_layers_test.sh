@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The layer check itself, on a small tree that breaks each rule once beside includes that keep
-# them: it must fail and name exactly the breaking lines, each with its file and line.
+# The layer check itself, on a small tree that breaks each rule once beside includes and file
+# calls that keep them: it must fail and name exactly the breaking lines, each with its file and
+# line.
 set -uo pipefail
 here=$(dirname "$0")
 
@@ -19,6 +20,10 @@ expected=(
   "cli/cli_options.cpp:5: cli/ includes \"placement/placement_plan.h\" of placement/"
   "commands/select.cpp:2: commands/ includes \"session/build_session.h\" of session/"
   "config/clock.h:4: config/ includes \"cli/cli_options.h\" of cli/"
+  "map/png.cpp:2: map/ includes <fstream>; only config/ opens files"
+  "map/png.cpp:6: map/ opens a file with fopen"
+  "map/png.cpp:7: map/ opens a file with open("
+  "map/png.cpp:8: map/ opens a file with ifstream"
   "picture/painter.cpp:5: picture/ includes \"app/tavrine_dlg.h\" of app/"
   "picture/painter.cpp:6: picture/ includes Qt header <QImage>"
   "placement/mask.cpp:2: placement/ includes Cairo header <cairo.h>"

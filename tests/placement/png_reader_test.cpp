@@ -1,6 +1,7 @@
 #include "map/png_reader.h"
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <span>
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config/file_access.h"
 #include "placement/ground_mask.h"
 #include "png_fixture.h"
 #include "tests/support/temp_folder.h"
@@ -116,6 +118,30 @@ TEST(PngReaderTest, MissingFileSaysSo) {
   std::string errorText;
   EXPECT_FALSE(ReadPngFile(folder.PathOf("absent.png"), errorText));
   EXPECT_EQ(errorText, "no such file or it cannot be opened");
+}
+
+// A folder named outside ASCII, as an operator's maps folder may be: the file opens on every
+// system.
+TEST(PngReaderTest, FileInAFolderNamedOutsideAsciiReads) {
+  TempFolder folder;
+  const std::string sub = "Karten \xE2\x80\x93 \xC3\x9C" "bersicht";
+  ASSERT_TRUE(std::filesystem::create_directory(NativePath(folder.PathOf(sub))));
+  const RgbaImage written = MaskImage(2, 1, {kLand, kWater});
+  const std::string path = folder.WriteFile(sub + "/insel_maske.png", PngBytesOf(written));
+  std::string errorText;
+  const std::optional<RgbaImage> read = ReadPngFile(path, errorText);
+  ASSERT_TRUE(read) << errorText;
+  EXPECT_EQ(read->rgba, written.rgba);
+}
+
+// Refused by its size, with the reason, before a byte of it is read.
+TEST(PngReaderTest, FileAboveTheLimitIsRefused) {
+  TempFolder folder;
+  const std::string path = folder.WriteFile("large.png", FixtureBytes("rgb8.png"));
+  std::filesystem::resize_file(NativePath(path), kMaxPngFileBytes + 1);
+  std::string errorText;
+  EXPECT_FALSE(ReadPngFile(path, errorText));
+  EXPECT_EQ(errorText, "the file is larger than the limit of 268435456 bytes");
 }
 
 TEST(PngReaderTest, WrittenImageReadsBackPixelForPixel) {
