@@ -1,0 +1,109 @@
+#include "app/win32/message_list_box.h"
+
+#include <algorithm>
+
+namespace {
+
+// How often a batch shows its lines.
+constexpr ULONGLONG kBatchSyncMs = 250;
+
+}  // namespace
+
+void MessageListBox::Append(std::wstring line) {
+  lines_.push_back(std::move(line));
+  if (batching_) return;
+  SendMessageW(listBox_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(lines_.back().c_str()));
+  shownCount_ = Count();
+}
+
+void MessageListBox::Select(int32_t row) {
+  selection_ = row;
+  if (!batching_) ApplySelection();
+}
+
+void MessageListBox::Remove(int32_t first, int32_t count) {
+  const int32_t size = Count();
+  if (first < 0 || first >= size || count <= 0) return;
+  const int32_t last = std::min(size, first + count);
+  lines_.erase(lines_.begin() + first, lines_.begin() + last);
+  if (batching_) {
+    stale_ = true;
+    return;
+  }
+  if (last - first == 1) {
+    SendMessageW(listBox_, LB_DELETESTRING, static_cast<WPARAM>(first), 0);
+    shownCount_ = Count();
+  } else {
+    stale_ = true;
+    Sync();
+  }
+}
+
+void MessageListBox::SetLine(int32_t row, std::wstring line) {
+  if (row < 0 || row >= Count()) return;
+  lines_[static_cast<std::size_t>(row)] = std::move(line);
+  if (batching_) {
+    stale_ = true;
+    return;
+  }
+  // A list box changes a line's text only by deleting and inserting it.
+  SendMessageW(listBox_, LB_DELETESTRING, static_cast<WPARAM>(row), 0);
+  SendMessageW(listBox_, LB_INSERTSTRING, static_cast<WPARAM>(row),
+               reinterpret_cast<LPARAM>(lines_[static_cast<std::size_t>(row)].c_str()));
+  ApplySelection();
+}
+
+void MessageListBox::SetBatching(bool batching) {
+  if (batching == batching_) return;
+  if (batching) {
+    batching_ = true;
+    shownCount_ = Count();
+    stale_ = false;
+    lastSync_ = GetTickCount64();
+    return;
+  }
+  Sync();
+  batching_ = false;
+}
+
+void MessageListBox::CatchUp() {
+  if (!batching_) return;
+  const ULONGLONG now = GetTickCount64();
+  if (now - lastSync_ < kBatchSyncMs) return;
+  Sync();
+  lastSync_ = GetTickCount64();
+}
+
+void MessageListBox::Sync() {
+  SendMessageW(listBox_, WM_SETREDRAW, FALSE, 0);
+  if (stale_) {
+    Rebuild();
+  } else {
+    for (auto line = lines_.begin() + shownCount_; line != lines_.end(); ++line) {
+      SendMessageW(listBox_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line->c_str()));
+    }
+  }
+  shownCount_ = Count();
+  stale_ = false;
+  ApplySelection();
+  SendMessageW(listBox_, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(listBox_, nullptr, TRUE);
+}
+
+void MessageListBox::Rebuild() {
+  SendMessageW(listBox_, LB_RESETCONTENT, 0, 0);
+  std::size_t characters = 0;
+  for (const std::wstring& line : lines_) characters += line.size() + 1;
+  SendMessageW(listBox_, LB_INITSTORAGE, lines_.size(), characters * sizeof(wchar_t));
+  for (const std::wstring& line : lines_) {
+    SendMessageW(listBox_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+  }
+  shownCount_ = Count();
+  ApplySelection();
+}
+
+void MessageListBox::ApplySelection() {
+  if (selection_ >= 0 && selection_ < Count()) {
+    SendMessageW(listBox_, LB_SETCURSEL, static_cast<WPARAM>(selection_), 0);
+  }
+}

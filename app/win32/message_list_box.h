@@ -1,0 +1,45 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+// The message list: a standard list box (so that screen readers and other programs read its
+// lines with LB_GETTEXT), fed from a copy of its lines kept here. The copy is what Count and
+// every other call see; the list box follows it at once, or, while batching (a long command
+// runs), a few times a second and when the batch ends. Dropping the oldest lines of a long list
+// box one by one moves every line after them each time, so a drop rebuilds the list box from the
+// copy in one go instead.
+class MessageListBox {
+ public:
+  explicit MessageListBox(HWND listBox) : listBox_(listBox) {}
+
+  void Append(std::wstring line);
+  int32_t Count() const { return static_cast<int32_t>(lines_.size()); }
+  // Selects the line and scrolls it into view.
+  void Select(int32_t row);
+  // Rows outside the list are left alone.
+  void Remove(int32_t first, int32_t count = 1);
+  void SetLine(int32_t row, std::wstring line);
+  // Ending the batch brings the list box up to date.
+  void SetBatching(bool batching);
+  // While batching: brings the list box up to date when it last was long enough ago.
+  void CatchUp();
+
+ private:
+  void Sync();
+  void Rebuild();
+  void ApplySelection();
+
+  HWND listBox_;
+  std::deque<std::wstring> lines_;
+  bool batching_ = false;
+  // While batching: lines of the copy from `shownCount_` on are not in the list box yet, and
+  // `stale_` says the list box differs from the copy in more than that.
+  int32_t shownCount_ = 0;
+  bool stale_ = false;
+  int32_t selection_ = -1;
+  ULONGLONG lastSync_ = 0;
+};

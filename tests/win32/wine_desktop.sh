@@ -1,0 +1,37 @@
+# Sourced: a private X display (Xvfb) and a private Wine prefix with a virtual desktop and the
+# Wine fonts, for running Windows programs with windows. Sets DISPLAY and WINEPREFIX, and
+# stop_wine_desktop, which ends both and removes the prefix (call it from an EXIT trap).
+#   source tests/win32/wine_desktop.sh [WIDTHxHEIGHT]
+
+wine_desktop_size=${1:-1280x1024}
+export WINEDEBUG=-all WINEARCH=win64 WINEDLLOVERRIDES="mscoree,mshtml="
+WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/tavrine-wine-XXXXXX")
+export WINEPREFIX
+
+# Other displays may be in use on the machine: Xvfb picks a free one and says which.
+wine_display_fifo="$WINEPREFIX.display"
+mkfifo "$wine_display_fifo"
+Xvfb -displayfd 3 -screen 0 "${wine_desktop_size}x24" -nolisten tcp 3>"$wine_display_fifo" \
+  >/dev/null 2>&1 &
+wine_xvfb_pid=$!
+read -r wine_display_number <"$wine_display_fifo"
+rm -f "$wine_display_fifo"
+export DISPLAY=":$wine_display_number"
+
+stop_wine_desktop() {
+  WINEPREFIX=$WINEPREFIX wineserver -k 2>/dev/null || true
+  kill "$wine_xvfb_pid" 2>/dev/null || true
+  wait "$wine_xvfb_pid" 2>/dev/null || true
+  rm -rf "$WINEPREFIX"
+}
+
+# The first program of a prefix keeps its standard output for Wine's background processes.
+wineboot --init >/dev/null 2>&1
+# Debian's Wine does not look where fonts-wine puts the fonts.
+mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+ln -sf /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+# No window manager under Xvfb: a virtual desktop gives the windows frames and a place.
+wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$wine_desktop_size" /f \
+  >/dev/null 2>&1
+wineserver -w
