@@ -35,3 +35,12 @@ wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2
 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$wine_desktop_size" /f \
   >/dev/null 2>&1
 wineserver -w
+# Wine's background processes (services, the desktop) keep the standard output of the program
+# that started them: started here, with theirs going nowhere, and kept running (a persistent
+# server), a later program's output ends with it.
+wineserver -p
+wine explorer /desktop=Default,"$wine_desktop_size" >/dev/null 2>&1 &
+for _ in $(seq 1 100); do
+  wine reg query 'HKCU\Software\Wine\Explorer' >/dev/null 2>&1 && break
+  sleep 0.1
+done
