@@ -10,6 +10,8 @@
 //   post-click ID                   clicks a button that opens a modal loop, without waiting
 //   lines                           prints every line of the message list
 //   wait-last-line TEXT             until the list's last line is TEXT
+//   timed-click ID TEXT             clicks a button that runs a command, waits until the list's
+//                                   last line is TEXT and prints the milliseconds in between
 //   choose-file PATH                answers the open-file dialog with PATH
 //   wait-window CAPTION             until a visible window of that caption exists
 //   wait-no-window CAPTION          until none does
@@ -22,6 +24,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,8 @@ constexpr int kMessages = 1000;
 // The file-name box of the system's open-file dialog.
 constexpr int kFileNameBox = 0x47c;
 constexpr DWORD kTimeoutMs = 60000;
+// A build of millions of vehicles for a benchmark.
+constexpr DWORD kLongTimeoutMs = 1800000;
 
 std::string Utf8(const std::wstring& text) {
   if (text.empty()) return {};
@@ -60,8 +65,9 @@ void Print(const std::wstring& line) {
 
 // Polls until `ready` gives something, or fails naming `what`.
 template <typename T>
-T WaitFor(const std::function<T()>& ready, const std::wstring& what) {
-  const ULONGLONG end = GetTickCount64() + kTimeoutMs;
+T WaitFor(const std::function<T()>& ready, const std::wstring& what,
+          DWORD timeoutMs = kTimeoutMs) {
+  const ULONGLONG end = GetTickCount64() + timeoutMs;
   while (GetTickCount64() < end) {
     if (T value = ready()) return value;
     Sleep(50);
@@ -90,18 +96,28 @@ std::wstring TextOf(HWND window) {
   return text;
 }
 
+std::wstring Line(HWND list, LRESULT row) {
+  std::wstring line(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, row, 0)) + 1,
+                    L'\0');
+  line.resize(static_cast<std::size_t>(
+      SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(line.data()))));
+  return line;
+}
+
 std::vector<std::wstring> Lines() {
   HWND list = Control(kMessages);
   std::vector<std::wstring> lines;
   const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
-  for (LRESULT row = 0; row < count; ++row) {
-    std::wstring line(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, row, 0)) + 1,
-                      L'\0');
-    line.resize(static_cast<std::size_t>(
-        SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(line.data()))));
-    lines.push_back(line);
-  }
+  for (LRESULT row = 0; row < count; ++row) lines.push_back(Line(list, row));
   return lines;
+}
+
+// Only the last line: the list may hold a hundred thousand, each a message to the form.
+std::optional<std::wstring> LastLine() {
+  HWND list = Control(kMessages);
+  const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+  if (count <= 0) return std::nullopt;
+  return Line(list, count - 1);
 }
 
 HWND VisibleWindow(const std::wstring& caption) {
@@ -179,11 +195,15 @@ int wmain(int argc, wchar_t** argv) {
   } else if (step == L"wait-last-line") {
     const std::wstring expected = argument(1);
     WaitFor<bool>(
-        [&] {
-          const std::vector<std::wstring> lines = Lines();
-          return !lines.empty() && lines.back() == expected;
-        },
+        [&] { return LastLine() == expected; },
         L"the last line \"" + expected + L"\"");
+  } else if (step == L"timed-click") {
+    const std::wstring expected = argument(2);
+    const ULONGLONG start = GetTickCount64();
+    PostMessageW(Control(Id(argument(1))), BM_CLICK, 0, 0);
+    WaitFor<bool>([&] { return LastLine() == expected; }, L"the last line \"" + expected + L"\"",
+                  kLongTimeoutMs);
+    Print(std::to_wstring(GetTickCount64() - start));
   } else if (step == L"choose-file") {
     HWND dialog = WaitFor<HWND>(OpenFileDialog, L"the open-file dialog");
     SendMessageW(GetDlgItem(dialog, kFileNameBox), WM_SETTEXT, 0,

@@ -18,6 +18,7 @@ read -r wine_display_number <"$wine_display_fifo"
 rm -f "$wine_display_fifo"
 export DISPLAY=":$wine_display_number"
 
+# Also for a run that is stopped from outside (a test's time limit).
 stop_wine_desktop() {
   WINEPREFIX=$WINEPREFIX wineserver -k 2>/dev/null || true
   kill "$wine_xvfb_pid" 2>/dev/null || true
@@ -38,7 +39,7 @@ wineserver -w
 # Wine's background processes (services, the desktop) keep the standard output of the program
 # that started them: started here, with theirs going nowhere, and kept running (a persistent
 # server), a later program's output ends with it.
-wineserver -p
+wineserver -p >/dev/null 2>&1
 wine explorer /desktop=Default,"$wine_desktop_size" >/dev/null 2>&1 &
 for _ in $(seq 1 100); do
   wine reg query 'HKCU\Software\Wine\Explorer' >/dev/null 2>&1 && break
