@@ -23,6 +23,7 @@ MAY_INCLUDE = {
     "cli": CORE + ["commands", "picture", "cli"],
     "app": CORE + ["commands", "picture", "app"],
     "app/qt": CORE + ["commands", "picture", "app", "app/qt"],
+    "app/win32": CORE + ["commands", "picture", "app", "app/win32"],
     "bench": CORE + ["commands", "picture", "app", "app/qt", "bench"],
 }
 # Library headers that only these folders (and the tests) may include.
