@@ -107,7 +107,8 @@ QGroupBox* NumberAndGeographyGroup(FormBuilder& form) {
   AddLabelledEdit(form, *grid, 1, 2, ControlId::kXMax, QStringLiteral(FORM_TEXT_X_MAX));
   AddLabelledEdit(form, *grid, 2, 0, ControlId::kYMin, QStringLiteral(FORM_TEXT_Y_MIN));
   AddLabelledEdit(form, *grid, 2, 2, ControlId::kYMax, QStringLiteral(FORM_TEXT_Y_MAX));
-  grid->addWidget(form.Button(ControlId::kResetRanges, QStringLiteral(FORM_TEXT_RESET_RANGES)), 1, 4, 2, 1);
+  grid->addWidget(form.Button(ControlId::kResetRanges, QStringLiteral(FORM_TEXT_RESET_RANGES)), 1,
+                  4, 2, 1);
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(3, 1);
   return group;
@@ -159,10 +160,11 @@ QWidget* ConditionSection(FormBuilder& form) {
                                     {ControlId::kRandomFuel, FORM_TEXT_RANDOM_FUEL},
                                     {ControlId::kFullFuel, FORM_TEXT_FULL_FUEL}},
                                    {ControlId::kFuelMin, ControlId::kFuelMax, FORM_TEXT_FUEL}));
-  groups->addWidget(ConditionGroup(form,
-                                   {{ControlId::kRandomDamage, FORM_TEXT_RANDOM_DAMAGE},
-                                    {ControlId::kNotDamaged, FORM_TEXT_NOT_DAMAGED}},
-                                   {ControlId::kDamageMin, ControlId::kDamageMax, FORM_TEXT_DAMAGE}));
+  groups->addWidget(
+      ConditionGroup(form,
+                     {{ControlId::kRandomDamage, FORM_TEXT_RANDOM_DAMAGE},
+                      {ControlId::kNotDamaged, FORM_TEXT_NOT_DAMAGED}},
+                     {ControlId::kDamageMin, ControlId::kDamageMax, FORM_TEXT_DAMAGE}));
   column->addLayout(groups);
   return section;
 }
@@ -176,7 +178,8 @@ QGroupBox* DatabaseGroup(FormBuilder& form) {
                   QStringLiteral(FORM_TEXT_OBJECT_UID_DIGITS));
   auto* steps = new QVBoxLayout;
   steps->setSpacing(0);
-  for (const auto& [id, text] : {std::pair{ControlId::kPlus, FORM_TEXT_PLUS}, {ControlId::kMinus, FORM_TEXT_MINUS}}) {
+  for (const auto& [id, text] :
+       {std::pair{ControlId::kPlus, FORM_TEXT_PLUS}, {ControlId::kMinus, FORM_TEXT_MINUS}}) {
     QPushButton* button = form.Button(id, QString::fromLatin1(text));
     button->setFixedWidth(button->fontMetrics().height() * 2);
     steps->addWidget(button);
@@ -205,8 +208,7 @@ QLayout* OutputRow(FormBuilder& form) {
 
 QLayout* BottomRow(FormBuilder& form) {
   auto* row = new QHBoxLayout;
-  row->addWidget(
-      form.Button(ControlId::kClearAndReset, QStringLiteral(FORM_TEXT_CLEAR_AND_RESET)));
+  row->addWidget(form.Button(ControlId::kClearAndReset, QStringLiteral(FORM_TEXT_CLEAR_AND_RESET)));
   row->addStretch();
   row->addWidget(form.Button(ControlId::kShowMap, QStringLiteral(FORM_TEXT_SHOW_MAP)));
   QPushButton* done = form.Button(ControlId::kDone, QStringLiteral(FORM_TEXT_DONE));

@@ -28,7 +28,9 @@ class QtFolderMemory : public FolderMemory {
 
  private:
   static constexpr char kKey[] = "fileChooser/lastOpenFolder";
-  static QSettings Settings() { return QSettings(QStringLiteral("Tavrine"), QStringLiteral("Tavrine")); }
+  static QSettings Settings() {
+    return QSettings(QStringLiteral("Tavrine"), QStringLiteral("Tavrine"));
+  }
 };
 
 }  // namespace
@@ -182,8 +184,9 @@ QString ProgressLabel(int64_t done, int64_t total) {
 
 bool QtDialogWindow::ReportProgress(int64_t done, int64_t total) {
   if (!progress_) {
-    progress_ = std::make_unique<QProgressDialog>(ProgressLabel(0, total), QStringLiteral(FORM_TEXT_CANCEL),
-                                                  0, ProgressBarValue(total, total), this);
+    progress_ =
+        std::make_unique<QProgressDialog>(ProgressLabel(0, total), QStringLiteral(FORM_TEXT_CANCEL),
+                                          0, ProgressBarValue(total, total), this);
     progress_->setWindowTitle(QStringLiteral(FORM_TEXT_PROGRESS_CAPTION));
     progress_->setWindowModality(Qt::WindowModal);
     progress_->setMinimumDuration(kShowProgressAfterMs);
@@ -210,8 +213,7 @@ void QtDialogWindow::EndProgress() {
 std::optional<std::u16string> QtDialogWindow::ChooseOpenFile(
     const std::u16string& filter, const std::u16string& initialDirectory) {
   QtFolderMemory memory;
-  const QString start =
-      FileChooser::WideBytesToPath(ChooserStartFolder(initialDirectory, memory));
+  const QString start = FileChooser::WideBytesToPath(ChooserStartFolder(initialDirectory, memory));
   std::optional<std::u16string> chosen =
       FileChooser::ChooseOpenFile(this, ToScreenText(filter), start);
   if (chosen) RememberChosenFile(*chosen, memory);

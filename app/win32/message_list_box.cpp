@@ -6,6 +6,8 @@ namespace {
 
 // How often a batch shows its lines.
 constexpr ULONGLONG kBatchSyncMs = 250;
+// The newest lines a batch shows once lines were dropped.
+constexpr std::size_t kBatchNewestLines = 200;
 
 }  // namespace
 
@@ -62,8 +64,8 @@ void MessageListBox::SetBatching(bool batching) {
     lastSync_ = GetTickCount64();
     return;
   }
-  Sync();
   batching_ = false;
+  Sync();
 }
 
 void MessageListBox::CatchUp() {
@@ -76,8 +78,9 @@ void MessageListBox::CatchUp() {
 
 void MessageListBox::Sync() {
   SendMessageW(listBox_, WM_SETREDRAW, FALSE, 0);
-  if (stale_) {
-    Rebuild();
+  if (stale_ || (!batching_ && leftOut_ > 0)) {
+    Rebuild(batching_ && lines_.size() > kBatchNewestLines ? lines_.size() - kBatchNewestLines
+                                                          : 0);
   } else {
     for (auto line = lines_.begin() + shownCount_; line != lines_.end(); ++line) {
       SendMessageW(listBox_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line->c_str()));
@@ -90,20 +93,23 @@ void MessageListBox::Sync() {
   InvalidateRect(listBox_, nullptr, TRUE);
 }
 
-void MessageListBox::Rebuild() {
+void MessageListBox::Rebuild(std::size_t first) {
   SendMessageW(listBox_, LB_RESETCONTENT, 0, 0);
+  const auto begin = lines_.begin() + static_cast<std::ptrdiff_t>(first);
   std::size_t characters = 0;
-  for (const std::wstring& line : lines_) characters += line.size() + 1;
-  SendMessageW(listBox_, LB_INITSTORAGE, lines_.size(), characters * sizeof(wchar_t));
-  for (const std::wstring& line : lines_) {
-    SendMessageW(listBox_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+  for (auto line = begin; line != lines_.end(); ++line) characters += line->size() + 1;
+  SendMessageW(listBox_, LB_INITSTORAGE, lines_.size() - first, characters * sizeof(wchar_t));
+  for (auto line = begin; line != lines_.end(); ++line) {
+    SendMessageW(listBox_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line->c_str()));
   }
+  leftOut_ = static_cast<int32_t>(first);
   shownCount_ = Count();
   ApplySelection();
 }
 
 void MessageListBox::ApplySelection() {
-  if (selection_ >= 0 && selection_ < Count()) {
-    SendMessageW(listBox_, LB_SETCURSEL, static_cast<WPARAM>(selection_), 0);
+  const int32_t row = selection_ - leftOut_;
+  if (selection_ < Count() && row >= 0) {
+    SendMessageW(listBox_, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
   }
 }

@@ -11,7 +11,9 @@
 // every other call see; the list box follows it at once, or, while batching (a long command
 // runs), a few times a second and when the batch ends. Dropping the oldest lines of a long list
 // box one by one moves every line after them each time, so a drop rebuilds the list box from the
-// copy in one go instead.
+// copy in one go instead; while batching, when lines were dropped, the list box shows only the
+// newest lines of the copy until the batch ends (a rebuild of a hundred thousand lines a few
+// times a second would cost the command most of its time).
 class MessageListBox {
  public:
   explicit MessageListBox(HWND listBox) : listBox_(listBox) {}
@@ -30,7 +32,8 @@ class MessageListBox {
 
  private:
   void Sync();
-  void Rebuild();
+  // The list box holds the copy's lines from `first` on.
+  void Rebuild(std::size_t first = 0);
   void ApplySelection();
 
   HWND listBox_;
@@ -40,6 +43,8 @@ class MessageListBox {
   // `stale_` says the list box differs from the copy in more than that.
   int32_t shownCount_ = 0;
   bool stale_ = false;
+  // Lines at the front of the copy that the list box leaves out (only while batching).
+  int32_t leftOut_ = 0;
   int32_t selection_ = -1;
   ULONGLONG lastSync_ = 0;
 };

@@ -20,8 +20,8 @@ struct OpenFileRequest {
 // nullopt when the operator cancels.
 std::optional<std::wstring> ShowOpenFileDialog(const OpenFileRequest& request);
 
-// For in-process tests: the next ShowOpenFileDialog hands its request to `answer` instead of showing
-// the dialog, and returns what it returns. Applies once.
+// For in-process tests: the next ShowOpenFileDialog hands its request to `answer` instead of
+// showing the dialog, and returns what it returns. Applies once.
 using OpenFileAnswer = std::function<std::optional<std::wstring>(const OpenFileRequest&)>;
 void AnswerNextOpenFile(OpenFileAnswer answer);
 

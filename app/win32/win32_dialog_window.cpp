@@ -14,10 +14,14 @@
 
 namespace {
 
-constexpr std::array kEdits{ControlId::kDistributionPath, ControlId::kVehicleCount,
-                            ControlId::kOutputFileName,   ControlId::kXMin,
-                            ControlId::kXMax,             ControlId::kYMin,
-                            ControlId::kYMax,             ControlId::kStartingObjectId,
+constexpr std::array kEdits{ControlId::kDistributionPath,
+                            ControlId::kVehicleCount,
+                            ControlId::kOutputFileName,
+                            ControlId::kXMin,
+                            ControlId::kXMax,
+                            ControlId::kYMin,
+                            ControlId::kYMax,
+                            ControlId::kStartingObjectId,
                             ControlId::kObjectUidDigits};
 constexpr std::array kSliders{ControlId::kFuelMin, ControlId::kFuelMax, ControlId::kDamageMin,
                               ControlId::kDamageMax};
@@ -81,8 +85,8 @@ void Win32DialogWindow::SetUpFonts() {
   large.lfHeight = MulDiv(large.lfHeight, kBuildFontScalePercent, 100);
   large.lfWeight = FW_BOLD;
   buildFont_ = CreateFontIndirectW(&large);
-  SendDlgItemMessageW(form_, ControlId::kBuildSql, WM_SETFONT,
-                      reinterpret_cast<WPARAM>(buildFont_), TRUE);
+  SendDlgItemMessageW(form_, ControlId::kBuildSql, WM_SETFONT, reinterpret_cast<WPARAM>(buildFont_),
+                      TRUE);
 }
 
 int Win32DialogWindow::RunModal(DialogEvents& events) {
@@ -255,7 +259,8 @@ void Win32DialogWindow::DeleteListLines(int id, int32_t first, int32_t count) {
 }
 
 void Win32DialogWindow::SetListLineText(int id, int32_t index, const std::u16string& text) {
-  if (id == ControlId::kMessages && messages_) messages_->SetLine(index, WideOf(ScreenTextOf(text)));
+  if (id == ControlId::kMessages && messages_)
+    messages_->SetLine(index, WideOf(ScreenTextOf(text)));
 }
 
 bool Win32DialogWindow::ReportProgress(int64_t done, int64_t total) {

@@ -93,9 +93,10 @@ TEST_F(DialogRunTest, selectFromANonAsciiFolder_countAndBuildSql_writeTheFile) {
   const std::vector<std::wstring> lines = Messages();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back(), L"Spawned 3 vehicles.");
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                          [](const std::wstring& line) { return line.rfind(L"    Spawning ", 0) == 0; }),
-            3);
+  EXPECT_EQ(
+      std::count_if(lines.begin(), lines.end(),
+                    [](const std::wstring& line) { return line.rfind(L"    Spawning ", 0) == 0; }),
+      3);
   EXPECT_EQ(SendMessageW(window.Control(ControlId::kMessages), LB_GETCURSEL, 0, 0),
             static_cast<LRESULT>(lines.size() - 1));
   const std::string sql = directory.ReadFile("tavrine_spawn.sql");

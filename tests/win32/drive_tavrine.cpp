@@ -21,6 +21,7 @@
 //   seeds-between FROM TO           prints the seed of every local second from FROM to TO
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -35,6 +36,7 @@ namespace {
 constexpr wchar_t kCaption[] = L"Vehicle Tavrine";
 constexpr wchar_t kReadyProperty[] = L"TavrineFormReady";
 constexpr int kMessages = 1000;
+constexpr std::size_t kLongestLine = 255;
 // The file-name box of the system's open-file dialog.
 constexpr int kFileNameBox = 0x47c;
 constexpr DWORD kTimeoutMs = 60000;
@@ -65,8 +67,7 @@ void Print(const std::wstring& line) {
 
 // Polls until `ready` gives something, or fails naming `what`.
 template <typename T>
-T WaitFor(const std::function<T()>& ready, const std::wstring& what,
-          DWORD timeoutMs = kTimeoutMs) {
+T WaitFor(const std::function<T()>& ready, const std::wstring& what, DWORD timeoutMs = kTimeoutMs) {
   const ULONGLONG end = GetTickCount64() + timeoutMs;
   while (GetTickCount64() < end) {
     if (T value = ready()) return value;
@@ -90,17 +91,21 @@ HWND Control(int id) {
 std::wstring TextOf(HWND window) {
   const auto length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
   std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  const auto copied = SendMessageW(window, WM_GETTEXT, text.size(),
-                                   reinterpret_cast<LPARAM>(text.data()));
+  const auto copied =
+      SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
   text.resize(static_cast<std::size_t>(copied));
   return text;
 }
 
+// The list may change between two messages while a command runs: a line gone reads as empty.
 std::wstring Line(HWND list, LRESULT row) {
-  std::wstring line(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, row, 0)) + 1,
+  const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, row, 0);
+  if (length < 0) return {};
+  // Room for the longest line the form writes, should the line change before it is read.
+  std::wstring line(std::max<std::size_t>(static_cast<std::size_t>(length), kLongestLine) + 1,
                     L'\0');
-  line.resize(static_cast<std::size_t>(
-      SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(line.data()))));
+  const LRESULT copied = SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(line.data()));
+  line.resize(copied < 0 ? 0 : std::min(static_cast<std::size_t>(copied), line.size() - 1));
   return line;
 }
 
@@ -194,9 +199,7 @@ int wmain(int argc, wchar_t** argv) {
     for (const std::wstring& line : Lines()) Print(line);
   } else if (step == L"wait-last-line") {
     const std::wstring expected = argument(1);
-    WaitFor<bool>(
-        [&] { return LastLine() == expected; },
-        L"the last line \"" + expected + L"\"");
+    WaitFor<bool>([&] { return LastLine() == expected; }, L"the last line \"" + expected + L"\"");
   } else if (step == L"timed-click") {
     const std::wstring expected = argument(2);
     const ULONGLONG start = GetTickCount64();

@@ -96,8 +96,8 @@ TEST_F(FormWindowTest, styles_followTheForm) {
   EXPECT_TRUE(list & WS_VSCROLL);
   EXPECT_FALSE(list & WS_HSCROLL);
   EXPECT_FALSE(list & LBS_SORT);
-  for (int id : {ControlId::kFuelMin, ControlId::kFuelMax, ControlId::kDamageMin,
-                 ControlId::kDamageMax}) {
+  for (int id :
+       {ControlId::kFuelMin, ControlId::kFuelMax, ControlId::kDamageMin, ControlId::kDamageMax}) {
     EXPECT_TRUE(style(id) & TBS_VERT) << id;
     EXPECT_TRUE(style(id) & TBS_BOTH) << id;
   }
@@ -143,14 +143,15 @@ TEST_F(FormWindowTest, typing_reportsEachChange_programTextIsNotReported) {
   events.events.clear();
   SendMessageW(Control(ControlId::kOutputFileName), WM_SETTEXT, 0,
                reinterpret_cast<LPARAM>(L"set by another program"));
-  EXPECT_EQ(events.events, (std::vector<RecordingEvents::Event>{
-                               {Kind::kTextChanged, ControlId::kOutputFileName}}));
+  EXPECT_EQ(
+      events.events,
+      (std::vector<RecordingEvents::Event>{{Kind::kTextChanged, ControlId::kOutputFileName}}));
 }
 
 TEST_F(FormWindowTest, clicks_reachTheLogicById) {
-  for (int id : {ControlId::kSelect, ControlId::kBuildSql, ControlId::kClearAndReset,
-                 ControlId::kResetRanges, ControlId::kPlus, ControlId::kMinus,
-                 ControlId::kShowMap}) {
+  for (int id :
+       {ControlId::kSelect, ControlId::kBuildSql, ControlId::kClearAndReset,
+        ControlId::kResetRanges, ControlId::kPlus, ControlId::kMinus, ControlId::kShowMap}) {
     events.events.clear();
     SendMessageW(Control(id), BM_CLICK, 0, 0);
     EXPECT_EQ(events.events, (std::vector<RecordingEvents::Event>{{Kind::kClicked, id}})) << id;

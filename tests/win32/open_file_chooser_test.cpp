@@ -35,8 +35,8 @@ class OpenFileChooserTest : public testing::Test {
 
   // A window that keeps the folder under the tests' own registry key, as after a restart.
   std::unique_ptr<Win32DialogWindow> NewWindow() {
-    auto window = std::make_unique<Win32DialogWindow>(
-        std::make_unique<RegistryFolderMemory>(kTestKey));
+    auto window =
+        std::make_unique<Win32DialogWindow>(std::make_unique<RegistryFolderMemory>(kTestKey));
     window->Initialise(events);
     return window;
   }
@@ -117,8 +117,8 @@ TEST_F(OpenFileChooserTest, defaultMemory_isTheUsersTavrineKey) {
   ASSERT_TRUE(window.ChooseOpenFile(kFilter, u"").has_value());
   wchar_t stored[1024] = {};
   DWORD bytes = sizeof(stored);
-  ASSERT_EQ(RegGetValueW(HKEY_CURRENT_USER, L"Software\\Tavrine", L"LastOpenFolder",
-                         RRF_RT_REG_SZ, nullptr, stored, &bytes),
+  ASSERT_EQ(RegGetValueW(HKEY_CURRENT_USER, L"Software\\Tavrine", L"LastOpenFolder", RRF_RT_REG_SZ,
+                         nullptr, stored, &bytes),
             ERROR_SUCCESS);
   EXPECT_EQ(std::wstring(stored), chosen.substr(0, chosen.rfind(L'\\') + 1));
 }

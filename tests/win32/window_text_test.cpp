@@ -12,6 +12,7 @@
 #include "app/window_text.h"
 #include "config/text_conversion.h"
 #include "tests/support/recording_events.h"
+#include "tests/support/screen_text_cases.h"
 #include "tests/win32/form_test_support.h"
 
 namespace {
@@ -32,37 +33,19 @@ class WindowTextTest : public testing::Test {
   Win32DialogWindow window;
 };
 
-struct ShownCase {
-  const char* bytes;
-  const wchar_t* shown;
-};
-
-const ShownCase kShownCases[] = {
-    {"tavrine_spawn", L"tavrine_spawn"},
-    {"C:\\Users\\J\xC3\xBCrgen\\Fahrzeuge \xE2\x80\x93 \xC3\x9C"
-     "bersicht\\fleet.sqf",
-     L"C:\\Users\\J\u00FCrgen\\Fahrzeuge \u2013 \u00DCbersicht\\fleet.sqf"},
-    {"\xF0\x9F\x9A\x97 \xE2\x82\xAC", L"\U0001F697 \u20AC"},
-    // Not UTF-8: one character per byte.
-    {"Fahrzeug\xE9", L"Fahrzeug\u00E9"},
-    {"Caf\xE9 \xA9 \xFF", L"Caf\u00E9 \u00A9 \u00FF"},
-    {"\xC3\xA9 then \xE9", L"\u00C3\u00A9 then \u00E9"},
-    {"overlong \xC0\xAF", L"overlong \u00C0\u00AF"},
-    {"surrogate \xED\xA0\x80", L"surrogate \u00ED\u00A0\u0080"},
-};
-
 TEST_F(WindowTextTest, programText_showsAsUtf8OrElseLatin1AndReadsBackUnchanged) {
-  for (const ShownCase& c : kShownCases) {
+  for (const ShownCase& c : ShownCases()) {
+    const std::wstring shown(c.shown.begin(), c.shown.end());
     SCOPED_TRACE(c.bytes);
     const std::u16string units = NarrowToWide(c.bytes);
     for (int id :
          {ControlId::kDistributionPath, ControlId::kOutputFileName, ControlId::kBuildSql}) {
       window.SetControlText(id, units);
       EXPECT_EQ(window.GetControlText(id, 256), units) << id;
-      EXPECT_EQ(WindowTextOf(window.Control(id)), c.shown) << id;
+      EXPECT_EQ(WindowTextOf(window.Control(id)), shown) << id;
     }
     window.AppendListLine(ControlId::kMessages, units);
-    EXPECT_EQ(LastLine(), c.shown);
+    EXPECT_EQ(LastLine(), shown);
   }
 }
 
@@ -94,30 +77,8 @@ TEST_F(WindowTextTest, typedText_readsBackAsUtf8Bytes) {
 }
 
 TEST_F(WindowTextTest, getControlText_keepsAtMostCapacityMinusOneUnitsOfWholeCharacters) {
-  struct Case {
-    std::string bytes;
-    int capacity;
-    std::string expected;
-  };
-  const std::string seventy(70, 'n');
-  const Case cases[] = {
-      {"1234567890123456789012345", 20, "1234567890123456789"},
-      {seventy, 60, seventy.substr(0, 59)},
-      {"short", 40, "short"},
-      {"abc", 1, ""},
-      {"abc", 0, ""},
-      {"Fahrzeug\xC3\xA9", 11, "Fahrzeug\xC3\xA9"},
-      {"Fahrzeug\xC3\xA9", 10, "Fahrzeug"},
-      {"ab\xF0\x9F\x9A\x97", 7, "ab\xF0\x9F\x9A\x97"},
-      {"ab\xF0\x9F\x9A\x97", 6, "ab"},
-      {"ab\xE2\x82\xAC"
-       "cd",
-       5, "ab"},
-      // Latin-1 bytes are characters of their own.
-      {"Caf\xE9\xA9", 5, "Caf\xE9"},
-  };
   const int id = ControlId::kOutputFileName;
-  for (const Case& c : cases) {
+  for (const CapacityCase& c : CapacityCases()) {
     window.SetControlText(id, NarrowToWide(c.bytes));
     EXPECT_EQ(window.GetControlText(id, c.capacity), NarrowToWide(c.expected))
         << c.bytes << " " << c.capacity;
