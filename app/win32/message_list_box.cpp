@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "app/platform/screen_text.h"
+#include "app/win32/wide_text.h"
+
 namespace {
 
 // How often a batch shows its lines.
@@ -11,10 +14,20 @@ constexpr std::size_t kBatchNewestLines = 200;
 
 }  // namespace
 
-void MessageListBox::Append(std::wstring line) {
+void MessageListBox::Show(const std::u16string& line, int32_t row) {
+  const std::wstring shown = WideOf(ScreenTextOf(line));
+  if (row < 0) {
+    SendMessageW(listBox_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shown.c_str()));
+  } else {
+    SendMessageW(listBox_, LB_INSERTSTRING, static_cast<WPARAM>(row),
+                 reinterpret_cast<LPARAM>(shown.c_str()));
+  }
+}
+
+void MessageListBox::Append(std::u16string line) {
   lines_.push_back(std::move(line));
   if (batching_) return;
-  SendMessageW(listBox_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(lines_.back().c_str()));
+  Show(lines_.back());
   shownCount_ = Count();
 }
 
@@ -41,7 +54,7 @@ void MessageListBox::Remove(int32_t first, int32_t count) {
   }
 }
 
-void MessageListBox::SetLine(int32_t row, std::wstring line) {
+void MessageListBox::SetLine(int32_t row, std::u16string line) {
   if (row < 0 || row >= Count()) return;
   lines_[static_cast<std::size_t>(row)] = std::move(line);
   if (batching_) {
@@ -50,8 +63,7 @@ void MessageListBox::SetLine(int32_t row, std::wstring line) {
   }
   // A list box changes a line's text only by deleting and inserting it.
   SendMessageW(listBox_, LB_DELETESTRING, static_cast<WPARAM>(row), 0);
-  SendMessageW(listBox_, LB_INSERTSTRING, static_cast<WPARAM>(row),
-               reinterpret_cast<LPARAM>(lines_[static_cast<std::size_t>(row)].c_str()));
+  Show(lines_[static_cast<std::size_t>(row)], row);
   ApplySelection();
 }
 
@@ -79,12 +91,9 @@ void MessageListBox::CatchUp() {
 void MessageListBox::Sync() {
   SendMessageW(listBox_, WM_SETREDRAW, FALSE, 0);
   if (stale_ || (!batching_ && leftOut_ > 0)) {
-    Rebuild(batching_ && lines_.size() > kBatchNewestLines ? lines_.size() - kBatchNewestLines
-                                                          : 0);
+    Rebuild(batching_ && lines_.size() > kBatchNewestLines ? lines_.size() - kBatchNewestLines : 0);
   } else {
-    for (auto line = lines_.begin() + shownCount_; line != lines_.end(); ++line) {
-      SendMessageW(listBox_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line->c_str()));
-    }
+    for (auto line = lines_.begin() + shownCount_; line != lines_.end(); ++line) Show(*line);
   }
   shownCount_ = Count();
   stale_ = false;
@@ -99,9 +108,7 @@ void MessageListBox::Rebuild(std::size_t first) {
   std::size_t characters = 0;
   for (auto line = begin; line != lines_.end(); ++line) characters += line->size() + 1;
   SendMessageW(listBox_, LB_INITSTORAGE, lines_.size() - first, characters * sizeof(wchar_t));
-  for (auto line = begin; line != lines_.end(); ++line) {
-    SendMessageW(listBox_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line->c_str()));
-  }
+  for (auto line = begin; line != lines_.end(); ++line) Show(*line);
   leftOut_ = static_cast<int32_t>(first);
   shownCount_ = Count();
   ApplySelection();

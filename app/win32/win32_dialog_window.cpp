@@ -239,7 +239,7 @@ int32_t Win32DialogWindow::GetSliderPosition(int id) const {
 }
 
 void Win32DialogWindow::AppendListLine(int id, const std::u16string& text) {
-  if (id == ControlId::kMessages && messages_) messages_->Append(WideOf(ScreenTextOf(text)));
+  if (id == ControlId::kMessages && messages_) messages_->Append(text);
 }
 
 int32_t Win32DialogWindow::GetListCount(int id) const {
@@ -259,8 +259,7 @@ void Win32DialogWindow::DeleteListLines(int id, int32_t first, int32_t count) {
 }
 
 void Win32DialogWindow::SetListLineText(int id, int32_t index, const std::u16string& text) {
-  if (id == ControlId::kMessages && messages_)
-    messages_->SetLine(index, WideOf(ScreenTextOf(text)));
+  if (id == ControlId::kMessages && messages_) messages_->SetLine(index, text);
 }
 
 bool Win32DialogWindow::ReportProgress(int64_t done, int64_t total) {
