@@ -33,6 +33,8 @@ constexpr std::array kDamageRadios{ControlId::kRandomDamage, ControlId::kNotDama
 
 // The Build SQL button's text is half as large again as the form's, and bold.
 constexpr int kBuildFontScalePercent = 150;
+// Sent to the form itself once the system has scaled the form to a new DPI.
+constexpr UINT kRescaleFonts = WM_APP + 1;
 // Ticks on a slider: about this many along its scale.
 constexpr int32_t kSliderTicks = 10;
 
@@ -84,9 +86,10 @@ void Win32DialogWindow::SetUpFonts() {
   if (formFont == nullptr || GetObjectW(formFont, sizeof(large), &large) == 0) return;
   large.lfHeight = MulDiv(large.lfHeight, kBuildFontScalePercent, 100);
   large.lfWeight = FW_BOLD;
-  buildFont_ = CreateFontIndirectW(&large);
+  HFONT previous = std::exchange(buildFont_, CreateFontIndirectW(&large));
   SendDlgItemMessageW(form_, ControlId::kBuildSql, WM_SETFONT, reinterpret_cast<WPARAM>(buildFont_),
                       TRUE);
+  if (previous != nullptr) DeleteObject(previous);
 }
 
 int Win32DialogWindow::RunModal(DialogEvents& events) {
@@ -145,6 +148,13 @@ INT_PTR Win32DialogWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
     }
     case WM_CLOSE:
       End(IDCANCEL);
+      return TRUE;
+    case WM_DPICHANGED:
+      // The system scales the form and its font; the larger font of Build SQL follows after.
+      PostMessageW(form_, kRescaleFonts, 0, 0);
+      return FALSE;
+    case kRescaleFonts:
+      SetUpFonts();
       return TRUE;
     default:
       return FALSE;

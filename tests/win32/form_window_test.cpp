@@ -109,6 +109,20 @@ TEST_F(FormWindowTest, styles_followTheForm) {
   }
 }
 
+// The program's manifest (linked into this test program as into Tavrine.exe) gives the form the
+// common controls 6 and per-monitor DPI awareness.
+TEST_F(FormWindowTest, manifest_commonControls6AndPerMonitorDpiAwareness) {
+  HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+  ASSERT_NE(found, nullptr);
+  const auto* bytes = static_cast<const char*>(LockResource(LoadResource(nullptr, found)));
+  const std::string manifest(bytes, SizeofResource(nullptr, found));
+  EXPECT_NE(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""),
+            std::string::npos);
+  // The system took the manifest: the process is aware of each monitor's DPI.
+  EXPECT_EQ(GetAwarenessFromDpiAwarenessContext(GetThreadDpiAwarenessContext()),
+            DPI_AWARENESS_PER_MONITOR_AWARE);
+}
+
 // Laid out in dialog units: no control reaches past the form, whatever the font's size.
 TEST_F(FormWindowTest, everyControlLiesInsideTheForm) {
   RECT client;
