@@ -12,7 +12,7 @@ native_cli=$(realpath "$1")
 bash scripts/install-missing.sh xvfb xauth fonts-wine imagemagick
 bash scripts/build-windows.sh -DTAVRINE_NATIVE_CLI="$native_cli"
 # The prefix is made once here, not by the first tests that start at the same time.
-source tests/win32/wine_desktop.sh
+source tests/win32/wine_desktop.sh 1280x1024
 trap stop_wine_desktop EXIT
 trap 'exit 143' TERM INT
 ctest --test-dir build-windows --output-on-failure -j "$(nproc)"
