@@ -8,23 +8,29 @@ export WINEDEBUG=-all WINEARCH=win64 WINEDLLOVERRIDES="mscoree,mshtml="
 WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/tavrine-wine-XXXXXX")
 export WINEPREFIX
 
+# Ends the server and the display and removes the prefix, at whatever point the set-up stopped.
+stop_wine_desktop() {
+  WINEPREFIX=$WINEPREFIX wineserver -k 2>/dev/null || true
+  if [[ -n "${wine_xvfb_pid:-}" ]]; then
+    kill "$wine_xvfb_pid" 2>/dev/null || true
+    wait "$wine_xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$WINEPREFIX" "$WINEPREFIX.display"
+}
+
 # Other displays may be in use on the machine: Xvfb picks a free one and says which.
 wine_display_fifo="$WINEPREFIX.display"
 mkfifo "$wine_display_fifo"
 Xvfb -displayfd 3 -screen 0 "${wine_desktop_size}x24" -nolisten tcp 3>"$wine_display_fifo" \
   >/dev/null 2>&1 &
 wine_xvfb_pid=$!
-read -r wine_display_number <"$wine_display_fifo"
+read -r wine_display_number <"$wine_display_fifo" || {
+  echo "Xvfb did not start" >&2
+  stop_wine_desktop
+  return 1
+}
 rm -f "$wine_display_fifo"
 export DISPLAY=":$wine_display_number"
-
-# Also for a run that is stopped from outside (a test's time limit).
-stop_wine_desktop() {
-  WINEPREFIX=$WINEPREFIX wineserver -k 2>/dev/null || true
-  kill "$wine_xvfb_pid" 2>/dev/null || true
-  wait "$wine_xvfb_pid" 2>/dev/null || true
-  rm -rf "$WINEPREFIX"
-}
 
 # The first program of a prefix keeps its standard output for Wine's background processes.
 wineboot --init >/dev/null 2>&1
