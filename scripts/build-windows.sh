@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
-# Cross-builds tavrine-cli and the tests of the layers below the window for 64-bit Windows with
-# Debian's mingw-w64, into build-windows/. Leaves build-windows/bin/tavrine-cli.exe, linked
-# statically (it needs no DLL but Windows' own), with the sample settings and data beside it.
-# Installs what it needs (only what is missing): the cross compiler, Wine to run the tests,
-# GoogleTest's and CLI11's sources. The window stays a Linux program: Debian has no Qt for
-# Windows.
+# Cross-builds the window Tavrine.exe (on the Win32 API), tavrine-cli and their tests for 64-bit
+# Windows with Debian's mingw-w64, into build-windows/. Leaves build-windows/bin/Tavrine.exe and
+# build-windows/bin/tavrine-cli.exe, linked statically (they need no DLL but Windows' own), with
+# the sample settings and data beside them. Installs what it needs (only what is missing): the
+# cross compiler, Wine to run the tests, GoogleTest's and CLI11's sources.
 #   bash scripts/build-windows.sh [CMAKE ARGUMENTS...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,8 +17,10 @@ if command -v ccache >/dev/null; then
 fi
 cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DTAVRINE_BUILD_GUI=OFF -DTAVRINE_BUILD_BENCHMARKS=OFF -DTAVRINE_PICTURE_RENDERER=OFF \
+  -DTAVRINE_BUILD_BENCHMARKS=OFF -DTAVRINE_PICTURE_RENDERER=OFF \
   "${launcher[@]}" "$@"
 cmake --build build-windows -j "$(nproc)"
 
-bash tests/windows/imports_only_system_dlls.sh build-windows/bin/tavrine-cli.exe
+for program in tavrine-cli Tavrine; do
+  bash tests/windows/imports_only_system_dlls.sh "build-windows/bin/$program.exe"
+done

@@ -54,7 +54,7 @@ CC=clang CXX=clang++ build build-sanitize -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_
   -DTAVRINE_SANITIZE=ON -DTAVRINE_BUILD_BENCHMARKS=OFF
 suite build-sanitize -E '^e2e_'
 
-# Windows: tavrine-cli and the layers below the window cross-built, tested under Wine and
+# Windows: Tavrine.exe, tavrine-cli and the layers below them cross-built, tested under Wine and
 # compared byte for byte with the tavrine-cli built above.
 bash scripts/test-windows.sh build/bin/tavrine-cli
 

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/platform/control_ids.h"
+#include "app/platform/form_texts.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ class FormBuilder {
   MessageList* Messages() {
     auto* list = new MessageList;
     list->setMinimumHeight(list->fontMetrics().height() * kMessageLines);
-    Register(ControlId::kMessages, list, QStringLiteral("Messages"));
+    Register(ControlId::kMessages, list, QStringLiteral(FORM_TEXT_MESSAGES));
     controls_.messages = list;
     return list;
   }
@@ -88,25 +89,26 @@ QLineEdit* AddLabelledEdit(FormBuilder& form, QGridLayout& grid, int row, int co
 }
 
 QGroupBox* TypeDistributionGroup(FormBuilder& form) {
-  auto* group = new QGroupBox(QStringLiteral("Specify Vehicle TYPE DISTRIBUTION"));
+  auto* group = new QGroupBox(QStringLiteral(FORM_TEXT_DISTRIBUTION_GROUP));
   auto* grid = new QGridLayout(group);
   AddLabelledEdit(form, *grid, 0, 0, ControlId::kDistributionPath,
-                  QStringLiteral("Location of dynamic_vehicles.sqf file:"));
-  grid->addWidget(form.Button(ControlId::kSelect, QStringLiteral("SELECT")), 0, 2);
+                  QStringLiteral(FORM_TEXT_DISTRIBUTION_PATH));
+  grid->addWidget(form.Button(ControlId::kSelect, QStringLiteral(FORM_TEXT_SELECT)), 0, 2);
   grid->setColumnStretch(1, 1);
   return group;
 }
 
 QGroupBox* NumberAndGeographyGroup(FormBuilder& form) {
-  auto* group = new QGroupBox(QStringLiteral("Specify Vehicle NUMBER and GEOGRAPHIC DISTRIBUTION"));
+  auto* group = new QGroupBox(QStringLiteral(FORM_TEXT_NUMBER_GROUP));
   auto* grid = new QGridLayout(group);
   AddLabelledEdit(form, *grid, 0, 0, ControlId::kVehicleCount,
-                  QStringLiteral("Vehicles to generate:"));
-  AddLabelledEdit(form, *grid, 1, 0, ControlId::kXMin, QStringLiteral("Map X Min:"));
-  AddLabelledEdit(form, *grid, 1, 2, ControlId::kXMax, QStringLiteral("X Max:"));
-  AddLabelledEdit(form, *grid, 2, 0, ControlId::kYMin, QStringLiteral("Map Y Min:"));
-  AddLabelledEdit(form, *grid, 2, 2, ControlId::kYMax, QStringLiteral("Y Max:"));
-  grid->addWidget(form.Button(ControlId::kResetRanges, QStringLiteral("Reset Ranges")), 1, 4, 2, 1);
+                  QStringLiteral(FORM_TEXT_VEHICLE_COUNT));
+  AddLabelledEdit(form, *grid, 1, 0, ControlId::kXMin, QStringLiteral(FORM_TEXT_X_MIN));
+  AddLabelledEdit(form, *grid, 1, 2, ControlId::kXMax, QStringLiteral(FORM_TEXT_X_MAX));
+  AddLabelledEdit(form, *grid, 2, 0, ControlId::kYMin, QStringLiteral(FORM_TEXT_Y_MIN));
+  AddLabelledEdit(form, *grid, 2, 2, ControlId::kYMax, QStringLiteral(FORM_TEXT_Y_MAX));
+  grid->addWidget(form.Button(ControlId::kResetRanges, QStringLiteral(FORM_TEXT_RESET_RANGES)), 1,
+                  4, 2, 1);
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(3, 1);
   return group;
@@ -136,7 +138,7 @@ QGroupBox* ConditionGroup(FormBuilder& form, std::initializer_list<RadioChoice> 
   auto* grid = new QGridLayout;
   const QString subject = QString::fromLatin1(sliders.subject);
   const int ids[] = {sliders.minimumId, sliders.maximumId};
-  const char* heads[] = {"MIN", "MAX"};
+  const char* heads[] = {FORM_TEXT_SLIDER_MIN, FORM_TEXT_SLIDER_MAX};
   for (int column = 0; column < 2; ++column) {
     const QString head = QString::fromLatin1(heads[column]);
     grid->addWidget(new QLabel(head), 0, column, Qt::AlignHCenter);
@@ -151,31 +153,33 @@ QWidget* ConditionSection(FormBuilder& form) {
   auto* section = new QWidget;
   auto* column = new QVBoxLayout(section);
   column->setContentsMargins(0, 0, 0, 0);
-  column->addWidget(new QLabel(QStringLiteral("Specify Vehicle CONDITION")));
+  column->addWidget(new QLabel(QStringLiteral(FORM_TEXT_CONDITION)));
   auto* groups = new QHBoxLayout;
   groups->addWidget(ConditionGroup(form,
-                                   {{ControlId::kNoFuel, "Vehicles have NO FUEL"},
-                                    {ControlId::kRandomFuel, "Vehicles have RANDOM FUEL"},
-                                    {ControlId::kFullFuel, "Vehicles are FULLY FUELED"}},
-                                   {ControlId::kFuelMin, ControlId::kFuelMax, "Fuel"}));
-  groups->addWidget(ConditionGroup(form,
-                                   {{ControlId::kRandomDamage, "Vehicles have RANDOM DAMAGE"},
-                                    {ControlId::kNotDamaged, "Vehicles are NOT DAMAGED"}},
-                                   {ControlId::kDamageMin, ControlId::kDamageMax, "Damage"}));
+                                   {{ControlId::kNoFuel, FORM_TEXT_NO_FUEL},
+                                    {ControlId::kRandomFuel, FORM_TEXT_RANDOM_FUEL},
+                                    {ControlId::kFullFuel, FORM_TEXT_FULL_FUEL}},
+                                   {ControlId::kFuelMin, ControlId::kFuelMax, FORM_TEXT_FUEL}));
+  groups->addWidget(
+      ConditionGroup(form,
+                     {{ControlId::kRandomDamage, FORM_TEXT_RANDOM_DAMAGE},
+                      {ControlId::kNotDamaged, FORM_TEXT_NOT_DAMAGED}},
+                     {ControlId::kDamageMin, ControlId::kDamageMax, FORM_TEXT_DAMAGE}));
   column->addLayout(groups);
   return section;
 }
 
 QGroupBox* DatabaseGroup(FormBuilder& form) {
-  auto* group = new QGroupBox(QStringLiteral("Specify DATA BASE PARAMETERS"));
+  auto* group = new QGroupBox(QStringLiteral(FORM_TEXT_DATABASE_GROUP));
   auto* grid = new QGridLayout(group);
   AddLabelledEdit(form, *grid, 0, 0, ControlId::kStartingObjectId,
-                  QStringLiteral("Starting Object ID:"));
+                  QStringLiteral(FORM_TEXT_STARTING_OBJECT_ID));
   AddLabelledEdit(form, *grid, 0, 2, ControlId::kObjectUidDigits,
-                  QStringLiteral("Object UID Digits:"));
+                  QStringLiteral(FORM_TEXT_OBJECT_UID_DIGITS));
   auto* steps = new QVBoxLayout;
   steps->setSpacing(0);
-  for (const auto& [id, text] : {std::pair{ControlId::kPlus, "+"}, {ControlId::kMinus, "-"}}) {
+  for (const auto& [id, text] :
+       {std::pair{ControlId::kPlus, FORM_TEXT_PLUS}, {ControlId::kMinus, FORM_TEXT_MINUS}}) {
     QPushButton* button = form.Button(id, QString::fromLatin1(text));
     button->setFixedWidth(button->fontMetrics().height() * 2);
     steps->addWidget(button);
@@ -188,10 +192,10 @@ QGroupBox* DatabaseGroup(FormBuilder& form) {
 
 QLayout* OutputRow(FormBuilder& form) {
   auto* row = new QHBoxLayout;
-  auto* label = new QLabel(QStringLiteral("Output File Name:"));
+  auto* label = new QLabel(QStringLiteral(FORM_TEXT_OUTPUT_FILE_NAME));
   row->addWidget(label);
   row->addWidget(form.Edit(ControlId::kOutputFileName, label), 1);
-  QPushButton* build = form.Button(ControlId::kBuildSql, QStringLiteral("Build SQL"));
+  QPushButton* build = form.Button(ControlId::kBuildSql, QStringLiteral(FORM_TEXT_BUILD_SQL));
   QFont large = build->font();
   large.setPointSizeF(large.pointSizeF() * 1.5);
   large.setBold(true);
@@ -204,11 +208,10 @@ QLayout* OutputRow(FormBuilder& form) {
 
 QLayout* BottomRow(FormBuilder& form) {
   auto* row = new QHBoxLayout;
-  row->addWidget(
-      form.Button(ControlId::kClearAndReset, QStringLiteral("Clear Messages and Reset")));
+  row->addWidget(form.Button(ControlId::kClearAndReset, QStringLiteral(FORM_TEXT_CLEAR_AND_RESET)));
   row->addStretch();
-  row->addWidget(form.Button(ControlId::kShowMap, QStringLiteral("Show Map")));
-  QPushButton* done = form.Button(ControlId::kDone, QStringLiteral("DONE"));
+  row->addWidget(form.Button(ControlId::kShowMap, QStringLiteral(FORM_TEXT_SHOW_MAP)));
+  QPushButton* done = form.Button(ControlId::kDone, QStringLiteral(FORM_TEXT_DONE));
   done->setDefault(true);
   row->addWidget(done);
   return row;

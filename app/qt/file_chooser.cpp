@@ -39,11 +39,11 @@ QStringList FileChooser::NameFilters(const QString& filter) {
 }
 
 std::u16string FileChooser::PathToWideBytes(const QString& path) {
-  return BytesAsUnits(QFile::encodeName(path));
+  return BytesAsUnits(QFile::encodeName(path).toStdString());
 }
 
 QString FileChooser::WideBytesToPath(const std::u16string& bytes) {
-  return QFile::decodeName(UnitBytes(bytes));
+  return QFile::decodeName(QByteArray::fromStdString(UnitBytes(bytes)));
 }
 
 std::optional<std::u16string> FileChooser::ChooseOpenFile(QWidget* parent, const QString& filter,

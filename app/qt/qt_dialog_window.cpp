@@ -1,40 +1,43 @@
 #include "app/qt/qt_dialog_window.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QIcon>
 #include <QScopedValueRollback>
 #include <QSettings>
-#include <limits>
 #include <utility>
 
+#include "app/platform/chooser_folder.h"
 #include "app/platform/control_ids.h"
+#include "app/platform/form_texts.h"
+#include "app/platform/progress_text.h"
 #include "app/qt/file_chooser.h"
 #include "app/qt/screen_text.h"
 
 namespace {
 
 // The folder of the file chosen last, kept in Qt's settings store of the user (not in the
-// tool's own settings files), so that the chooser opens there again, also in the next run.
-constexpr char kLastOpenFolderKey[] = "fileChooser/lastOpenFolder";
+// tool's own settings files).
+class QtFolderMemory : public FolderMemory {
+ public:
+  std::u16string Recall() const override {
+    const QString folder = Settings().value(kKey).toString();
+    return folder.isEmpty() ? std::u16string() : FileChooser::PathToWideBytes(folder);
+  }
+  void Keep(const std::u16string& folder) override {
+    Settings().setValue(kKey, FileChooser::WideBytesToPath(folder));
+  }
 
-QString RememberedOpenFolder() {
-  const QString folder = QSettings(QStringLiteral("Tavrine"), QStringLiteral("Tavrine"))
-                             .value(kLastOpenFolderKey)
-                             .toString();
-  return !folder.isEmpty() && QDir(folder).exists() ? folder : QString();
-}
-
-void RememberOpenFolder(const QString& chosenPath) {
-  QSettings(QStringLiteral("Tavrine"), QStringLiteral("Tavrine"))
-      .setValue(kLastOpenFolderKey, QFileInfo(chosenPath).absolutePath());
-}
+ private:
+  static constexpr char kKey[] = "fileChooser/lastOpenFolder";
+  static QSettings Settings() {
+    return QSettings(QStringLiteral("Tavrine"), QStringLiteral("Tavrine"));
+  }
+};
 
 }  // namespace
 
 QtDialogWindow::QtDialogWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-  setWindowTitle(QStringLiteral("Vehicle Tavrine"));
+  setWindowTitle(QStringLiteral(FORM_TEXT_CAPTION));
   setWindowIcon(QIcon(QStringLiteral(":/tavrine/tavrine.png")));
   controls_ = BuildDialogForm(*this);
   RouteNotifications();
@@ -89,10 +92,10 @@ void QtDialogWindow::SetControlText(int id, const std::u16string& text) {
   if (QLineEdit* edit = Find(controls_.edits, id)) {
     const QScopedValueRollback quiet(settingText_, true);
     edit->setText(value);
-    programTexts_[id] = ProgramText{text, edit->text()};
+    programTexts_.Remember(id, text, edit->text().toStdU16String());
   } else if (QAbstractButton* button = Find(controls_.buttons, id)) {
     button->setText(value);
-    programTexts_[id] = ProgramText{text, button->text()};
+    programTexts_.Remember(id, text, button->text().toStdU16String());
   }
 }
 
@@ -103,9 +106,7 @@ std::u16string QtDialogWindow::GetControlText(int id, int capacity) const {
   } else if (const QAbstractButton* button = Find(controls_.buttons, id)) {
     shown = button->text();
   }
-  const auto set = programTexts_.find(id);
-  const bool asSet = set != programTexts_.end() && set->second.shown == shown;
-  return CutToCapacity(asSet ? set->second.units : FromScreenText(shown), capacity);
+  return CutToCapacity(programTexts_.ReadBack(id, shown.toStdU16String()), capacity);
 }
 
 void QtDialogWindow::EnableControl(int id, bool enable) {
@@ -175,24 +176,18 @@ namespace {
 constexpr int kProgressStepMs = 50;
 constexpr int kShowProgressAfterMs = 500;
 
-// The dialog's range is an int; larger totals are shown in proportion.
-int ProgressValue(int64_t value, int64_t total) {
-  constexpr int64_t kLargest = std::numeric_limits<int>::max();
-  if (total <= kLargest) return static_cast<int>(value);
-  return static_cast<int>(static_cast<double>(value) / static_cast<double>(total) * kLargest);
-}
-
 QString ProgressLabel(int64_t done, int64_t total) {
-  return QStringLiteral("Writing SQL rows: %1 of %2").arg(done).arg(total);
+  return QString::fromStdString(ProgressText(done, total));
 }
 
 }  // namespace
 
 bool QtDialogWindow::ReportProgress(int64_t done, int64_t total) {
   if (!progress_) {
-    progress_ = std::make_unique<QProgressDialog>(ProgressLabel(0, total), QStringLiteral("Cancel"),
-                                                  0, ProgressValue(total, total), this);
-    progress_->setWindowTitle(QStringLiteral("Building SQL"));
+    progress_ =
+        std::make_unique<QProgressDialog>(ProgressLabel(0, total), QStringLiteral(FORM_TEXT_CANCEL),
+                                          0, ProgressBarValue(total, total), this);
+    progress_->setWindowTitle(QStringLiteral(FORM_TEXT_PROGRESS_CAPTION));
     progress_->setWindowModality(Qt::WindowModal);
     progress_->setMinimumDuration(kShowProgressAfterMs);
     progress_->setAutoClose(false);
@@ -206,7 +201,7 @@ bool QtDialogWindow::ReportProgress(int64_t done, int64_t total) {
   sinceProgressUpdate_.start();
   progress_->setLabelText(ProgressLabel(done, total));
   // Shows the dialog when due; once it shows, processes events: paints and the Cancel button.
-  progress_->setValue(ProgressValue(done, total));
+  progress_->setValue(ProgressBarValue(done, total));
   return !progress_->wasCanceled();
 }
 
@@ -217,11 +212,11 @@ void QtDialogWindow::EndProgress() {
 
 std::optional<std::u16string> QtDialogWindow::ChooseOpenFile(
     const std::u16string& filter, const std::u16string& initialDirectory) {
-  QString start = FileChooser::WideBytesToPath(initialDirectory);
-  if (start.isEmpty()) start = RememberedOpenFolder();
+  QtFolderMemory memory;
+  const QString start = FileChooser::WideBytesToPath(ChooserStartFolder(initialDirectory, memory));
   std::optional<std::u16string> chosen =
       FileChooser::ChooseOpenFile(this, ToScreenText(filter), start);
-  if (chosen) RememberOpenFolder(FileChooser::WideBytesToPath(*chosen));
+  if (chosen) RememberChosenFile(*chosen, memory);
   return chosen;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/platform/dialog_window.h"
+#include "app/platform/screen_text.h"
 #include "app/qt/dialog_form.h"
 #include "app/qt/map_window.h"
 
@@ -72,13 +73,7 @@ class QtDialogWindow : public QDialog, public DialogWindow {
   DialogEvents* events_ = nullptr;
   // True while the program sets an edit box's text: that change is not reported back.
   bool settingText_ = false;
-  // The text the program last set into each control and how it shows. A control that still
-  // shows it reads back as exactly those code units, bytes that are not UTF-8 included.
-  struct ProgramText {
-    std::u16string units;
-    QString shown;
-  };
-  std::map<int, ProgramText> programTexts_;
+  ProgramTexts programTexts_;
   std::unique_ptr<QProgressDialog> progress_;
   QElapsedTimer sinceProgressUpdate_;
   MapWindow* mapWindow_ = nullptr;

@@ -28,6 +28,7 @@ MAY_INCLUDE = {
     "cli": FRONT_END + ["cli"],
     "app": FRONT_END + ["app"],
     "app/qt": FRONT_END + ["app", "app/qt"],
+    "app/win32": FRONT_END + ["app", "app/win32"],
     "bench": FRONT_END + ["app", "app/qt", "bench"],
 }
 # Library headers that only these folders (and the tests) may include.

@@ -10,7 +10,7 @@
 #include "app/message_log.h"
 #include "app/platform/control_ids.h"
 #include "app/qt/qt_dialog_window.h"
-#include "tests/widgets/recording_events.h"
+#include "tests/support/recording_events.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "app/platform/control_ids.h"
 #include "app/qt/qt_dialog_window.h"
-#include "tests/widgets/recording_events.h"
+#include "tests/support/recording_events.h"
 #include "tests/widgets/slider_handle.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "app/qt/qt_dialog_window.h"
 #include "app/window_text.h"
 #include "config/text_conversion.h"
+#include "tests/support/screen_text_cases.h"
 #include "tests/widgets/typing.h"
 
 namespace {
@@ -42,26 +43,8 @@ class WindowTextTest : public testing::Test {
   QtDialogWindow window;
 };
 
-struct ShownCase {
-  const char* bytes;
-  QString shown;
-};
-
-const ShownCase kShownCases[] = {
-    {"tavrine_spawn", QStringLiteral("tavrine_spawn")},
-    {"/home/op/Fahrzeug\xC3\xA9/dynamic_vehicles.sqf",
-     QString::fromUtf8("/home/op/Fahrzeugé/dynamic_vehicles.sqf")},
-    {"\xF0\x9F\x9A\x97 \xE2\x82\xAC", QString::fromUtf8("🚗 €")},
-    // Not UTF-8: one character per byte.
-    {"Fahrzeug\xE9", QString::fromUtf8("Fahrzeugé")},
-    {"Caf\xE9 \xA9 \xFF", QString::fromUtf8("Café © ÿ")},
-    {"\xC3\xA9 then \xE9", QString::fromUtf8("Ã© then é")},
-    {"overlong \xC0\xAF", QString::fromUtf8("overlong À¯")},
-    {"surrogate \xED\xA0\x80", QString::fromUtf8("surrogate í\u00A0\u0080")},
-};
-
 TEST_F(WindowTextTest, programText_showsAsUtf8OrElseLatin1AndReadsBackUnchanged) {
-  for (const ShownCase& c : kShownCases) {
+  for (const ShownCase& c : ShownCases()) {
     SCOPED_TRACE(c.bytes);
     const std::u16string units = NarrowToWide(c.bytes);
     for (int id :
@@ -69,10 +52,11 @@ TEST_F(WindowTextTest, programText_showsAsUtf8OrElseLatin1AndReadsBackUnchanged)
       window.SetControlText(id, units);
       EXPECT_EQ(window.GetControlText(id, 256), units) << id;
     }
-    EXPECT_EQ(Edit(ControlId::kDistributionPath)->text(), c.shown);
-    EXPECT_EQ(qobject_cast<QPushButton*>(window.Control(ControlId::kBuildSql))->text(), c.shown);
+    EXPECT_EQ(Edit(ControlId::kDistributionPath)->text(), QString::fromStdU16String(c.shown));
+    EXPECT_EQ(qobject_cast<QPushButton*>(window.Control(ControlId::kBuildSql))->text(),
+              QString::fromStdU16String(c.shown));
     window.AppendListLine(ControlId::kMessages, units);
-    EXPECT_EQ(LastMessage(), c.shown);
+    EXPECT_EQ(LastMessage(), QString::fromStdU16String(c.shown));
   }
 }
 
@@ -103,36 +87,8 @@ TEST_F(WindowTextTest, typedText_readsBackAsUtf8Bytes) {
 }
 
 TEST_F(WindowTextTest, getControlText_keepsAtMostCapacityMinusOneUnitsOfWholeCharacters) {
-  struct Case {
-    std::string bytes;
-    int capacity;
-    std::string expected;
-  };
-  const std::string seventy(70, 'n');
-  const Case cases[] = {
-      {"1234567890123456789012345", 20, "1234567890123456789"},
-      {seventy, 60, seventy.substr(0, 59)},
-      {"short", 40, "short"},
-      {"abc", 1, ""},
-      {"abc", 0, ""},
-      {"Fahrzeug\xC3\xA9", 11, "Fahrzeug\xC3\xA9"},
-      {"Fahrzeug\xC3\xA9", 10, "Fahrzeug"},
-      {"\xC3\xA9", 2, ""},
-      {"ab\xF0\x9F\x9A\x97", 7, "ab\xF0\x9F\x9A\x97"},
-      {"ab\xF0\x9F\x9A\x97", 6, "ab"},
-      {"ab\xF0\x9F\x9A\x97", 4, "ab"},
-      {"ab\xE2\x82\xAC"
-       "cd",
-       5, "ab"},
-      {"ab\xE2\x82\xAC"
-       "cd",
-       6, "ab\xE2\x82\xAC"},
-      // Latin-1 bytes are characters of their own.
-      {"Caf\xE9\xA9", 5, "Caf\xE9"},
-      {"Caf\xE9\xA9", 4, "Caf"},
-  };
   const int id = ControlId::kOutputFileName;
-  for (const Case& c : cases) {
+  for (const CapacityCase& c : CapacityCases()) {
     window.SetControlText(id, NarrowToWide(c.bytes));
     EXPECT_EQ(window.GetControlText(id, c.capacity), NarrowToWide(c.expected))
         << c.bytes << " " << c.capacity;

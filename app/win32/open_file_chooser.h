@@ -1,0 +1,29 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+// The open-file chooser behind DialogWindow::ChooseOpenFile: the system's own dialog
+// (GetOpenFileNameW).
+struct OpenFileRequest {
+  HWND owner = nullptr;
+  // Description and pattern pairs, each ended by a zero, the list by another.
+  std::wstring filter;
+  // Empty leaves the folder to the system.
+  std::wstring initialFolder;
+};
+
+// Shows the dialog modally; only an existing file can be confirmed. The full path chosen, or
+// nullopt when the operator cancels.
+std::optional<std::wstring> ShowOpenFileDialog(const OpenFileRequest& request);
+
+// For in-process tests: the next ShowOpenFileDialog hands its request to `answer` instead of
+// showing the dialog, and returns what it returns. Applies once.
+using OpenFileAnswer = std::function<std::optional<std::wstring>(const OpenFileRequest&)>;
+void AnswerNextOpenFile(OpenFileAnswer answer);
+
+// A filter of the form "description|pattern|...||" as the dialog takes it.
+std::wstring OpenFileFilter(std::wstring_view filter);

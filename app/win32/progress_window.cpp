@@ -1,0 +1,84 @@
+#include "app/win32/progress_window.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "app/platform/progress_text.h"
+#include "app/platform/screen_text.h"
+#include "app/win32/resource_ids.h"
+#include "app/win32/wide_text.h"
+
+namespace {
+
+constexpr ULONGLONG kStepMs = 50;
+constexpr ULONGLONG kShowAfterMs = 500;
+
+}  // namespace
+
+ProgressWindow::ProgressWindow(HINSTANCE instance, HWND form)
+    : instance_(instance), form_(form), started_(GetTickCount64()), lastStep_(started_) {}
+
+ProgressWindow::~ProgressWindow() {
+  if (dialog_ == nullptr) return;
+  // The form takes input again before the dialog goes, so that the focus returns to it.
+  EnableWindow(form_, TRUE);
+  DestroyWindow(dialog_);
+}
+
+bool ProgressWindow::Report(int64_t done, int64_t total) {
+  stepped_ = false;
+  const ULONGLONG now = GetTickCount64();
+  if (now - lastStep_ < kStepMs && done < total) return !cancelled_;
+  lastStep_ = now;
+  stepped_ = true;
+  if (dialog_ == nullptr && now - started_ >= kShowAfterMs) Show(total);
+  if (dialog_ != nullptr) {
+    SetDlgItemTextW(dialog_, IDC_PROGRESS_TEXT,
+                    WideOf(ScreenTextOf(BytesAsUnits(ProgressText(done, total)))).c_str());
+    SendDlgItemMessageW(dialog_, IDC_PROGRESS_BAR, PBM_SETPOS,
+                        static_cast<WPARAM>(ProgressBarValue(done, total)), 0);
+    ProcessMessages();
+  }
+  return !cancelled_;
+}
+
+void ProgressWindow::Show(int64_t total) {
+  dialog_ = CreateDialogParamW(instance_, MAKEINTRESOURCEW(IDD_BUILD_PROGRESS), form_, DialogProc,
+                               reinterpret_cast<LPARAM>(this));
+  if (dialog_ == nullptr) return;
+  SendDlgItemMessageW(dialog_, IDC_PROGRESS_BAR, PBM_SETRANGE32, 0,
+                      static_cast<LPARAM>(ProgressBarValue(total, total)));
+  EnableWindow(form_, FALSE);
+  ShowWindow(dialog_, SW_SHOW);
+}
+
+void ProgressWindow::ProcessMessages() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      // Left for the loop that owns the run.
+      PostQuitMessage(static_cast<int>(message.wParam));
+      cancelled_ = true;
+      return;
+    }
+    if (dialog_ != nullptr && IsDialogMessageW(dialog_, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+INT_PTR CALLBACK ProgressWindow::DialogProc(HWND dialog, UINT message, WPARAM wParam,
+                                            LPARAM lParam) {
+  if (message == WM_INITDIALOG) {
+    SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+    return TRUE;
+  }
+  auto* self = reinterpret_cast<ProgressWindow*>(GetWindowLongPtrW(dialog, DWLP_USER));
+  if (self != nullptr && message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {
+    self->Cancel();
+    EnableWindow(GetDlgItem(dialog, IDCANCEL), FALSE);
+    return TRUE;
+  }
+  return FALSE;
+}

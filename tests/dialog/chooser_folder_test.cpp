@@ -1,0 +1,50 @@
+// Where every window backend opens its chooser: the folder given, else the one of the file chosen
+// last while it exists.
+#include "app/platform/chooser_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/platform/screen_text.h"
+#include "config/file_access.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+struct MemoryOfTest : FolderMemory {
+  std::u16string Recall() const override { return kept; }
+  void Keep(const std::u16string& folder) override { kept = folder; }
+  std::u16string kept;
+};
+
+#ifdef _WIN32
+constexpr char kSeparator = '\\';
+#else
+constexpr char kSeparator = '/';
+#endif
+
+TEST(ChooserFolderTest, startsInTheGivenFolder_elseTheRememberedOneWhileItExists) {
+  TempFolder temp;
+  const std::string folder = temp.PathOf(
+      "Fahrzeuge \xE2\x80\x93 \xC3\x9C"
+      "bersicht");
+  std::filesystem::create_directory(NativePath(folder));
+  MemoryOfTest memory;
+  EXPECT_EQ(ChooserStartFolder(u"", memory), u"") << "nothing remembered: the system chooses";
+
+  RememberChosenFile(BytesAsUnits(folder + kSeparator + "fleet.sqf"), memory);
+  EXPECT_EQ(UnitBytes(memory.kept), folder + kSeparator);
+  EXPECT_EQ(UnitBytes(ChooserStartFolder(u"", memory)), folder + kSeparator);
+  EXPECT_EQ(ChooserStartFolder(u"/given", memory), u"/given");
+
+  // A bare name names no folder and leaves the memory as it was.
+  RememberChosenFile(u"fleet.sqf", memory);
+  EXPECT_EQ(UnitBytes(memory.kept), folder + kSeparator);
+
+  std::filesystem::remove(NativePath(folder));
+  EXPECT_EQ(ChooserStartFolder(u"", memory), u"") << "a folder removed since";
+}
+
+}  // namespace

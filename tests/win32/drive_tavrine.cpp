@@ -1,0 +1,248 @@
+// Drives the real Tavrine.exe from another process, as an operator would, by the form's caption
+// and its controls' ids. One step per run; texts come and go as UTF-8.
+//   drive_tavrine STEP ARGUMENTS...
+// Steps:
+//   wait-ready                      until the form is up and initialised
+//   text ID                         prints the control's text
+//   enabled ID                      prints 1 or 0
+//   set-text ID TEXT                sets an edit box's text (the form hears of the change)
+//   click ID                        clicks a button and waits until the form has handled it
+//   post-click ID                   clicks a button that opens a modal loop, without waiting
+//   lines                           prints every line of the message list
+//   wait-last-line TEXT             until the list's last line is TEXT
+//   timed-click ID TEXT             clicks a button that runs a command, waits until the list's
+//                                   last line is TEXT and prints the milliseconds in between
+//   choose-file PATH                answers the open-file dialog with PATH
+//   wait-window CAPTION             until a visible window of that caption exists
+//   wait-no-window CAPTION          until none does
+//   press CAPTION ID                clicks a button of the window of that caption
+//   close CAPTION                   closes the window of that caption
+//   now                             prints the system time as a FILETIME count
+//   seeds-between FROM TO           prints the seed of every local second from FROM to TO
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "vehicles/vehicle_spec_data.h"
+
+namespace {
+
+constexpr wchar_t kCaption[] = L"Vehicle Tavrine";
+constexpr wchar_t kReadyProperty[] = L"TavrineFormReady";
+constexpr int kMessages = 1000;
+constexpr std::size_t kLongestLine = 255;
+// The file-name box of the system's open-file dialog.
+constexpr int kFileNameBox = 0x47c;
+constexpr DWORD kTimeoutMs = 60000;
+// A build of millions of vehicles for a benchmark.
+constexpr DWORD kLongTimeoutMs = 1800000;
+
+std::string Utf8(const std::wstring& text) {
+  if (text.empty()) return {};
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                       nullptr, 0, nullptr, nullptr);
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size,
+                      nullptr, nullptr);
+  return bytes;
+}
+
+// Bytes, not the C runtime's wide output, which loses what is not ASCII.
+void Print(const std::wstring& line) {
+  const std::string bytes = Utf8(line) + "\n";
+  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+}
+
+[[noreturn]] void Fail(const std::wstring& why) {
+  const std::string bytes = "drive_tavrine: " + Utf8(why) + "\n";
+  std::fwrite(bytes.data(), 1, bytes.size(), stderr);
+  std::exit(1);
+}
+
+// Polls until `ready` gives something, or fails naming `what`.
+template <typename T>
+T WaitFor(const std::function<T()>& ready, const std::wstring& what, DWORD timeoutMs = kTimeoutMs) {
+  const ULONGLONG end = GetTickCount64() + timeoutMs;
+  while (GetTickCount64() < end) {
+    if (T value = ready()) return value;
+    Sleep(50);
+  }
+  Fail(L"timed out waiting for " + what);
+}
+
+HWND Form() {
+  HWND form = FindWindowW(nullptr, kCaption);
+  if (form == nullptr) Fail(L"no window \"Vehicle Tavrine\"");
+  return form;
+}
+
+HWND Control(int id) {
+  HWND control = GetDlgItem(Form(), id);
+  if (control == nullptr) Fail(L"no control " + std::to_wstring(id));
+  return control;
+}
+
+std::wstring TextOf(HWND window) {
+  const auto length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const auto copied =
+      SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<std::size_t>(copied));
+  return text;
+}
+
+// The list may change between two messages while a command runs: a line gone reads as empty.
+std::wstring Line(HWND list, LRESULT row) {
+  const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, row, 0);
+  if (length < 0) return {};
+  // Room for the longest line the form writes, should the line change before it is read.
+  std::wstring line(std::max<std::size_t>(static_cast<std::size_t>(length), kLongestLine) + 1,
+                    L'\0');
+  const LRESULT copied = SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(line.data()));
+  line.resize(copied < 0 ? 0 : std::min(static_cast<std::size_t>(copied), line.size() - 1));
+  return line;
+}
+
+std::vector<std::wstring> Lines() {
+  HWND list = Control(kMessages);
+  std::vector<std::wstring> lines;
+  const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+  for (LRESULT row = 0; row < count; ++row) lines.push_back(Line(list, row));
+  return lines;
+}
+
+// Only the last line: the list may hold a hundred thousand, each a message to the form.
+std::optional<std::wstring> LastLine() {
+  HWND list = Control(kMessages);
+  const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+  if (count <= 0) return std::nullopt;
+  return Line(list, count - 1);
+}
+
+HWND VisibleWindow(const std::wstring& caption) {
+  HWND window = FindWindowW(nullptr, caption.c_str());
+  return window != nullptr && IsWindowVisible(window) ? window : nullptr;
+}
+
+// The open-file dialog over the form: a dialog of this process with a file-name box.
+HWND OpenFileDialog() {
+  HWND found = nullptr;
+  const DWORD formThread = GetWindowThreadProcessId(Form(), nullptr);
+  EnumThreadWindows(
+      formThread,
+      [](HWND window, LPARAM result) -> BOOL {
+        if (IsWindowVisible(window) && GetDlgItem(window, kFileNameBox) != nullptr) {
+          *reinterpret_cast<HWND*>(result) = window;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+std::tm LocalTm(ULONGLONG fileTime) {
+  FILETIME utc{static_cast<DWORD>(fileTime), static_cast<DWORD>(fileTime >> 32)};
+  FILETIME local;
+  SYSTEMTIME time;
+  FileTimeToLocalFileTime(&utc, &local);
+  FileTimeToSystemTime(&local, &time);
+  std::tm tm{};
+  tm.tm_year = time.wYear - 1900;
+  tm.tm_mon = time.wMonth - 1;
+  tm.tm_mday = time.wDay;
+  tm.tm_hour = time.wHour;
+  tm.tm_min = time.wMinute;
+  tm.tm_sec = time.wSecond;
+  tm.tm_wday = time.wDayOfWeek;
+  return tm;
+}
+
+int Id(const wchar_t* text) {
+  return static_cast<int>(std::wcstol(text, nullptr, 10));
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc < 2) Fail(L"no step given");
+  const std::wstring step = argv[1];
+  const auto argument = [&](int index) -> const wchar_t* {
+    if (index + 1 >= argc) Fail(L"step " + step + L" needs more arguments");
+    return argv[index + 1];
+  };
+
+  if (step == L"wait-ready") {
+    WaitFor<HWND>(
+        [] {
+          HWND form = FindWindowW(nullptr, kCaption);
+          return form != nullptr && GetPropW(form, kReadyProperty) != nullptr ? form : nullptr;
+        },
+        L"the form to be ready");
+  } else if (step == L"text") {
+    Print(TextOf(Control(Id(argument(1)))));
+  } else if (step == L"enabled") {
+    Print(IsWindowEnabled(Control(Id(argument(1)))) ? L"1" : L"0");
+  } else if (step == L"set-text") {
+    SendMessageW(Control(Id(argument(1))), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(argument(2)));
+  } else if (step == L"click") {
+    SendMessageW(Control(Id(argument(1))), BM_CLICK, 0, 0);
+  } else if (step == L"post-click") {
+    PostMessageW(Control(Id(argument(1))), BM_CLICK, 0, 0);
+  } else if (step == L"lines") {
+    for (const std::wstring& line : Lines()) Print(line);
+  } else if (step == L"wait-last-line") {
+    const std::wstring expected = argument(1);
+    WaitFor<bool>([&] { return LastLine() == expected; }, L"the last line \"" + expected + L"\"");
+  } else if (step == L"timed-click") {
+    const std::wstring expected = argument(2);
+    const ULONGLONG start = GetTickCount64();
+    PostMessageW(Control(Id(argument(1))), BM_CLICK, 0, 0);
+    WaitFor<bool>([&] { return LastLine() == expected; }, L"the last line \"" + expected + L"\"",
+                  kLongTimeoutMs);
+    Print(std::to_wstring(GetTickCount64() - start));
+  } else if (step == L"choose-file") {
+    HWND dialog = WaitFor<HWND>(OpenFileDialog, L"the open-file dialog");
+    SendMessageW(GetDlgItem(dialog, kFileNameBox), WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(argument(1)));
+    PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+    WaitFor<bool>([dialog] { return !IsWindow(dialog) || !IsWindowVisible(dialog); },
+                  L"the open-file dialog to close");
+  } else if (step == L"wait-window") {
+    const std::wstring caption = argument(1);
+    WaitFor<HWND>([&] { return VisibleWindow(caption); }, L"the window " + caption);
+  } else if (step == L"wait-no-window") {
+    const std::wstring caption = argument(1);
+    WaitFor<bool>([&] { return VisibleWindow(caption) == nullptr; },
+                  L"the window " + caption + L" to go");
+  } else if (step == L"press") {
+    HWND window = VisibleWindow(argument(1));
+    if (window == nullptr) Fail(L"no window " + std::wstring(argument(1)));
+    PostMessageW(GetDlgItem(window, Id(argument(2))), BM_CLICK, 0, 0);
+  } else if (step == L"close") {
+    HWND window = VisibleWindow(argument(1));
+    if (window == nullptr) Fail(L"no window " + std::wstring(argument(1)));
+    PostMessageW(window, WM_CLOSE, 0, 0);
+  } else if (step == L"now") {
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    Print(std::to_wstring((static_cast<ULONGLONG>(now.dwHighDateTime) << 32) | now.dwLowDateTime));
+  } else if (step == L"seeds-between") {
+    constexpr ULONGLONG kSecond = 10000000;
+    const ULONGLONG from = std::wcstoull(argument(1), nullptr, 10) / kSecond * kSecond;
+    const ULONGLONG to = std::wcstoull(argument(2), nullptr, 10);
+    for (ULONGLONG at = from; at <= to; at += kSecond) {
+      Print(std::to_wstring(SeedFromLocalTime(LocalTm(at))));
+    }
+  } else {
+    Fail(L"unknown step " + step);
+  }
+  std::fflush(stdout);
+  return 0;
+}

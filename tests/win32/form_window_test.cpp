@@ -1,0 +1,280 @@
+// The Win32 form in process: its controls by id as the dialog resource makes them, and the
+// routing of the operator's actions to the dialog logic.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "app/control_groups.h"
+#include "app/platform/control_ids.h"
+#include "app/platform/form_texts.h"
+#include "app/win32/win32_dialog_window.h"
+#include "tests/support/recording_events.h"
+#include "tests/win32/form_test_support.h"
+
+namespace {
+
+using Kind = RecordingEvents::Kind;
+
+class FormWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    window.Initialise(events);
+    ASSERT_NE(window.Form(), nullptr);
+    ShowWindow(window.Form(), SW_SHOW);
+    ProcessMessages();
+    events.events.clear();
+  }
+
+  HWND Control(int id) { return window.Control(id); }
+
+  RecordingEvents events;
+  Win32DialogWindow window;
+};
+
+TEST_F(FormWindowTest, everyControlExistsByIdWithItsKindAndText) {
+  struct Expected {
+    std::wstring kind;
+    const char* text;
+  };
+  const std::wstring edit = L"Edit", button = L"Button";
+  const std::map<int, Expected> controls = {
+      {ControlId::kDistributionPath, {edit, ""}},
+      {ControlId::kSelect, {button, FORM_TEXT_SELECT}},
+      {ControlId::kVehicleCount, {edit, ""}},
+      {ControlId::kXMin, {edit, ""}},
+      {ControlId::kXMax, {edit, ""}},
+      {ControlId::kYMin, {edit, ""}},
+      {ControlId::kYMax, {edit, ""}},
+      {ControlId::kNoFuel, {button, FORM_TEXT_NO_FUEL}},
+      {ControlId::kRandomFuel, {button, FORM_TEXT_RANDOM_FUEL}},
+      {ControlId::kFullFuel, {button, FORM_TEXT_FULL_FUEL}},
+      {ControlId::kFuelMin, {TRACKBAR_CLASSW, ""}},
+      {ControlId::kFuelMax, {TRACKBAR_CLASSW, ""}},
+      {ControlId::kRandomDamage, {button, FORM_TEXT_RANDOM_DAMAGE}},
+      {ControlId::kNotDamaged, {button, FORM_TEXT_NOT_DAMAGED}},
+      {ControlId::kDamageMin, {TRACKBAR_CLASSW, ""}},
+      {ControlId::kDamageMax, {TRACKBAR_CLASSW, ""}},
+      {ControlId::kStartingObjectId, {edit, ""}},
+      {ControlId::kObjectUidDigits, {edit, ""}},
+      {ControlId::kOutputFileName, {edit, ""}},
+      {ControlId::kBuildSql, {button, FORM_TEXT_BUILD_SQL}},
+      {ControlId::kClearAndReset, {button, FORM_TEXT_CLEAR_AND_RESET}},
+      {ControlId::kDone, {button, FORM_TEXT_DONE}},
+      {ControlId::kMessages, {L"ListBox", ""}},
+      {ControlId::kResetRanges, {button, FORM_TEXT_RESET_RANGES}},
+      {ControlId::kPlus, {button, FORM_TEXT_PLUS}},
+      {ControlId::kMinus, {button, FORM_TEXT_MINUS}},
+      {ControlId::kShowMap, {button, FORM_TEXT_SHOW_MAP}},
+  };
+  for (const auto& [id, expected] : controls) {
+    HWND control = Control(id);
+    ASSERT_NE(control, nullptr) << id;
+    EXPECT_EQ(_wcsicmp(ClassOf(control).c_str(), expected.kind.c_str()), 0) << id;
+    const std::string text = expected.text;
+    EXPECT_EQ(WindowTextOf(control), std::wstring(text.begin(), text.end())) << id;
+  }
+  EXPECT_EQ(WindowTextOf(window.Form()), L"" FORM_TEXT_CAPTION);
+}
+
+TEST_F(FormWindowTest, styles_followTheForm) {
+  const auto style = [this](int id) { return GetWindowLongW(Control(id), GWL_STYLE); };
+  const LONG formStyle = GetWindowLongW(window.Form(), GWL_STYLE);
+  EXPECT_TRUE(formStyle & WS_CAPTION);
+  EXPECT_FALSE(formStyle & WS_SYSMENU) << "no close box";
+  EXPECT_EQ(style(ControlId::kDone) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+  EXPECT_EQ(LOWORD(SendMessageW(window.Form(), DM_GETDEFID, 0, 0)), ControlId::kDone);
+  // The scroll bar shows once the lines overflow the list; never a horizontal one.
+  for (int line = 0; line < 100; ++line) {
+    window.AppendListLine(ControlId::kMessages, std::u16string(300, u'x'));
+  }
+  const LONG list = style(ControlId::kMessages);
+  EXPECT_TRUE(list & WS_VSCROLL);
+  EXPECT_FALSE(list & WS_HSCROLL);
+  EXPECT_FALSE(list & LBS_SORT);
+  for (int id :
+       {ControlId::kFuelMin, ControlId::kFuelMax, ControlId::kDamageMin, ControlId::kDamageMax}) {
+    EXPECT_TRUE(style(id) & TBS_VERT) << id;
+    EXPECT_TRUE(style(id) & TBS_BOTH) << id;
+  }
+  for (int id : {ControlId::kDistributionPath, ControlId::kVehicleCount, ControlId::kXMin,
+                 ControlId::kOutputFileName}) {
+    EXPECT_TRUE(style(id) & ES_AUTOHSCROLL) << id;
+    EXPECT_FALSE(style(id) & ES_NUMBER) << id;
+    EXPECT_FALSE(style(id) & ES_MULTILINE) << id;
+  }
+}
+
+// The program's manifest (linked into this test program as into Tavrine.exe) gives the form the
+// common controls 6 and per-monitor DPI awareness.
+TEST_F(FormWindowTest, manifest_commonControls6AndPerMonitorDpiAwareness) {
+  HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+  ASSERT_NE(found, nullptr);
+  const auto* bytes = static_cast<const char*>(LockResource(LoadResource(nullptr, found)));
+  const std::string manifest(bytes, SizeofResource(nullptr, found));
+  EXPECT_NE(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""),
+            std::string::npos);
+  // The system took the manifest: the process is aware of each monitor's DPI.
+  EXPECT_EQ(GetAwarenessFromDpiAwarenessContext(GetThreadDpiAwarenessContext()),
+            DPI_AWARENESS_PER_MONITOR_AWARE);
+}
+
+// Laid out in dialog units: no control reaches past the form, whatever the font's size.
+TEST_F(FormWindowTest, everyControlLiesInsideTheForm) {
+  RECT client;
+  GetClientRect(window.Form(), &client);
+  for (int id = ControlId::kMessages; id <= ControlId::kShowMap; ++id) {
+    RECT box;
+    GetWindowRect(Control(id), &box);
+    MapWindowPoints(nullptr, window.Form(), reinterpret_cast<POINT*>(&box), 2);
+    EXPECT_GE(box.left, client.left) << id;
+    EXPECT_GE(box.top, client.top) << id;
+    EXPECT_LE(box.right, client.right) << id;
+    EXPECT_LE(box.bottom, client.bottom) << id;
+  }
+}
+
+TEST_F(FormWindowTest, typing_reportsEachChange_programTextIsNotReported) {
+  events.onTextChanged = [this](int id) {
+    // The logic reads the box inside the handler and may set it again: that set stays quiet.
+    if (window.GetControlText(id, 20) == u"-5") window.SetControlText(id, u"0");
+  };
+  TypeInto(Control(ControlId::kVehicleCount), L"12");
+  EXPECT_EQ(events.events,
+            (std::vector<RecordingEvents::Event>{{Kind::kTextChanged, ControlId::kVehicleCount},
+                                                 {Kind::kTextChanged, ControlId::kVehicleCount}}));
+  events.events.clear();
+  window.SetControlText(ControlId::kVehicleCount, u"7");
+  window.SetControlText(ControlId::kVehicleCount, u"7");
+  EXPECT_TRUE(events.events.empty());
+  ReplaceTyping(Control(ControlId::kVehicleCount), L"-5");
+  EXPECT_EQ(WindowTextOf(Control(ControlId::kVehicleCount)), L"0");
+  // Paste reaches the logic as well.
+  events.events.clear();
+  SendMessageW(Control(ControlId::kOutputFileName), WM_SETTEXT, 0,
+               reinterpret_cast<LPARAM>(L"set by another program"));
+  EXPECT_EQ(
+      events.events,
+      (std::vector<RecordingEvents::Event>{{Kind::kTextChanged, ControlId::kOutputFileName}}));
+}
+
+TEST_F(FormWindowTest, clicks_reachTheLogicById) {
+  for (int id :
+       {ControlId::kSelect, ControlId::kBuildSql, ControlId::kClearAndReset,
+        ControlId::kResetRanges, ControlId::kPlus, ControlId::kMinus, ControlId::kShowMap}) {
+    events.events.clear();
+    SendMessageW(Control(id), BM_CLICK, 0, 0);
+    EXPECT_EQ(events.events, (std::vector<RecordingEvents::Event>{{Kind::kClicked, id}})) << id;
+  }
+}
+
+// The run ends with DONE, with Enter in an edit box (DONE is the default button), and with
+// Escape; the logic hears of none of them.
+TEST(FormWindowModalTest, doneEnterAndEscape_endTheModalRun) {
+  struct Case {
+    const char* name;
+    std::function<void(Win32DialogWindow&)> act;
+  };
+  const auto key = [](Win32DialogWindow& window, int id, WPARAM key) {
+    HWND control = window.Control(id);
+    SetFocus(control);
+    PostMessageW(control, WM_KEYDOWN, key, 1);
+    PostMessageW(control, WM_KEYUP, key, 0xC0000001);
+  };
+  const Case cases[] = {
+      {"DONE",
+       [](Win32DialogWindow& window) {
+         PostMessageW(window.Control(ControlId::kDone), BM_CLICK, 0, 0);
+       }},
+      {"Enter", [&](Win32DialogWindow& w) { key(w, ControlId::kOutputFileName, VK_RETURN); }},
+      {"Escape", [&](Win32DialogWindow& w) { key(w, ControlId::kVehicleCount, VK_ESCAPE); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Win32DialogWindow window;
+    RecordingEvents events;
+    events.onInit = [&] { c.act(window); };
+    window.RunModal(events);
+    EXPECT_EQ(events.events, (std::vector<RecordingEvents::Event>{{Kind::kInit, 0}}));
+  }
+}
+
+TEST_F(FormWindowTest, radioClick_checksItAloneInItsGroup_programChecksEachOnItsOwn) {
+  window.SetChecked(ControlId::kNoFuel, true);
+  window.SetChecked(ControlId::kRandomDamage, true);
+  SendMessageW(Control(ControlId::kFullFuel), BM_CLICK, 0, 0);
+  EXPECT_FALSE(window.IsChecked(ControlId::kNoFuel));
+  EXPECT_FALSE(window.IsChecked(ControlId::kRandomFuel));
+  EXPECT_TRUE(window.IsChecked(ControlId::kFullFuel));
+  EXPECT_TRUE(window.IsChecked(ControlId::kRandomDamage)) << "the other group stays";
+  EXPECT_EQ(events.events,
+            (std::vector<RecordingEvents::Event>{{Kind::kClicked, ControlId::kFullFuel}}));
+
+  SendMessageW(Control(ControlId::kNotDamaged), BM_CLICK, 0, 0);
+  EXPECT_FALSE(window.IsChecked(ControlId::kRandomDamage));
+  EXPECT_TRUE(window.IsChecked(ControlId::kNotDamaged));
+
+  window.SetChecked(ControlId::kNoFuel, true);
+  EXPECT_TRUE(window.IsChecked(ControlId::kNoFuel));
+  EXPECT_TRUE(window.IsChecked(ControlId::kFullFuel)) << "the program unchecks nothing else";
+  window.SetChecked(ControlId::kFullFuel, false);
+  EXPECT_FALSE(window.IsChecked(ControlId::kFullFuel));
+}
+
+// The lowest position is at the top; the mouse letting go of a slider is reported once, keys
+// move it without a report.
+TEST_F(FormWindowTest, slider_mouseReleaseReportedOnce_keysNotReported) {
+  const int id = ControlId::kFuelMax;
+  window.SetSliderRange(id, 0, 100);
+  window.SetSliderPosition(id, 0);
+  HWND slider = Control(id);
+  RECT thumb;
+  SendMessageW(slider, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
+  RECT client;
+  GetClientRect(slider, &client);
+  const POINT grip{(thumb.left + thumb.right) / 2, (thumb.top + thumb.bottom) / 2};
+  const POINT lower{grip.x, grip.y + (client.bottom - client.top) / 2};
+  DragWithMouse(slider, grip, lower);
+  ProcessMessages();
+  EXPECT_EQ(events.events,
+            (std::vector<RecordingEvents::Event>{{Kind::kSliderReleased, ControlId::kFuelMax}}));
+  const int32_t dragged = window.GetSliderPosition(id);
+  EXPECT_GT(dragged, 20) << "dragged down, to a higher position";
+  EXPECT_LT(dragged, 80);
+
+  events.events.clear();
+  SetFocus(slider);
+  SendMessageW(slider, WM_KEYDOWN, VK_DOWN, 1);
+  SendMessageW(slider, WM_KEYUP, VK_DOWN, 0xC0000001);
+  ProcessMessages();
+  EXPECT_EQ(window.GetSliderPosition(id), dragged + 1);
+  EXPECT_TRUE(events.events.empty());
+}
+
+TEST_F(FormWindowTest, enableAndSliderCalls_reachTheControls) {
+  window.EnableControl(ControlId::kBuildSql, false);
+  EXPECT_FALSE(IsWindowEnabled(Control(ControlId::kBuildSql)));
+  EXPECT_FALSE(window.IsControlEnabled(ControlId::kBuildSql));
+  window.EnableControl(ControlId::kBuildSql, true);
+  EXPECT_TRUE(window.IsControlEnabled(ControlId::kBuildSql));
+
+  // Disabling the control with the focus hands the focus on.
+  SetFocus(Control(ControlId::kSelect));
+  window.EnableControl(ControlId::kSelect, false);
+  ProcessMessages();
+  EXPECT_NE(GetFocus(), Control(ControlId::kSelect));
+  EXPECT_NE(GetFocus(), nullptr);
+
+  window.SetSliderRange(ControlId::kDamageMin, 5, 250);
+  window.SetSliderPosition(ControlId::kDamageMin, 300);
+  EXPECT_EQ(window.GetSliderPosition(ControlId::kDamageMin), 250);
+  EXPECT_EQ(SendMessageW(Control(ControlId::kDamageMin), TBM_GETRANGEMIN, 0, 0), 5);
+  window.SetSliderPosition(ControlId::kDamageMin, 17);
+  EXPECT_EQ(window.GetSliderPosition(ControlId::kDamageMin), 17);
+}
+
+}  // namespace
