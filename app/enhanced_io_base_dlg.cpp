@@ -11,7 +11,7 @@ EnhancedIOBaseDlg::EnhancedIOBaseDlg(DialogWindow& window) : window_(window) {}
 // list, is gone by then: a failure can only be told on standard error.
 EnhancedIOBaseDlg::~EnhancedIOBaseDlg() {
   if (configStore_ && !configStore_->WriteBackNow()) {
-    std::cerr << CommandMessage::kOverrideNotRewritten << configStore_->OverridePath() << '\n';
+    std::cerr << CommandMessage::OverrideNotRewritten(configStore_->OverridePath()) << '\n';
   }
 }
 

@@ -12,12 +12,12 @@ CTavrineDlg::CTavrineDlg(DialogWindow& window)
     : EnhancedIOBaseDlg(window),
       messages_(window),
       controls_(window, [this](int id) { RunTextHandler(id); }),
-      appendMessage_([this](const std::string& line) { messages_.Append(line); }) {}
+      appendMessage_([this](const Message& message) { messages_.Append(message.text); }) {}
 
 void CTavrineDlg::OnInitDialog() {
   EnhancedIOBaseDlg::OnInitDialog();
   const ConfigLoadReport load = ReportConfigLoad(*configStore_);
-  for (const std::string& line : load.lines) messages_.Append(line);
+  for (const Message& message : load.lines) messages_.Append(message.text);
   if (!load.usable) {
     DisableAllInputs();
     return;

@@ -62,7 +62,7 @@ int ChildWindowless(const std::string& directory, const std::string& distributio
                     int32_t vehicles, int repeats) {
   const ConfigStore config(directory + "Tavrine.defaults");
   int64_t lines = 0;
-  const MessageSink sink = [&lines](const std::string&) { ++lines; };
+  const MessageSink sink = [&lines](const Message&) { ++lines; };
   const CommandContext context{config, directory, sink};
   TypeDistribution distribution;
   VehicleSpecData specData;
@@ -112,7 +112,7 @@ int ChildCopy(const std::string& directory, int repeats) {
 
 int ChildSelect(const std::string& directory, int repeats) {
   const ConfigStore config(directory + "Tavrine.defaults");
-  const MessageSink sink = [](const std::string&) {};
+  const MessageSink sink = [](const Message&) {};
   const CommandContext context{config, directory, sink};
   const FileChooser chooser = [&directory](const std::string&, const std::string&) {
     return directory + "dist.sqf";

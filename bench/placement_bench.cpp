@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   if (mkdtemp(folder) == nullptr) return 1;
   const std::string output = std::string(folder) + "/bench.sql";
   int64_t lines = 0;
-  const MessageSink sink = [&lines](const std::string&) { ++lines; };
+  const MessageSink sink = [&lines](const Message&) { ++lines; };
   const CommandContext context{config, directory, sink};
   FormSettings uniform;
   uniform.mapBounds = kSampleMap;

@@ -102,7 +102,7 @@ class HeadlessRun {
         options_.settingsFile.value_or(ModuleDirectory() + std::string(kDefaultsFileName));
     config_ = std::make_unique<ConfigStore>(defaultsPath_, ConfigStore::WriteBack::kNever);
     const ConfigLoadReport load = ReportConfigLoad(*config_);
-    for (const std::string& line : load.lines) Append()(line);
+    for (const Message& message : load.lines) Append()(message);
     if (!load.usable || !ReadFormSettings(*config_, settings_, Append())) return Fail();
     return true;
   }
@@ -163,7 +163,7 @@ class HeadlessRun {
     writer_.emplace(toStandardOutput_ ? LineWriter::Scratch(TemporaryFilesFolder())
                                       : LineWriter(outputPath_));
     if (toStandardOutput_ && writer_->Failed()) {
-      Append()(std::string(kErrorMakingTemporaryFile));
+      Append()(ErrorMakingTemporaryFile());
       return Fail();
     }
     if (options_.picture) {
@@ -207,8 +207,7 @@ class HeadlessRun {
   // Gives up a complete file that a signal stopped before it was put in place.
   bool Cancel() {
     writer_->Abandon();
-    Append()(std::string(CommandMessage::kCancelledWritingSql) + OutputName() +
-             std::string(CommandMessage::kNothingWritten));
+    Append()(CommandMessage::CancelledWritingSql(OutputName()));
     return Interrupted();
   }
 
@@ -216,7 +215,7 @@ class HeadlessRun {
   // and the picture takes its name after them.
   bool PutInPlace() {
     if (toStandardOutput_ && !writer_->CopyTo(streams_.rows)) {
-      Append()(std::string(kErrorWritingStandardOutput));
+      Append()(ErrorWritingStandardOutput());
       return Fail();
     }
     const InterruptWatch::Held held;
@@ -231,17 +230,15 @@ class HeadlessRun {
   }
 
   int Summarise() {
-    std::string summary = std::string(kWrote) + IntToText(values_.vehicleCount) +
-                          std::string(kVehiclesTo) + OutputName() + std::string(kSeed) +
-                          IntToText(seed_);
-    if (timeStamp_->Time()) summary += std::string(kTime) + TimeText(*timeStamp_->Time()) + "\"";
-    report_.Say(summary + ".");
+    const std::optional<std::tm>& time = timeStamp_->Time();
+    report_.Say(Wrote(values_.vehicleCount, OutputName(), seed_,
+                      time ? std::optional<std::string>(TimeText(*time)) : std::nullopt));
     if (!options_.picture) return kExitWritten;
     if (!picture_) {
-      Append()(pictureError_);
+      Append()(PictureNotWritten(pictureError_));
       return report_.Fail();
     }
-    report_.Say(std::string(kDrewMap) + *options_.picture + ".");
+    report_.Say(DrewMap(*options_.picture));
     return kExitWritten;
   }
 

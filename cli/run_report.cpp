@@ -1,31 +1,28 @@
 #include "cli/run_report.h"
 
-#include "commands/command_messages.h"
-
 RunReport::RunReport(std::ostream& err, Verbosity verbosity)
-    : err_(err), verbosity_(verbosity), sink_([this](const std::string& line) { Message(line); }) {}
+    : err_(err), verbosity_(verbosity), sink_([this](const Message& message) { Take(message); }) {}
 
-void RunReport::Message(const std::string& line) {
-  const bool perVehicle = line.starts_with(CommandMessage::kSpawning);
-  if (perVehicle && verbosity_ != Verbosity::kVerbose) return;
+void RunReport::Take(const Message& message) {
+  if (message.kind == MessageKind::kRowProgress && verbosity_ != Verbosity::kVerbose) return;
   if (verbosity_ == Verbosity::kQuiet) {
-    keptBack_.push_back(line);
+    keptBack_.push_back(message);
     return;
   }
-  Show(line);
+  Show(message.text);
 }
 
-void RunReport::Say(std::string_view line) {
-  if (verbosity_ != Verbosity::kQuiet) Show(line);
+void RunReport::Say(const Message& message) {
+  if (verbosity_ != Verbosity::kQuiet) Show(message.text);
 }
 
 int RunReport::Fail() {
-  for (const std::string& line : keptBack_) Show(line);
+  for (const Message& message : keptBack_) Show(message.text);
   keptBack_.clear();
   return kExitFailed;
 }
 
-void RunReport::Show(std::string_view line) {
+void RunReport::Show(const std::string& line) {
   if (bar_ != nullptr) bar_->Clear();
   err_ << line << '\n' << std::flush;
 }

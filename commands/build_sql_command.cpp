@@ -160,13 +160,15 @@ class RowBuilder {
     if (form_.damageMode == kDamageNone) {
       row_ += "'[]', ";
     } else if (typeIndex == -1) {
-      Report(kCannotFindType, rowClass.Name(), kZeroDamage);
+      MakeZeroDamage(message_, rowClass.Name());
+      append_(message_);
       row_ += "'[]', ";
     } else {
       specData_.AppendDamageList(row_, typeIndex);
     }
     if (typeIndex == -1) {
-      Report(kCannotFindType, rowClass.Name(), kZeroFuel);
+      MakeZeroFuel(message_, rowClass.Name());
+      append_(message_);
       row_ += "0.0, ";
     } else {
       AppendFuelText(row_, form_, fuel_, rowClass.isNotBike, state_);
@@ -183,16 +185,13 @@ class RowBuilder {
   // True when the row built last found no place that the rule allows: it must not be written.
   bool Unplaced() const { return unplaced_; }
   // Why that row's vehicle found no place.
-  std::string NoPlaceText() const {
-    return rule_->NoPlaceText(rowClass_->Name(), rowClass_->typeIndex);
+  Message NoPlaceMessage() const {
+    return rule_->NoPlaceMessage(rowClass_->Name(), rowClass_->typeIndex);
   }
 
-  // "    Spawning <class> at <placement>" of the row built last.
+  // The line of the row built last.
   void ReportRow() {
-    message_.assign(kSpawning);
-    message_ += rowClass_->Name();
-    message_ += kSpawningAt;
-    message_ += placement_;
+    MakeSpawning(message_, rowClass_->Name(), placement_);
     append_(message_);
   }
 
@@ -216,13 +215,6 @@ class RowBuilder {
     }
   }
 
-  void Report(std::string_view before, std::string_view name, std::string_view after) {
-    message_.assign(before);
-    message_ += name;
-    message_ += after;
-    append_(message_);
-  }
-
   const BuildSqlForm& form_;
   const DrawTable drawTable_;
   const std::vector<RowClass> classes_;
@@ -232,7 +224,8 @@ class RowBuilder {
   const std::string timeStamp_;
   const FuelRange fuel_;
   std::string row_;
-  std::string message_;
+  // Made anew for every row in the same text, so that a row's line costs no allocation.
+  Message message_;
   const RowClass* rowClass_ = nullptr;
   std::string placement_;
   VehiclePlacement placed_;
@@ -269,7 +262,7 @@ class ProgressGate {
 // A build whose vehicles cannot be placed leaves no file, as a cancelled one.
 bool StopUnplaced(LineWriter& writer, const std::string& outputName, const MessageSink& append) {
   writer.Abandon();
-  append(std::string(kStoppedWritingSql) + outputName + std::string(kNothingWritten));
+  append(StoppedWritingSql(outputName));
   return false;
 }
 
@@ -290,7 +283,7 @@ bool WriteSqlFile(LineWriter& writer, const std::string& outputName, const Comma
   specData.SetDamageRange(ScaleFraction(form.damageMinimum, form.scaleValuesMax),
                           ScaleFraction(form.damageMaximum, form.scaleValuesMax));
   RowBuilder rows(form, distribution, specData, commandRandomState, append, listener.positionRule);
-  append(std::string(kBlankLine));
+  append(BlankLine());
   if (listener.positionRule != nullptr &&
       !listener.positionRule->Prepare(form.mapRange, form.vehicleCount, distribution, specData,
                                       append)) {
@@ -304,7 +297,7 @@ bool WriteSqlFile(LineWriter& writer, const std::string& outputName, const Comma
   for (int32_t r = 0; goOn && r < form.vehicleCount && !writer.Failed(); ++r) {
     const std::string& row = rows.Row(r);
     if (rows.Unplaced()) {
-      append(rows.NoPlaceText());
+      append(rows.NoPlaceMessage());
       return StopUnplaced(writer, outputName, append);
     }
     writer.WriteLine(row);
@@ -317,7 +310,7 @@ bool WriteSqlFile(LineWriter& writer, const std::string& outputName, const Comma
   }
   if (!goOn) {
     writer.Abandon();
-    append(std::string(kCancelledWritingSql) + outputName + std::string(kNothingWritten));
+    append(CancelledWritingSql(outputName));
     return false;
   }
 
@@ -330,7 +323,7 @@ bool WriteSqlFile(LineWriter& writer, const std::string& outputName, const Comma
 }
 
 void ReportSpawned(const BuildSqlForm& form, const MessageSink& append) {
-  append(std::string(kSpawned) + IntToText(form.vehicleCount) + std::string(kVehiclesSpawned));
+  append(Spawned(form.vehicleCount));
 }
 
 }  // namespace
@@ -340,7 +333,7 @@ std::string OutputFilePath(const std::string& folder, const std::string& outputF
 }
 
 void ReportSqlFileNotWritten(const std::string& outputName, const MessageSink& appendMessage) {
-  appendMessage(std::string(kErrorWritingSql) + outputName + std::string(kNothingWritten));
+  appendMessage(ErrorWritingSql(outputName));
 }
 
 bool RunBuildSql(const CommandContext& context, const BuildSqlForm& form,

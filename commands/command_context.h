@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "config/message.h"
+
 class ConfigStore;
 
 // What a whole-number setting reads as when its key is missing: a value no setting means, so
@@ -11,7 +13,7 @@ class ConfigStore;
 inline constexpr int32_t kMissingWholeNumber = -999909;
 
 // Where a command's reports go: one call per line of the message list.
-using MessageSink = std::function<void(const std::string& line)>;
+using MessageSink = std::function<void(const Message& message)>;
 
 // What every command reads besides its own inputs.
 struct CommandContext {

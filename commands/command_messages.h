@@ -1,75 +1,54 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
-// Every line that the settings check, SELECT and Build SQL add to the message list, in one place.
-// Lines made of several pieces list their fixed pieces in the order in which they are joined.
+#include "config/message.h"
+
+// Every line that the settings check, SELECT and Build SQL add to the message list, in one place:
+// one function per line, with its whole text.
 namespace CommandMessage {
 
 // Settings
-inline constexpr std::string_view kConfigurationUnusable =
-    "Error locating or opening configuration data: cannot run.";
-inline constexpr std::string_view kLocationRange =
-    "Error reading configuration data: location range error.";
-inline constexpr std::string_view kOuidRange =
-    "Error reading configuration data: OUID character range error.";
-inline constexpr std::string_view kSliderRange =
-    "Error reading configuration data: Damage/Fuel range slider defaults range.";
-// A setting outside its range: kSettingRangeError, the key, kRangeError.
-inline constexpr std::string_view kSettingRangeError = "Error reading configuration data: ";
-inline constexpr std::string_view kRangeError = " range error.";
-inline constexpr std::string_view kWaterTypesSetting =
-    "Error reading configuration data: WATER_TYPES is not a list of four-character TYPE names.";
-inline constexpr std::string_view kSpacingSetting =
-    "Error reading configuration data: MIN_VEHICLE_SPACING is not a number of 0 or more.";
-inline constexpr std::string_view kSettingsCannotRun =
-    "Error reading configuration data: cannot run.";
-inline constexpr std::string_view kOverrideIsDefaults =
-    "Error reading configuration data: PROGRAM_CONFIG_FILE_NAME names the defaults file.";
-// An override line left out, followed by the file's path, kAtLine and the line's number.
-inline constexpr std::string_view kOverrideLineTooLong =
-    "Settings line ignored, longer than 4095 characters once rewritten: ";
-inline constexpr std::string_view kOverrideLineEqualsInKey =
-    "Settings line ignored, \"=\" inside its key: ";
-inline constexpr std::string_view kAtLine = " line ";
-// On standard error when the window is gone, followed by the override file's path.
-inline constexpr std::string_view kOverrideNotRewritten =
-    "Tavrine: the override file could not be rewritten and stays as it was: ";
+Message ConfigurationUnusable();
+Message LocationRange();
+Message OuidRange();
+Message SliderRange();
+// A setting outside its range.
+Message SettingRange(std::string_view key);
+Message WaterTypesSetting();
+Message SpacingSetting();
+Message SettingsCannotRun();
+Message OverrideIsDefaults();
+// An override line left out.
+Message OverrideLineTooLong(const std::string& path, int64_t lineNumber);
+Message OverrideLineEqualsInKey(const std::string& path, int64_t lineNumber);
+// On standard error when the window is gone.
+std::string OverrideNotRewritten(const std::string& path);
 
 // SELECT
-inline constexpr std::string_view kAbortReadingDistribution =
-    "Abort reading dynamic vehicle type distribution file.";
-inline constexpr std::string_view kErrorReadingDistribution =
-    "Error reading dynamic vehicle type distribution file.";
-inline constexpr std::string_view kReaderReports = " Reader reports: ";
-inline constexpr std::string_view kSuccessReading = "Success reading ";
-inline constexpr std::string_view kDistributionLinesRead =
-    " vehicle data lines in type distribution file.";
-inline constexpr std::string_view kErrorReadingSpec = "Error reading vehicle spec file.";
-inline constexpr std::string_view kSpecReaderReports = " Spec Reader reports: ";
-inline constexpr std::string_view kBlankLine = " ";
-inline constexpr std::string_view kCompletedLoadingSpec =
-    "Completed loading vehicle specification file.";
-inline constexpr std::string_view kVehiclesOf = " vehicles of ";
-inline constexpr std::string_view kTypesRead = " types.";
-inline constexpr std::string_view kVerificationCannotFind = "  Verification error -- cannot find ";
-inline constexpr std::string_view kInVehicleSpecData = " in vehicle spec data.";
-inline constexpr std::string_view kVerificationAborting = "Data verifcation error -- aborting.";
-inline constexpr std::string_view kCompletedVerifying =
-    "Completed verifying each distribution vehicle in spec data.";
+Message AbortReadingDistribution();
+Message ErrorReadingDistribution();
+Message DistributionReaderReports(const std::string& errorText);
+Message DistributionRead(int32_t lines);
+Message ErrorReadingSpec();
+Message SpecReaderReports(const std::string& errorText);
+Message BlankLine();
+Message CompletedLoadingSpec();
+Message SpecRead(int64_t vehicles, int64_t types);
+Message VerificationCannotFind(const std::string& className);
+Message VerificationAborting();
+Message CompletedVerifying();
 
-// Build SQL
-inline constexpr std::string_view kCannotFindType = "Cannot find TYPE for vehicle ";
-inline constexpr std::string_view kZeroDamage = " -- defaulting to zero damage.";
-inline constexpr std::string_view kZeroFuel = " -- defaulting to zero fuel.";
-inline constexpr std::string_view kSpawning = "    Spawning ";
-inline constexpr std::string_view kSpawningAt = " at ";
-inline constexpr std::string_view kSpawned = "Spawned ";
-inline constexpr std::string_view kVehiclesSpawned = " vehicles.";
-inline constexpr std::string_view kErrorWritingSql = "Error writing SQL file ";
-inline constexpr std::string_view kNothingWritten = " -- nothing was written.";
-inline constexpr std::string_view kCancelledWritingSql = "Cancelled writing SQL file ";
+// Build SQL. The lines of a row are made into a message that the build keeps for every row.
+void MakeZeroDamage(Message& message, std::string_view className);
+void MakeZeroFuel(Message& message, std::string_view className);
+void MakeSpawning(Message& message, std::string_view className, std::string_view placement);
+Message Spawned(int32_t vehicles);
+Message ErrorWritingSql(const std::string& outputName);
+Message CancelledWritingSql(const std::string& outputName);
 // After the line that says why the vehicles cannot be placed.
-inline constexpr std::string_view kStoppedWritingSql = "Stopped writing SQL file ";
+Message StoppedWritingSql(const std::string& outputName);
 
 }  // namespace CommandMessage

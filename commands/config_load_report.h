@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "config/message.h"
+
 class ConfigStore;
 
 // What loading the settings files tells the operator, and whether the tool can run on them.
 struct ConfigLoadReport {
-  std::vector<std::string> lines;
+  std::vector<Message> lines;
   bool usable = false;
 };
 

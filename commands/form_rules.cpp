@@ -27,15 +27,14 @@ int32_t DamageModeFromSetting(const std::string& text) {
   return text == "NONE" ? kDamageNone : kDamageRandom;
 }
 
-bool FailSettings(const MessageSink& appendMessage, std::string_view reason) {
-  appendMessage(std::string(reason));
-  appendMessage(std::string(kSettingsCannotRun));
+bool FailSettings(const MessageSink& appendMessage, const Message& reason) {
+  appendMessage(reason);
+  appendMessage(SettingsCannotRun());
   return false;
 }
 
 bool FailSettingRange(const MessageSink& appendMessage, std::string_view key) {
-  return FailSettings(
-      appendMessage, std::string(kSettingRangeError) + std::string(key) + std::string(kRangeError));
+  return FailSettings(appendMessage, SettingRange(key));
 }
 
 // The layout of the SQL file. A framing count below 1 means no lines, as a missing one does, so
@@ -75,7 +74,7 @@ bool ReadFormSettings(const ConfigStore& config, FormSettings& settings,
   const bool allFinite = std::isfinite(bounds.xMin) && std::isfinite(bounds.xMax) &&
                          std::isfinite(bounds.yMin) && std::isfinite(bounds.yMax);
   if (!allFinite || bounds.xMin > bounds.xMax || bounds.yMin > bounds.yMax) {
-    return FailSettings(appendMessage, kLocationRange);
+    return FailSettings(appendMessage, LocationRange());
   }
 
   settings.minOuidChars = config.GetInt("MIN_OUID_CHARS", kMissingWholeNumber);
@@ -85,7 +84,7 @@ bool ReadFormSettings(const ConfigStore& config, FormSettings& settings,
   if (settings.minOuidChars < 1 || settings.maxOuidChars < settings.minOuidChars ||
       settings.defaultOuidDigits < settings.minOuidChars ||
       settings.defaultOuidDigits > settings.maxOuidChars) {
-    return FailSettings(appendMessage, kOuidRange);
+    return FailSettings(appendMessage, OuidRange());
   }
 
   settings.startingFuelMode = FuelModeFromSetting(config.GetText("DEFAULT_VEHICLE_FUEL"));
@@ -95,13 +94,12 @@ bool ReadFormSettings(const ConfigStore& config, FormSettings& settings,
   settings.scaleValuesMax = config.GetInt("SCALE_VALUES_MAX", kMissingWholeNumber);
   // The slider values become fuel and damage fractions, which cannot be negative.
   if (settings.scaleValuesMin < 0 || settings.scaleValuesMax <= settings.scaleValuesMin) {
-    return FailSettings(appendMessage, kSliderRange);
+    return FailSettings(appendMessage, SliderRange());
   }
 
   settings.defaultOutputFileName = config.GetText("DEFAULT_OUTPUT_FILENAME");
   if (!ReadSqlLayout(config, settings, appendMessage)) return false;
-  if (const std::optional<std::string_view> refused =
-          ReadPlacementSettings(config, settings.placement)) {
+  if (const std::optional<Message> refused = ReadPlacementSettings(config, settings.placement)) {
     return FailSettings(appendMessage, *refused);
   }
   return true;

@@ -41,21 +41,21 @@ std::optional<std::vector<std::string>> ReadWaterTypes(std::string_view text) {
   return names;
 }
 
-std::optional<std::string_view> ReadPlacementSettings(const ConfigStore& config,
-                                                      PlacementSettings& settings) {
+std::optional<Message> ReadPlacementSettings(const ConfigStore& config,
+                                             PlacementSettings& settings) {
   using namespace CommandMessage;
   settings.maskFile = config.GetText("MAP_MASK_FILE");
   settings.mapImageFile = config.GetText("MAP_IMAGE_FILE");
 
   const std::optional<std::vector<std::string>> waterTypes =
       ReadWaterTypes(config.GetText("WATER_TYPES"));
-  if (!waterTypes) return kWaterTypesSetting;
+  if (!waterTypes) return WaterTypesSetting();
   settings.waterTypes = *waterTypes;
 
   const std::string spacingText = config.GetText("MIN_VEHICLE_SPACING");
   const std::optional<float> spacing =
       TrimBlanks(spacingText).empty() ? std::optional<float>(0.0f) : ReadSpacing(spacingText);
-  if (!spacing) return kSpacingSetting;
+  if (!spacing) return SpacingSetting();
   settings.minSpacing = *spacing;
   return std::nullopt;
 }

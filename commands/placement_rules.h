@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/message.h"
 #include "placement/placement_settings.h"
 
 class ConfigStore;
@@ -20,7 +21,7 @@ std::optional<std::vector<std::string>> ReadWaterTypes(std::string_view text);
 
 // Reads MAP_MASK_FILE, WATER_TYPES, MIN_VEHICLE_SPACING and MAP_IMAGE_FILE, each optional. A
 // value that is there and does not read is refused: the result is then the line that says so.
-std::optional<std::string_view> ReadPlacementSettings(const ConfigStore& config,
-                                                      PlacementSettings& settings);
+std::optional<Message> ReadPlacementSettings(const ConfigStore& config,
+                                             PlacementSettings& settings);
 // The files of the settings, named relative to `folder` (ending in "/"), as paths.
 void PlaceSettingsFilesIn(PlacementSettings& settings, const std::string& folder);

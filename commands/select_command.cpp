@@ -5,7 +5,6 @@
 
 #include "commands/command_messages.h"
 #include "config/config_store.h"
-#include "config/text_conversion.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
@@ -21,8 +20,7 @@ bool VerifyDistribution(const CommandContext& context, const TypeDistribution& d
   for (std::size_t i = 0; i < count && i < distribution.entries.size(); ++i) {
     const std::string& className = distribution.entries[i].className;
     if (specData.FindVehicleIndex(className) == -1) {
-      context.appendMessage(std::string(kVerificationCannotFind) + className +
-                            std::string(kInVehicleSpecData));
+      context.appendMessage(VerificationCannotFind(className));
       return false;
     }
   }
@@ -38,17 +36,16 @@ SelectResult RunSelect(const CommandContext& context, const FileChooser& chooseI
 
   const std::string chosenPath = chooseInputFile("sqf", "");
   if (chosenPath.empty()) {
-    append(std::string(kAbortReadingDistribution));
+    append(AbortReadingDistribution());
     return result;
   }
 
   if (!distribution.ReadFile(chosenPath)) {
-    append(std::string(kErrorReadingDistribution));
-    append(std::string(kReaderReports) + distribution.errorText);
+    append(ErrorReadingDistribution());
+    append(DistributionReaderReports(distribution.errorText));
     return result;
   }
-  append(std::string(kSuccessReading) + IntToText(distribution.entryCount) +
-         std::string(kDistributionLinesRead));
+  append(DistributionRead(distribution.entryCount));
   result.chosenPath = chosenPath;
 
   // Plain concatenation: the setting names a file beside the executable.
@@ -56,22 +53,21 @@ SelectResult RunSelect(const CommandContext& context, const FileChooser& chooseI
       context.moduleDirectory + context.config.GetText("VEHICLE_SPEC_FILE");
   result.specFilePath = specFilePath;
   if (!specData.ReadFile(specFilePath)) {
-    append(std::string(kErrorReadingSpec));
-    append(std::string(kSpecReaderReports) + specData.ErrorText());
+    append(ErrorReadingSpec());
+    append(SpecReaderReports(specData.ErrorText()));
     return result;
   }
-  append(std::string(kBlankLine));
-  append(std::string(kCompletedLoadingSpec));
-  append(std::string(kSuccessReading) +
-         IntToText(static_cast<int64_t>(specData.Vehicles().size())) + std::string(kVehiclesOf) +
-         IntToText(static_cast<int64_t>(specData.Types().size())) + std::string(kTypesRead));
+  append(BlankLine());
+  append(CompletedLoadingSpec());
+  append(SpecRead(static_cast<int64_t>(specData.Vehicles().size()),
+                  static_cast<int64_t>(specData.Types().size())));
 
   if (!VerifyDistribution(context, distribution, specData)) {
-    append(std::string(kVerificationAborting));
+    append(VerificationAborting());
     return result;
   }
-  append(std::string(kBlankLine));
-  append(std::string(kCompletedVerifying));
+  append(BlankLine());
+  append(CompletedVerifying());
   result.completed = true;
   result.commandRandomState = specData.Seed();
   return result;

@@ -6,7 +6,6 @@
 
 #include "map/png_reader.h"
 #include "placement/placement_messages.h"
-#include "placement/placement_text.h"
 
 namespace {
 
@@ -40,11 +39,11 @@ RgbaImage PaleGroundImage(const GroundMask& mask) {
   return image;
 }
 
-std::shared_ptr<const RgbaImage> ReadMapImage(const std::string& path, std::string& errorLine) {
+std::shared_ptr<const RgbaImage> ReadMapImage(const std::string& path, Message& error) {
   std::string errorText;
   std::optional<RgbaImage> image = ReadPngFile(path, errorText);
   if (!image) {
-    errorLine = CannotReadText(PlacementMessage::kMapImageWhat, path, errorText);
+    error = PlacementMessage::CannotReadMapImage(path, errorText);
     return nullptr;
   }
   return std::make_shared<const RgbaImage>(std::move(*image));

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "config/message.h"
 #include "map/rgba_image.h"
 #include "placement/ground_mask.h"
 
@@ -13,8 +14,8 @@ inline constexpr int32_t kPaleGroundSide = 2048;
 RgbaImage PaleGroundImage(const GroundMask& mask);
 
 // The map image of the settings, read as the mask is. Null, with the message list's line in
-// errorLine, when it cannot be read.
-std::shared_ptr<const RgbaImage> ReadMapImage(const std::string& path, std::string& errorLine);
+// `error`, when it cannot be read.
+std::shared_ptr<const RgbaImage> ReadMapImage(const std::string& path, Message& error);
 
 // What the map picture shows beneath its marks: the map image when there is one, else the
 // mask's ground in pale colours, else nothing.

@@ -5,10 +5,8 @@
 #include <optional>
 #include <utility>
 
-#include "config/text_conversion.h"
 #include "map/png_reader.h"
 #include "placement/placement_messages.h"
-#include "placement/placement_text.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
@@ -46,15 +44,8 @@ bool PlacementPlan::Prepare(const MapRange& range, int32_t vehicleCount,
   }
 
   const GroundShares shares = mask_ ? mask_->SharesWithin(range) : AllLand();
-  const std::string spacing = settings_.minSpacing > 0.0f
-                                  ? std::string(kMinimumSpacing) + SpacingText(settings_.minSpacing)
-                                  : std::string(kNoMinimumSpacing);
-  if (mask_) {
-    appendMessage(std::string(kGroundMask) + settings_.maskFile + SharesText(shares) +
-                  std::string(kOfMapRange) + spacing + std::string(kEnd));
-  } else {
-    appendMessage(std::string(kNoGroundMask) + spacing + std::string(kEnd));
-  }
+  appendMessage(mask_ ? GroundMaskShares(settings_.maskFile, shares, settings_.minSpacing)
+                      : NoGroundMask(settings_.minSpacing));
   if (!CheckNeeds(range, vehicleCount, distribution, specData, shares, appendMessage)) {
     return false;
   }
@@ -76,7 +67,7 @@ bool PlacementPlan::ReadMask(const Sink& appendMessage) {
   std::string errorText;
   const std::optional<RgbaImage> image = ReadPngFile(settings_.maskFile, errorText);
   if (!image) {
-    appendMessage(CannotReadText(kGroundMaskWhat, settings_.maskFile, errorText));
+    appendMessage(CannotReadGroundMask(settings_.maskFile, errorText));
     return false;
   }
   mask_ = std::make_unique<GroundMask>(*image, mapBounds_);
@@ -90,7 +81,7 @@ bool PlacementPlan::ResolveWaterTypes(const VehicleSpecData& specData, const Sin
   for (const std::string& name : settings_.waterTypes) {
     const int32_t typeIndex = specData.FindTypeIndex(name);
     if (typeIndex < 0) {
-      appendMessage(std::string(kWaterTypeUnknown) + name + std::string(kIsNoType));
+      appendMessage(UnknownWaterType(name));
       return false;
     }
     onWater_[static_cast<std::size_t>(typeIndex)] = true;
@@ -141,10 +132,7 @@ bool PlacementPlan::CheckNeeds(const MapRange& range, int32_t vehicleCount,
     if (need.weight == 0) continue;
     const double share = shares.Share(ground);
     if (share <= 0.0) {
-      appendMessage(std::string(kNo) + GroundName(ground) + std::string(kInMapRangeFor) +
-                    need.firstClass + std::string(kOfType) + need.firstType +
-                    std::string(kSharesAfterType) + SharesText(shares).substr(kLandShare.size()) +
-                    std::string(kSharesEnd));
+      appendMessage(NoGroundInRange(ground, need.firstClass, need.firstType, shares));
       return false;
     }
     if (spacing <= 0.0) continue;
@@ -155,19 +143,9 @@ bool PlacementPlan::CheckNeeds(const MapRange& range, int32_t vehicleCount,
     const double most =
         std::floor(kMostVehiclesPerSpacingSquared * groundArea / (spacing * spacing));
     if (static_cast<double>(vehicles) <= most) continue;
-    std::string line;
-    if (mask_) {
-      line = std::string(kTooManyFor) + GroundName(ground) + std::string(kOfTheMapRangeAbout) +
-             IntToText(vehicles) + std::string(kOfThe) + IntToText(vehicleCount) +
-             std::string(kVehiclesGoOn) + GroundName(ground) + std::string(kClassSeparator) +
-             need.firstClass + std::string(kOfType) + need.firstType + std::string(kFirst);
-    } else {
-      line = std::string(kTooManyForMapRange) + IntToText(vehicleCount) + std::string(kVehicles);
-    }
-    appendMessage(line + std::string(kAndItsArea) + AreaText(groundArea) +
-                  std::string(kSquareUnitsHoldAtMost) + AreaText(most) +
-                  std::string(kAtMinimumSpacing) + SpacingText(settings_.minSpacing) +
-                  std::string(kEnd));
+    appendMessage(mask_ ? TooManyForGround(ground, vehicles, vehicleCount, need.firstClass,
+                                           need.firstType, groundArea, most, settings_.minSpacing)
+                        : TooManyForRange(vehicleCount, groundArea, most, settings_.minSpacing));
     return false;
   }
   return true;
@@ -192,14 +170,9 @@ int64_t PlacementPlan::TriesFor(int32_t typeIndex) const {
   return tries_[Slot(GroundOf(typeIndex))];
 }
 
-std::string PlacementPlan::NoPlaceText(std::string_view className, int32_t typeIndex) const {
-  std::string line = std::string(kNoPlaceFor) + std::string(className) + std::string(kOfType) +
-                     TypeName(typeIndex);
-  line += mask_ ? std::string(kOn) + GroundName(GroundOf(typeIndex)) : std::string(kInTheMapRange);
-  if (grid_) {
-    line += std::string(kAtLeast) + SpacingText(settings_.minSpacing) + std::string(kFromOthers);
-  }
-  line += std::string(kIn) + IntToText(TriesFor(typeIndex)) + std::string(kTries);
-  line += grid_ ? std::string(kTooCrowded) : std::string(kEnd);
-  return line;
+Message PlacementPlan::NoPlaceMessage(std::string_view className, int32_t typeIndex) const {
+  const std::optional<Ground> ground =
+      mask_ ? std::optional<Ground>(GroundOf(typeIndex)) : std::nullopt;
+  return NoPlace(className, TypeName(typeIndex), ground, grid_ ? settings_.minSpacing : 0.0f,
+                 TriesFor(typeIndex));
 }

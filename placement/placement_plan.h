@@ -34,7 +34,7 @@ class PlacementPlan final : public PositionRule {
   bool MayPlace(float x, float y, int32_t typeIndex) const override;
   bool Place(double x, double y, int32_t typeIndex) override;
   int64_t TriesFor(int32_t typeIndex) const override;
-  std::string NoPlaceText(std::string_view className, int32_t typeIndex) const override;
+  Message NoPlaceMessage(std::string_view className, int32_t typeIndex) const override;
 
   // The mask that Prepare read; null before, without a mask, or when it could not be read.
   const GroundMask* Mask() const { return mask_.get(); }

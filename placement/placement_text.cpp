@@ -5,9 +5,6 @@
 #include <cmath>
 
 #include "config/text_conversion.h"
-#include "placement/placement_messages.h"
-
-using namespace PlacementMessage;
 
 std::string PercentText(double share) {
   return RealToText(static_cast<float>(share * 100.0), 1);
@@ -27,16 +24,5 @@ std::string AreaText(double area) {
 }
 
 std::string GroundName(Ground ground) {
-  return std::string(ground == Ground::kWater ? kWater : kLand);
-}
-
-std::string SharesText(const GroundShares& shares) {
-  return std::string(kLandShare) + PercentText(shares.Share(Ground::kLand)) +
-         std::string(kWaterShare) + PercentText(shares.Share(Ground::kWater)) +
-         std::string(kNowhereShare) + PercentText(shares.Share(Ground::kNowhere));
-}
-
-std::string CannotReadText(std::string_view what, const std::string& path,
-                           const std::string& reason) {
-  return std::string(kCannotRead) + std::string(what) + " " + path + ": " + reason + ".";
+  return ground == Ground::kWater ? "water" : "land";
 }

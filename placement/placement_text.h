@@ -15,8 +15,3 @@ std::string SpacingText(float spacing);
 std::string AreaText(double area);
 // "land", "water".
 std::string GroundName(Ground ground);
-// ": land 58.2%, water 31.0%, nowhere 10.8" (the caller ends it).
-std::string SharesText(const GroundShares& shares);
-// "Cannot read <what> <path>: <reason>."
-std::string CannotReadText(std::string_view what, const std::string& path,
-                           const std::string& reason);

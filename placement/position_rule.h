@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "config/message.h"
 #include "map/map_range.h"
 
 class TypeDistribution;
@@ -15,7 +16,7 @@ class VehicleSpecData;
 // tries. Without a rule every point of the map range will do.
 class PositionRule {
  public:
-  using Sink = std::function<void(const std::string& line)>;
+  using Sink = std::function<void(const Message& message)>;
 
   virtual ~PositionRule() = default;
 
@@ -36,5 +37,5 @@ class PositionRule {
   // How many draws a vehicle of TYPE `typeIndex` gets before the build gives up.
   virtual int64_t TriesFor(int32_t typeIndex) const = 0;
   // The line that says why a vehicle of class `className` found no place in its tries.
-  virtual std::string NoPlaceText(std::string_view className, int32_t typeIndex) const = 0;
+  virtual Message NoPlaceMessage(std::string_view className, int32_t typeIndex) const = 0;
 };

@@ -15,9 +15,9 @@ BuildSession::BuildSession(const BuildInputs& inputs)
 
 bool BuildSession::ReadMapImage() {
   if (placement_.mapImageFile.empty()) return true;
-  std::string errorLine;
-  mapImage_ = ::ReadMapImage(placement_.mapImageFile, errorLine);
-  if (!mapImage_) inputs_.context.appendMessage(errorLine);
+  Message error;
+  mapImage_ = ::ReadMapImage(placement_.mapImageFile, error);
+  if (!mapImage_) inputs_.context.appendMessage(error);
   return mapImage_ != nullptr;
 }
 

@@ -377,19 +377,27 @@ TEST_F(BuildSqlTest, ClassWithoutTypeGetsNoDamageAndNoFuel) {
     form_.fuelMode = kFuelFull;
     form_.damageMode = damageMode;
     messages_.clear();
+    kinds_.clear();
     ASSERT_TRUE(Run());
     const std::vector<SqlRow> rows = Rows();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].damage, "'[]'");
     EXPECT_EQ(rows[0].fuel, "0.0");
+    // Each line with its kind: the row's own line is told apart from the errors that its row
+    // reports, whatever their texts.
     std::vector<std::string> expected = {" "};
+    std::vector<MessageKind> expectedKinds = {MessageKind::kReport};
     if (damageMode == kDamageRandom) {
       expected.push_back("Cannot find TYPE for vehicle Ghost_Z -- defaulting to zero damage.");
+      expectedKinds.push_back(MessageKind::kError);
     }
     expected.push_back("Cannot find TYPE for vehicle Ghost_Z -- defaulting to zero fuel.");
     expected.push_back("    Spawning Ghost_Z at " + rows[0].placement + ", ");
     expected.push_back("Spawned 1 vehicles.");
+    expectedKinds.insert(expectedKinds.end(),
+                         {MessageKind::kError, MessageKind::kRowProgress, MessageKind::kReport});
     EXPECT_EQ(messages_, expected);
+    EXPECT_EQ(kinds_, expectedKinds);
   }
 }
 

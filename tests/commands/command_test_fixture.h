@@ -43,5 +43,9 @@ class CommandTest : public ::testing::Test {
   std::string moduleDirectory_;
   std::unique_ptr<ConfigStore> config_;
   std::vector<std::string> messages_;
-  MessageSink sink_ = [this](const std::string& line) { messages_.push_back(line); };
+  std::vector<MessageKind> kinds_;  // of each message, in the same order
+  MessageSink sink_ = [this](const Message& message) {
+    messages_.push_back(message.text);
+    kinds_.push_back(message.kind);
+  };
 };

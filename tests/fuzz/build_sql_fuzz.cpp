@@ -13,9 +13,7 @@
 
 #include "app/platform/control_ids.h"
 #include "app/tavrine_dlg.h"
-#include "commands/command_messages.h"
 #include "config/number_text.h"
-#include "placement/placement_messages.h"
 #include "tests/commands/sql_row.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/support/fake_dialog_window.h"
@@ -191,20 +189,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::vector<std::string> messages = window.Lines(kMessages);
     FUZZ_CHECK(!messages.empty());
     // A map image that cannot be read costs the picture its background after the build.
-    const std::string unreadableImage = std::string(PlacementMessage::kCannotRead) +
-                                        std::string(PlacementMessage::kMapImageWhat) + " ";
-    if (messages.size() > 1 && messages.back().starts_with(unreadableImage)) messages.pop_back();
-    if (messages.back().starts_with(CommandMessage::kSpawned)) {
+    if (messages.size() > 1 && messages.back().starts_with("Cannot read map image ")) {
+      messages.pop_back();
+    }
+    if (messages.back().starts_with("Spawned ")) {
       CheckSqlFile(directory.ReadFile(outputName), form, config);
       std::size_t spawning = 0;
       for (const std::string& line : messages) {
-        spawning += line.starts_with(CommandMessage::kSpawning) ? 1 : 0;
+        spawning += line.starts_with("    Spawning ") ? 1 : 0;
       }
       FUZZ_CHECK(spawning == static_cast<std::size_t>(form.vehicleCount));
     } else {
       // The file could not be written, or the vehicles could not be placed: nothing was.
-      FUZZ_CHECK(messages.back().starts_with(CommandMessage::kErrorWritingSql) ||
-                 messages.back().starts_with(CommandMessage::kStoppedWritingSql));
+      FUZZ_CHECK(messages.back().starts_with("Error writing SQL file ") ||
+                 messages.back().starts_with("Stopped writing SQL file "));
     }
   }
   window.Detach();

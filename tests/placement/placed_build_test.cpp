@@ -125,7 +125,7 @@ class PlacedBuildTest : public ::testing::Test {
   BuildSqlForm form_;
   bool written_ = false;
   std::vector<std::string> messages_;
-  MessageSink sink_ = [this](const std::string& line) { messages_.push_back(line); };
+  MessageSink sink_ = [this](const Message& message) { messages_.push_back(message.text); };
 };
 
 struct SampleRun {

@@ -39,7 +39,7 @@ class PlacementPlanTest : public ::testing::Test {
 
   bool Prepare(PlacementPlan& plan, int32_t count) {
     return plan.Prepare(kRange, count, distribution_, specData_,
-                        [this](const std::string& line) { messages_.push_back(line); });
+                        [this](const Message& message) { messages_.push_back(message.text); });
   }
 
   static constexpr MapRange kRange{0.0f, 400.0f, 0.0f, 100.0f};
@@ -99,15 +99,15 @@ TEST_F(PlacementPlanTest, PlacedVehicleKeepsTheNextOneAway) {
   EXPECT_TRUE(plan.Place(290.0, 50.0, specData_.FindTypeIndex("BOAT")));
 }
 
-TEST_F(PlacementPlanTest, NoPlaceTextNamesClassTypeGroundAndFigures) {
+TEST_F(PlacementPlanTest, NoPlaceMessageNamesClassTypeGroundAndFigures) {
   PlacementPlan spaced = PlanWithWater(1, 8.0f);
   ASSERT_TRUE(Prepare(spaced, 10));
-  EXPECT_EQ(spaced.NoPlaceText("Skiff", specData_.FindTypeIndex("BOAT")),
+  EXPECT_EQ(spaced.NoPlaceMessage("Skiff", specData_.FindTypeIndex("BOAT")).text,
             "No place for Skiff (TYPE BOAT) on water at least 8 from the other vehicles in 4000 "
             "tries: the map range is too crowded for this count.");
   PlacementPlan unspaced = PlanWithWater(1, 0.0f);
   ASSERT_TRUE(Prepare(unspaced, 10));
-  EXPECT_EQ(unspaced.NoPlaceText("Car", specData_.FindTypeIndex("CARS")),
+  EXPECT_EQ(unspaced.NoPlaceMessage("Car", specData_.FindTypeIndex("CARS")).text,
             "No place for Car (TYPE CARS) on land in 1334 tries.");
 }
 

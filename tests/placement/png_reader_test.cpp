@@ -124,7 +124,9 @@ TEST(PngReaderTest, MissingFileSaysSo) {
 // system.
 TEST(PngReaderTest, FileInAFolderNamedOutsideAsciiReads) {
   TempFolder folder;
-  const std::string sub = "Karten \xE2\x80\x93 \xC3\x9C" "bersicht";
+  const std::string sub =
+      "Karten \xE2\x80\x93 \xC3\x9C"
+      "bersicht";
   ASSERT_TRUE(std::filesystem::create_directory(NativePath(folder.PathOf(sub))));
   const RgbaImage written = MaskImage(2, 1, {kLand, kWater});
   const std::string path = folder.WriteFile(sub + "/insel_maske.png", PngBytesOf(written));

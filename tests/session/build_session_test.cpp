@@ -69,7 +69,7 @@ class BuildSessionTest : public ::testing::Test {
   FormValues values_;
   int32_t state_ = 0;
   std::vector<std::string> messages_;
-  MessageSink sink_ = [this](const std::string& line) { messages_.push_back(line); };
+  MessageSink sink_ = [this](const Message& message) { messages_.push_back(message.text); };
 };
 
 // Without a placement the session adds nothing to the bytes of the command, and without being
