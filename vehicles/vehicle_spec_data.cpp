@@ -5,14 +5,11 @@
 #include "config/local_clock.h"
 #include "config/random_source.h"
 #include "config/single_precision.h"
-#include "config/text_conversion.h"
-#include "vehicles/sql_quoting.h"
+#include "vehicles/sql_row_text.h"
 
 namespace {
 
 constexpr std::string_view kBikeTypeName = "BIKE";
-constexpr std::string_view kLeftOutDamage = "0.000";
-constexpr int32_t kDamageDecimals = 3;
 
 }  // namespace
 
@@ -94,7 +91,7 @@ const std::vector<VehicleSpecData::DamageFeature>& VehicleSpecData::DamageFeatur
     for (const VehicleType& type : types) {
       std::vector<DamageFeature>& features = damageFeatures_.emplace_back();
       for (const TypeFeature& feature : type.features) {
-        features.push_back({"[\"" + DoubleSingleQuotes(feature.name) + "\",",
+        features.push_back({DamageEntryStart(feature.name),
                             ValueBetween(feature.lowValue, feature.highValue, damageFractionLow),
                             ValueBetween(feature.lowValue, feature.highValue, damageFractionHigh)});
       }
@@ -104,29 +101,20 @@ const std::vector<VehicleSpecData::DamageFeature>& VehicleSpecData::DamageFeatur
 }
 
 void VehicleSpecData::AppendDamageList(std::string& out, int32_t typeIndex) {
-  out += "'[";
+  out += kDamageListOpen;
   if (typeIndex >= 0 && static_cast<std::size_t>(typeIndex) < types.size()) {
-    bool firstEntry = true;
+    bool anyKept = false;
     for (const DamageFeature& feature : DamageFeatures(static_cast<std::size_t>(typeIndex))) {
       // Drawn for every feature, also for those left out, so that the sequence of draws depends
       // only on the TYPE.
       const float draw = RandomSource::Shared().Next(seed);
-      const std::size_t entryAt = out.size();
-      if (!firstEntry) {
-        out += ',';
+      if (AppendDamageEntry(out, feature.entryStart, ValueBetween(feature.from, feature.to, draw),
+                            !anyKept)) {
+        anyKept = true;
       }
-      out += feature.entryStart;
-      const std::size_t valueAt = out.size();
-      AppendRealText(out, ValueBetween(feature.from, feature.to, draw), kDamageDecimals);
-      if (std::string_view(out).substr(valueAt) == kLeftOutDamage) {
-        out.resize(entryAt);
-        continue;
-      }
-      out += ']';
-      firstEntry = false;
     }
   }
-  out += "]', ";
+  out += kDamageListClose;
 }
 
 void VehicleSpecData::AddType(VehicleType type) {

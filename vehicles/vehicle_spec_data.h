@@ -73,7 +73,7 @@ class VehicleSpecData {
   // What a damage list needs of each feature, worked out once per damage range and set of
   // TYPEs rather than once per row: the entry up to its value, and the narrowed value range.
   struct DamageFeature {
-    std::string entryStart;  // [", the name with single quotes doubled, ",
+    std::string entryStart;  // as DamageEntryStart writes it
     float from = 0.0f;
     float to = 0.0f;
   };
