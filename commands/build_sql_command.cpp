@@ -75,8 +75,8 @@ struct FuelRange {
 // unknown modes.
 std::string_view FuelText(std::string& drawn, const BuildSqlForm& form, const FuelRange& fuel,
                           bool isNotBike, int32_t& commandRandomState) {
-  if (!isNotBike || form.fuelMode == kFuelNone) return kNoFuel;
-  if (form.fuelMode == kFuelFull) return kFullFuel;
+  if (!isNotBike || form.fuelMode == kFuelNone) return kNoFuelText;
+  if (form.fuelMode == kFuelFull) return kFullFuelText;
   const float u = RandomSource::Shared().Next(commandRandomState);
   drawn.clear();
   AppendFuelFraction(drawn, ValueBetween(fuel.low, fuel.high, u));
@@ -166,7 +166,7 @@ class RowBuilder {
       specData_.AppendDamageList(damage_, typeIndex);
       damage = damage_;
     }
-    std::string_view fuel = kNoFuel;
+    std::string_view fuel = kNoFuelText;
     if (typeIndex == -1) {
       Report(kCannotFindType, rowClass.Name(), kZeroFuel);
     } else {

@@ -39,8 +39,8 @@ bool AppendDamageEntry(std::string& list, std::string_view entryStart, float val
                        bool firstEntry);
 
 // The fuel column's texts without their separator: none, full, or a fraction with 5 decimals.
-inline constexpr std::string_view kNoFuel = "0.0";
-inline constexpr std::string_view kFullFuel = "1.0";
+inline constexpr std::string_view kNoFuelText = "0.0";
+inline constexpr std::string_view kFullFuelText = "1.0";
 void AppendFuelFraction(std::string& out, float fraction);
 
 // What a row holds, each column as its builder made it.
@@ -51,7 +51,7 @@ struct VehicleRowColumns {
   std::string_view timeStamp;        // as TimeStampColumn makes it; written twice
   std::string_view placement;        // as AppendPlacementColumn makes it
   std::string_view damage;           // as the damage list is made, or kEmptyListColumn
-  std::string_view fuel;             // kNoFuel, kFullFuel or AppendFuelFraction's text
+  std::string_view fuel;             // kNoFuelText, kFullFuelText or AppendFuelFraction's text
   bool endsStatement = false;        // the last row of its statement
 };
 // Replaces `row` with the row's text.
