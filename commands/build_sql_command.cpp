@@ -349,7 +349,7 @@ void ReportSqlFileNotWritten(const std::string& outputName, const MessageSink& a
 bool RunBuildSql(const CommandContext& context, const BuildSqlForm& form,
                  const TypeDistribution& distribution, VehicleSpecData& specData,
                  int32_t& commandRandomState, const BuildSqlListener& listener) {
-  const std::string outputPath = OutputFilePath(context.moduleDirectory, form.outputFileName);
+  const std::string outputPath = OutputFilePath(context.settingsFolder, form.outputFileName);
   LineWriter writer(outputPath);
   if (!WriteSqlFile(writer, outputPath, context, form, distribution, specData, commandRandomState,
                     listener)) {

@@ -35,9 +35,9 @@ void VehicleSpecData::Clear() {
   filePath.clear();
   types.clear();
   vehicles.clear();
-  typeIndexByName_.clear();
-  vehicleIndexByClass_.clear();
-  damageFeatures_.clear();
+  typeIndexByName.clear();
+  vehicleIndexByClass.clear();
+  damageFeatures.clear();
   loaded = false;
   errorText.clear();
 }
@@ -57,13 +57,13 @@ void VehicleSpecData::Reseed(int32_t newSeed) {
 }
 
 int32_t VehicleSpecData::FindTypeIndex(std::string_view name) const {
-  const auto found = typeIndexByName_.find(name);
-  return found == typeIndexByName_.end() ? -1 : found->second;
+  const auto found = typeIndexByName.find(name);
+  return found == typeIndexByName.end() ? -1 : found->second;
 }
 
 int32_t VehicleSpecData::FindVehicleIndex(std::string_view className) const {
-  const auto found = vehicleIndexByClass_.find(className);
-  return found == vehicleIndexByClass_.end() ? -1 : found->second;
+  const auto found = vehicleIndexByClass.find(className);
+  return found == vehicleIndexByClass.end() ? -1 : found->second;
 }
 
 int32_t VehicleSpecData::FindVehicleTypeIndex(std::string_view className) const {
@@ -86,10 +86,10 @@ std::string VehicleSpecData::MakeDamageList(int32_t typeIndex) {
 
 const std::vector<VehicleSpecData::DamageFeature>& VehicleSpecData::DamageFeatures(
     std::size_t typeIndex) {
-  if (damageFeatures_.size() != types.size()) {
-    damageFeatures_.clear();
+  if (damageFeatures.size() != types.size()) {
+    damageFeatures.clear();
     for (const VehicleType& type : types) {
-      std::vector<DamageFeature>& features = damageFeatures_.emplace_back();
+      std::vector<DamageFeature>& features = damageFeatures.emplace_back();
       for (const TypeFeature& feature : type.features) {
         features.push_back({DamageEntryStart(feature.name),
                             ValueBetween(feature.lowValue, feature.highValue, damageFractionLow),
@@ -97,7 +97,7 @@ const std::vector<VehicleSpecData::DamageFeature>& VehicleSpecData::DamageFeatur
       }
     }
   }
-  return damageFeatures_[typeIndex];
+  return damageFeatures[typeIndex];
 }
 
 void VehicleSpecData::AppendDamageList(std::string& out, int32_t typeIndex) {
@@ -119,19 +119,19 @@ void VehicleSpecData::AppendDamageList(std::string& out, int32_t typeIndex) {
 
 void VehicleSpecData::AddType(VehicleType type) {
   // The first TYPE of a name keeps the name: later ones are kept in the list but never found.
-  typeIndexByName_.try_emplace(type.name, static_cast<int32_t>(types.size()));
+  typeIndexByName.try_emplace(type.name, static_cast<int32_t>(types.size()));
   types.push_back(std::move(type));
-  damageFeatures_.clear();
+  damageFeatures.clear();
 }
 
 void VehicleSpecData::AddVehicle(std::string className, std::string typeName) {
   const int32_t typeIndex = FindTypeIndex(typeName);
-  vehicleIndexByClass_.try_emplace(className, static_cast<int32_t>(vehicles.size()));
+  vehicleIndexByClass.try_emplace(className, static_cast<int32_t>(vehicles.size()));
   vehicles.push_back({std::move(className), std::move(typeName), typeIndex});
 }
 
 void VehicleSpecData::SetDamageRange(float low, float high) {
   damageFractionLow = low;
   damageFractionHigh = high;
-  damageFeatures_.clear();
+  damageFeatures.clear();
 }

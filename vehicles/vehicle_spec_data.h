@@ -95,9 +95,9 @@ class VehicleSpecData {
     }
   };
   using IndexByName = std::unordered_map<std::string, int32_t, NameHash, std::equal_to<>>;
-  IndexByName typeIndexByName_;
-  IndexByName vehicleIndexByClass_;
-  std::vector<std::vector<DamageFeature>> damageFeatures_;  // per TYPE; empty when out of date
+  IndexByName typeIndexByName;
+  IndexByName vehicleIndexByClass;
+  std::vector<std::vector<DamageFeature>> damageFeatures;  // per TYPE; empty when out of date
 };
 
 // 3571 s + 3607 min + 2399 h + 503 day + 607 month + 347 year + 487 weekday (Sunday = 1);

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "app/platform/control_ids.h"
-#include "app/qt/file_chooser.h"
+#include "app/qt/qt_file_dialog.h"
 #include "app/qt/screen_text.h"
 
 namespace {
@@ -217,11 +217,11 @@ void QtDialogWindow::EndProgress() {
 
 std::optional<std::u16string> QtDialogWindow::ChooseOpenFile(
     const std::u16string& filter, const std::u16string& initialDirectory) {
-  QString start = FileChooser::WideBytesToPath(initialDirectory);
+  QString start = QtFileDialog::WideBytesToPath(initialDirectory);
   if (start.isEmpty()) start = RememberedOpenFolder();
   std::optional<std::u16string> chosen =
-      FileChooser::ChooseOpenFile(this, ToScreenText(filter), start);
-  if (chosen) RememberOpenFolder(FileChooser::WideBytesToPath(*chosen));
+      QtFileDialog::ChooseOpenFile(this, ToScreenText(filter), start);
+  if (chosen) RememberOpenFolder(QtFileDialog::WideBytesToPath(*chosen));
   return chosen;
 }
 
