@@ -103,7 +103,8 @@ def main():
     for line in breaks:
         print(line)
     if breaks:
-        print(f"{len(breaks)} include(s) against the layers; see the layout table in README.md")
+        print(f"{len(breaks)} include(s) against the layers; see the table of layers in"
+              " docs/architecture.md")
         return 1
     return 0
 
