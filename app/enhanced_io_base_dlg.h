@@ -15,7 +15,6 @@ class EnhancedIOBaseDlg : public DialogEvents {
 
   void OnInitDialog() override;
 
-  const std::string& ModuleDir() const { return moduleDirectory_; }
   // Null before initialisation.
   const ConfigStore* Config() const { return configStore_.get(); }
 

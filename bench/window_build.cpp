@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "app/platform/control_ids.h"
-#include "app/qt/file_chooser.h"
 #include "app/qt/qt_dialog_window.h"
+#include "app/qt/qt_file_dialog.h"
 #include "app/tavrine_dlg.h"
 #include "config/module_directory.h"
 
@@ -34,7 +34,7 @@ class ReadyWindow {
     window_.Initialise(dialog_);
     window_.show();
     QApplication::processEvents();
-    FileChooser::SetNextFileName(QString::fromStdString(directory + "dist.sqf"));
+    QtFileDialog::SetNextFileName(QString::fromStdString(directory + "dist.sqf"));
     Button(ControlId::kSelect).click();
     auto* count = qobject_cast<QLineEdit*>(window_.Control(ControlId::kVehicleCount));
     count->setText(QString::number(vehicles));

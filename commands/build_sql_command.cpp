@@ -13,6 +13,7 @@
 #include "config/single_precision.h"
 #include "config/text_conversion.h"
 #include "vehicles/sql_quoting.h"
+#include "vehicles/sql_row_text.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
@@ -20,27 +21,41 @@ namespace {
 
 using namespace CommandMessage;
 
-// The opening, statement or closing lines: as many as the count key says, each from its numbered
-// key; a missing numbered key gives an empty line.
-void WriteFramingLines(LineWriter& writer, const ConfigStore& config, std::string_view countKey,
-                       std::string_view lineKeyPrefix) {
+// Lines of the settings that the file carries as they stand: as many as the count key says,
+// each from its numbered key; a missing numbered key gives an empty line, a count of 0 or less
+// (or none) no lines. The settings check holds the counts to a few.
+std::vector<std::string> SettingsLines(const ConfigStore& config, std::string_view countKey,
+                                       std::string_view lineKeyPrefix) {
+  std::vector<std::string> lines;
   const int32_t lineCount = config.GetInt(countKey, kMissingWholeNumber);
   // Counted in 64 bits so that a count of 2147483647 ends without overflow.
   for (int64_t line = 1; line <= lineCount; ++line) {
-    writer.WriteLine(config.GetText(std::string(lineKeyPrefix) + IntToText(line)));
-  }
-}
-
-// The lines that open every statement after the first, looked up once for the whole build rather
-// than at every statement. The settings check holds their count to a few.
-std::vector<std::string> StatementLines(const ConfigStore& config, const BuildSqlForm& form) {
-  std::vector<std::string> lines;
-  if (form.rowsPerStatement <= 0) return lines;
-  const int32_t lineCount = config.GetInt("SQL_STATEMENT_LINES", kMissingWholeNumber);
-  for (int32_t line = 1; line <= lineCount; ++line) {
-    lines.push_back(config.GetText("SQL_STATEMENT_LINE_" + IntToText(line)));
+    lines.push_back(config.GetText(std::string(lineKeyPrefix) + IntToText(line)));
   }
   return lines;
+}
+
+// The lines around the rows, looked up once for the whole build: the opening lines, the lines
+// that open every statement after the first (none while every row goes into one statement), and
+// the closing lines.
+struct FramingLines {
+  std::vector<std::string> opening;
+  std::vector<std::string> statement;
+  std::vector<std::string> closing;
+};
+
+FramingLines ReadFramingLines(const ConfigStore& config, const BuildSqlForm& form) {
+  FramingLines framing;
+  framing.opening = SettingsLines(config, "SQL_FILE_START_LINES", "SQL_START_LINE_");
+  if (form.rowsPerStatement > 0) {
+    framing.statement = SettingsLines(config, "SQL_STATEMENT_LINES", "SQL_STATEMENT_LINE_");
+  }
+  framing.closing = SettingsLines(config, "SQL_FILE_STOP_LINES", "SQL_STOP_LINE_");
+  return framing;
+}
+
+void WriteLines(LineWriter& writer, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) writer.WriteLine(line);
 }
 
 // A slider value as a fraction of the scale. A scale whose upper end is 0 has no fractions to
@@ -55,20 +70,17 @@ struct FuelRange {
   float high = 0.0f;
 };
 
-// The fuel column with its trailing separator. Bikes never carry fuel; the random draw is made
-// only for vehicles that can. A mode that no radio button stands for draws, as random fuel is
-// the form's own choice for unknown modes.
-void AppendFuelText(std::string& row, const BuildSqlForm& form, const FuelRange& fuel,
-                    bool isNotBike, int32_t& commandRandomState) {
-  if (!isNotBike || form.fuelMode == kFuelNone) {
-    row += "0.0, ";
-  } else if (form.fuelMode == kFuelFull) {
-    row += "1.0, ";
-  } else {
-    const float u = RandomSource::Shared().Next(commandRandomState);
-    AppendRealText(row, ValueBetween(fuel.low, fuel.high, u), 5);
-    row += ", ";
-  }
+// The fuel column. Bikes never carry fuel; the random draw is made only for vehicles that can. A
+// mode that no radio button stands for draws, as random fuel is the form's own choice for
+// unknown modes.
+std::string_view FuelText(std::string& drawn, const BuildSqlForm& form, const FuelRange& fuel,
+                          bool isNotBike, int32_t& commandRandomState) {
+  if (!isNotBike || form.fuelMode == kFuelNone) return kNoFuelText;
+  if (form.fuelMode == kFuelFull) return kFullFuelText;
+  const float u = RandomSource::Shared().Next(commandRandomState);
+  drawn.clear();
+  AppendFuelFraction(drawn, ValueBetween(fuel.low, fuel.high, u));
+  return drawn;
 }
 
 // What a row needs of a distribution entry's class, looked up once per build rather than once
@@ -119,21 +131,17 @@ class RowBuilder {
         state_(commandRandomState),
         append_(append),
         timeStamp_(MakeTimeStamp()),
-        fuel_{ScaleFraction(form.fuelMinimum, form.scaleValuesMax),
-              ScaleFraction(form.fuelMaximum, form.scaleValuesMax)},
+        fuelRange_{ScaleFraction(form.fuelMinimum, form.scaleValuesMax),
+                   ScaleFraction(form.fuelMaximum, form.scaleValuesMax)},
         rule_(rule) {}
 
   // Row r, in the order of draws that fixes the output: object UID digits, class, placement,
   // damage list (spec data's seed), fuel.
   const std::string& Row(int32_t r) {
-    row_.clear();
-    row_ += "\t(";
     // Widened before the sum: a high starting ID must not wrap around.
     const int64_t objectId = static_cast<int64_t>(form_.startingObjectId) + r;
-    AppendIntText(row_, objectId);
-    row_ += ", ";
-    AppendObjectUid(row_, form_.objectUidDigits, state_);
-    row_ += ", 11, '";
+    objectUid_.clear();
+    AppendObjectUid(objectUid_, form_.objectUidDigits, state_);
     const std::size_t classIndex = drawTable_.EntryForDraw(RandomSource::Shared().Next(state_));
     const RowClass& rowClass = classes_[classIndex];
     // Reading the class's line now lets the processor fetch it from memory while the placement
@@ -149,33 +157,26 @@ class RowBuilder {
     placed_.typeIndex = typeIndex;
     placed_.classIndex = static_cast<int32_t>(classIndex);
     placed_.objectId = objectId;
-    row_ += rowClass.quotedName;
-    row_ += "', ";
-    row_ += timeStamp_;
-    row_ += timeStamp_;
-    row_ += "0, ";
-    row_ += placement_;
-    row_ += "'[]', ";
 
-    if (form_.damageMode == kDamageNone) {
-      row_ += "'[]', ";
-    } else if (typeIndex == -1) {
+    std::string_view damage = kEmptyListColumn;
+    if (form_.damageMode != kDamageNone && typeIndex == -1) {
       MakeZeroDamage(message_, rowClass.Name());
       append_(message_);
-      row_ += "'[]', ";
-    } else {
-      specData_.AppendDamageList(row_, typeIndex);
+    } else if (form_.damageMode != kDamageNone) {
+      damage_.clear();
+      specData_.AppendDamageList(damage_, typeIndex);
+      damage = damage_;
     }
+    std::string_view fuel = kNoFuelText;
     if (typeIndex == -1) {
       MakeZeroFuel(message_, rowClass.Name());
       append_(message_);
-      row_ += "0.0, ";
     } else {
-      AppendFuelText(row_, form_, fuel_, rowClass.isNotBike, state_);
+      fuel = FuelText(fuel_, form_, fuelRange_, rowClass.isNotBike, state_);
     }
-    row_ += "0.00000)";
-    const bool lastOfStatement = r + 1 == form_.vehicleCount || NewStatementAfter(form_, r);
-    row_ += lastOfStatement ? ';' : ',';
+    const bool endsStatement = r + 1 == form_.vehicleCount || NewStatementAfter(form_, r);
+    WriteVehicleRow(row_, {objectId, objectUid_, rowClass.quotedName, timeStamp_, placement_,
+                           damage, fuel, endsStatement});
     rowClass_ = &rowClass;
     return row_;
   }
@@ -222,8 +223,12 @@ class RowBuilder {
   int32_t& state_;
   const MessageSink& append_;
   const std::string timeStamp_;
-  const FuelRange fuel_;
+  const FuelRange fuelRange_;
+  // Reused from row to row: the row and the columns that are made before it.
   std::string row_;
+  std::string objectUid_;
+  std::string damage_;
+  std::string fuel_;
   // Made anew for every row in the same text, so that a row's line costs no allocation.
   Message message_;
   const RowClass* rowClass_ = nullptr;
@@ -277,7 +282,8 @@ bool WriteSqlFile(LineWriter& writer, const std::string& outputName, const Comma
                   VehicleSpecData& specData, int32_t& commandRandomState,
                   const BuildSqlListener& listener) {
   const MessageSink& append = context.appendMessage;
-  WriteFramingLines(writer, context.config, "SQL_FILE_START_LINES", "SQL_START_LINE_");
+  const FramingLines framing = ReadFramingLines(context.config, form);
+  WriteLines(writer, framing.opening);
 
   // The damage range first: the row builder's damage lists are drawn within it.
   specData.SetDamageRange(ScaleFraction(form.damageMinimum, form.scaleValuesMax),
@@ -290,7 +296,6 @@ bool WriteSqlFile(LineWriter& writer, const std::string& outputName, const Comma
     return StopUnplaced(writer, outputName, append);
   }
 
-  const std::vector<std::string> statementLines = StatementLines(context.config, form);
   ProgressGate progress(listener, form.vehicleCount);
   bool goOn = progress.GoOn(0);
   // Once the file cannot take more (a full disk), more rows would only cost time and lines.
@@ -301,9 +306,7 @@ bool WriteSqlFile(LineWriter& writer, const std::string& outputName, const Comma
       return StopUnplaced(writer, outputName, append);
     }
     writer.WriteLine(row);
-    if (NewStatementAfter(form, r)) {
-      for (const std::string& line : statementLines) writer.WriteLine(line);
-    }
+    if (NewStatementAfter(form, r)) WriteLines(writer, framing.statement);
     rows.ReportRow();
     if (listener.placed) listener.placed(rows.Placed());
     goOn = progress.GoOnAfterRow(int64_t{r} + 1);
@@ -314,7 +317,7 @@ bool WriteSqlFile(LineWriter& writer, const std::string& outputName, const Comma
     return false;
   }
 
-  WriteFramingLines(writer, context.config, "SQL_FILE_STOP_LINES", "SQL_STOP_LINE_");
+  WriteLines(writer, framing.closing);
   if (!writer.Finish()) {
     ReportSqlFileNotWritten(outputName, append);
     return false;
@@ -339,7 +342,7 @@ void ReportSqlFileNotWritten(const std::string& outputName, const MessageSink& a
 bool RunBuildSql(const CommandContext& context, const BuildSqlForm& form,
                  const TypeDistribution& distribution, VehicleSpecData& specData,
                  int32_t& commandRandomState, const BuildSqlListener& listener) {
-  const std::string outputPath = OutputFilePath(context.moduleDirectory, form.outputFileName);
+  const std::string outputPath = OutputFilePath(context.settingsFolder, form.outputFileName);
   LineWriter writer(outputPath);
   if (!WriteSqlFile(writer, outputPath, context, form, distribution, specData, commandRandomState,
                     listener)) {

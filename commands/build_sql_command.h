@@ -57,7 +57,7 @@ struct BuildSqlListener {
 // the current folder), the name, and ".sql", always appended.
 std::string OutputFilePath(const std::string& folder, const std::string& outputFileName);
 
-// Writes <module directory><output file name>.sql: the opening lines of the settings, one row
+// Writes <settings folder><output file name>.sql: the opening lines of the settings, one row
 // per vehicle (with the statement lines between statements), the closing lines; reports every
 // row. Returns false, with no "Spawned" line, when the file could not be written or the listener
 // stopped the build (one message), or its position rule could not place the vehicles (the rule's

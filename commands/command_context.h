@@ -18,6 +18,9 @@ using MessageSink = std::function<void(const Message& message)>;
 // What every command reads besides its own inputs.
 struct CommandContext {
   const ConfigStore& config;
-  const std::string& moduleDirectory;  // ends in "/"
+  // The folder of the defaults file, ending in "/": the settings name their files there (the
+  // spec file) and the window's output goes there. The executable's folder for the window, the
+  // folder of --settings for tavrine-cli.
+  const std::string& settingsFolder;
   const MessageSink& appendMessage;
 };

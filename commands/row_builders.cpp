@@ -1,7 +1,6 @@
 #include "commands/row_builders.h"
 
 #include <array>
-#include <charconv>
 #include <cstddef>
 #include <ctime>
 #include <optional>
@@ -10,6 +9,7 @@
 #include "config/random_source.h"
 #include "config/single_precision.h"
 #include "config/text_conversion.h"
+#include "vehicles/sql_row_text.h"
 
 std::string MakeObjectUid(int32_t digits, int32_t& state) {
   std::string text;
@@ -45,24 +45,8 @@ void DrawPosition(const MapRange& range, int32_t& state, VehiclePlacement& place
   placement.y = ValueBetween(range.yMin, range.yMax, random.Next(state));
 }
 
-WrittenPosition PositionInPlacementText(std::string_view text) {
-  WrittenPosition position;
-  const std::size_t start = text.find(",[");
-  if (start == std::string_view::npos) return position;
-  const char* end = text.data() + text.size();
-  const std::from_chars_result x = std::from_chars(text.data() + start + 2, end, position.x);
-  if (x.ptr < end && *x.ptr == ',') std::from_chars(x.ptr + 1, end, position.y);
-  return position;
-}
-
 void AppendPlacementText(std::string& out, const VehiclePlacement& placement) {
-  out += "'[";
-  AppendIntText(out, placement.direction);
-  out += ",[";
-  AppendRealText(out, placement.x, 2);
-  out += ',';
-  AppendRealText(out, placement.y, 2);
-  out += ",0.0]]', ";
+  AppendPlacementColumn(out, placement.direction, placement.x, placement.y);
 }
 
 std::string PlacementText(const VehiclePlacement& placement) {
@@ -85,5 +69,5 @@ std::string MakeTimeStamp() {
     // The stamp takes the road of a window text, as the other texts that reach a row do.
     stamp = NarrowFromWide(NarrowToWide(std::string_view(formatted.data(), length)));
   }
-  return "'" + stamp + "', ";
+  return TimeStampColumn(stamp);
 }

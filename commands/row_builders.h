@@ -2,14 +2,14 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "map/map_range.h"
 #include "map/vehicle_placement.h"
+#include "vehicles/sql_row_text.h"
 
 // `digits` decimal digits, one draw each (none for a count of 0 or less).
 std::string MakeObjectUid(int32_t digits, int32_t& state);
-// "'[direction,[x,y,0.0]]', ": three draws, in the order direction, x, y.
+// The placement column "'[direction,[x,y,0.0]]', ": three draws, in the order direction, x, y.
 std::string MakePlacement(const MapRange& range, int32_t& state);
 // The object UID digits appended to a row under construction, without a string of their own.
 void AppendObjectUid(std::string& out, int32_t digits, int32_t& state);
@@ -18,13 +18,7 @@ void AppendObjectUid(std::string& out, int32_t digits, int32_t& state);
 VehiclePlacement DrawPlacement(const MapRange& range, int32_t& state);
 // The last two of those draws: x, then y, into `placement`. A position is drawn again this way.
 void DrawPosition(const MapRange& range, int32_t& state, VehiclePlacement& placement);
-// The position that a placement text writes (two decimals), read back: where a reader of the
-// file finds the vehicle.
-struct WrittenPosition {
-  double x = 0.0;
-  double y = 0.0;
-};
-WrittenPosition PositionInPlacementText(std::string_view text);
+// The placement column of a drawn placement, appended or on its own.
 void AppendPlacementText(std::string& out, const VehiclePlacement& placement);
 std::string PlacementText(const VehiclePlacement& placement);
 // "'YYYY-MM-DD hh:mm:ss', " of the current local time ("'', " when it cannot be had).

@@ -48,9 +48,9 @@ SelectResult RunSelect(const CommandContext& context, const FileChooser& chooseI
   append(DistributionRead(distribution.entryCount));
   result.chosenPath = chosenPath;
 
-  // Plain concatenation: the setting names a file beside the executable.
+  // Plain concatenation: the setting names a file beside the defaults file.
   const std::string specFilePath =
-      context.moduleDirectory + context.config.GetText("VEHICLE_SPEC_FILE");
+      context.settingsFolder + context.config.GetText("VEHICLE_SPEC_FILE");
   result.specFilePath = specFilePath;
   if (!specData.ReadFile(specFilePath)) {
     append(ErrorReadingSpec());

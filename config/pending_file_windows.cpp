@@ -16,11 +16,13 @@ constexpr int kNameAttempts = 100;
 constexpr unsigned kCopyBlock = 256 * 1024;
 
 // A new file at `path` (UTF-8) as a binary descriptor: the C runtime's text mode would write
-// every line end as CR CR LF. -1 with `exists` set when the name is taken.
+// every line end as CR CR LF. -1 with `exists` set when the name is taken. The handle may
+// delete the file (its own disposition) and lets others rename it.
 int CreateNew(const std::string& path, DWORD attributes, bool& exists) {
   exists = false;
-  const HANDLE handle = CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ | GENERIC_WRITE,
-                                    FILE_SHARE_DELETE, nullptr, CREATE_NEW, attributes, nullptr);
+  const HANDLE handle =
+      CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
+                  FILE_SHARE_DELETE, nullptr, CREATE_NEW, attributes, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     exists = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
@@ -29,6 +31,19 @@ int CreateNew(const std::string& path, DWORD attributes, bool& exists) {
   const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDWR | _O_BINARY);
   if (descriptor < 0) CloseHandle(handle);
   return descriptor;
+}
+
+HANDLE HandleOf(const PendingFile& file) {
+  return reinterpret_cast<HANDLE>(_get_osfhandle(file.descriptor));
+}
+
+// Marks the file to go when its last handle closes, or takes that mark back. The system closes
+// the handles of a process however it ends, so a marked file never outlives its writer.
+bool SetDeleteWhenClosed(const PendingFile& file, bool deleteWhenClosed) {
+  FILE_DISPOSITION_INFO disposition{};
+  disposition.DeleteFile = deleteWhenClosed ? TRUE : FALSE;
+  return SetFileInformationByHandle(HandleOf(file), FileDispositionInfo, &disposition,
+                                    sizeof(disposition)) != 0;
 }
 
 // Creates a new file under a free temporary name for `target`; -1 when none could be made.
@@ -47,10 +62,16 @@ int CreateNamedTemporary(const std::string& target, DWORD attributes, std::strin
 }  // namespace
 
 // Windows has no files without a name: the file is written under a temporary name beside the
-// target. It takes the folder's inherited permissions; there are no mode bits to copy.
+// target, marked to go with its last handle, so that a build killed outright leaves nothing. It
+// takes the folder's inherited permissions; there are no mode bits to copy.
 bool CreatePendingFile(const std::string& target, PendingFile& file) {
   file.descriptor = CreateNamedTemporary(target, FILE_ATTRIBUTE_NORMAL, file.temporaryPath);
-  return file.descriptor >= 0;
+  if (file.descriptor < 0) return false;
+  if (!SetDeleteWhenClosed(file, true)) {
+    DiscardPendingFile(file);
+    return false;
+  }
+  return true;
 }
 
 // The system removes the file when its last handle closes, also when the process is killed.
@@ -76,18 +97,22 @@ bool WritePendingBytes(PendingFile& file, const char* bytes, std::size_t size) {
 }
 
 bool SyncPendingFile(PendingFile& file) {
-  return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.descriptor))) != 0;
+  return FlushFileBuffers(HandleOf(file)) != 0;
 }
 
-// The C runtime's rename refuses an existing target; the second build to a name must replace
-// the first.
+// The mark is taken back only now, and the file renamed while it is still open: a kill leaves
+// a temporary file only in the moment between the two calls. The C runtime's rename refuses an
+// existing target; the second build to a name must replace the first.
 bool PutPendingFileInPlace(PendingFile& file, const std::string& target) {
-  const bool closed = _close(file.descriptor) == 0;
+  const bool renamed =
+      SetDeleteWhenClosed(file, false) &&
+      MoveFileExW(WideFromUtf8(file.temporaryPath).c_str(), WideFromUtf8(target).c_str(),
+                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  if (!renamed) return false;
+  // The bytes went to the system with every write and to the disk with SyncPendingFile: closing
+  // loses nothing.
+  _close(file.descriptor);
   file.descriptor = -1;
-  if (!closed || MoveFileExW(WideFromUtf8(file.temporaryPath).c_str(), WideFromUtf8(target).c_str(),
-                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
-    return false;
-  }
   file.temporaryPath.clear();
   return true;
 }
@@ -105,6 +130,7 @@ bool CopyPendingFile(const PendingFile& file, std::ostream& out) {
   return static_cast<bool>(out);
 }
 
+// Closing deletes the marked file; the name is removed too in case the mark was taken back.
 void DiscardPendingFile(PendingFile& file) {
   if (file.descriptor >= 0) _close(file.descriptor);
   file.descriptor = -1;

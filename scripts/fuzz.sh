@@ -31,6 +31,12 @@ run_target() {
   mkdir -p "$corpus" "$findings"
   local seeds=(tests/fuzz/corpus/"$target")
   [[ -d tests/fuzz/regressions/$target ]] && seeds+=(tests/fuzz/regressions/"$target")
+  # libFuzzer takes folders only as corpora: seeds kept elsewhere join the scratch copy.
+  local seed_target seed_path
+  while read -r seed_target seed_path; do
+    [[ $seed_target == "$target" ]] || continue
+    if [[ -d $seed_path ]]; then cp "$seed_path"/* "$corpus"/; else cp "$seed_path" "$corpus"/; fi
+  done < <(grep -v '^#' tests/fuzz/seeds_elsewhere.txt)
   if TMPDIR=$work "$build"/bin/"$target" -max_total_time="$seconds" -timeout=10 \
       -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" \
       "$corpus" "${seeds[@]}" >"$work/$target.log" 2>&1; then

@@ -10,7 +10,7 @@
 
 BuildSession::BuildSession(const BuildInputs& inputs)
     : inputs_(inputs), placement_(inputs.settings.placement) {
-  PlaceSettingsFilesIn(placement_, inputs_.context.moduleDirectory);
+  PlaceSettingsFilesIn(placement_, inputs_.context.settingsFolder);
 }
 
 bool BuildSession::ReadMapImage() {

@@ -21,7 +21,7 @@ class VehicleSpecData;
 // What a run builds from: the settings and the form as the front end holds them, the data that
 // SELECT loaded, and the random state that the rows draw from. The session only refers to them.
 struct BuildInputs {
-  CommandContext context;  // moduleDirectory: the folder of the settings' files
+  CommandContext context;  // settingsFolder: the folder of the settings' files
   const FormSettings& settings;
   const FormValues& values;
   const TypeDistribution& distribution;

@@ -5,14 +5,11 @@
 #include "config/local_clock.h"
 #include "config/random_source.h"
 #include "config/single_precision.h"
-#include "config/text_conversion.h"
-#include "vehicles/sql_quoting.h"
+#include "vehicles/sql_row_text.h"
 
 namespace {
 
 constexpr std::string_view kBikeTypeName = "BIKE";
-constexpr std::string_view kLeftOutDamage = "0.000";
-constexpr int32_t kDamageDecimals = 3;
 
 }  // namespace
 
@@ -38,9 +35,9 @@ void VehicleSpecData::Clear() {
   filePath.clear();
   types.clear();
   vehicles.clear();
-  typeIndexByName_.clear();
-  vehicleIndexByClass_.clear();
-  damageFeatures_.clear();
+  typeIndexByName.clear();
+  vehicleIndexByClass.clear();
+  damageFeatures.clear();
   loaded = false;
   errorText.clear();
 }
@@ -60,13 +57,13 @@ void VehicleSpecData::Reseed(int32_t newSeed) {
 }
 
 int32_t VehicleSpecData::FindTypeIndex(std::string_view name) const {
-  const auto found = typeIndexByName_.find(name);
-  return found == typeIndexByName_.end() ? -1 : found->second;
+  const auto found = typeIndexByName.find(name);
+  return found == typeIndexByName.end() ? -1 : found->second;
 }
 
 int32_t VehicleSpecData::FindVehicleIndex(std::string_view className) const {
-  const auto found = vehicleIndexByClass_.find(className);
-  return found == vehicleIndexByClass_.end() ? -1 : found->second;
+  const auto found = vehicleIndexByClass.find(className);
+  return found == vehicleIndexByClass.end() ? -1 : found->second;
 }
 
 int32_t VehicleSpecData::FindVehicleTypeIndex(std::string_view className) const {
@@ -89,61 +86,52 @@ std::string VehicleSpecData::MakeDamageList(int32_t typeIndex) {
 
 const std::vector<VehicleSpecData::DamageFeature>& VehicleSpecData::DamageFeatures(
     std::size_t typeIndex) {
-  if (damageFeatures_.size() != types.size()) {
-    damageFeatures_.clear();
+  if (damageFeatures.size() != types.size()) {
+    damageFeatures.clear();
     for (const VehicleType& type : types) {
-      std::vector<DamageFeature>& features = damageFeatures_.emplace_back();
+      std::vector<DamageFeature>& features = damageFeatures.emplace_back();
       for (const TypeFeature& feature : type.features) {
-        features.push_back({"[\"" + DoubleSingleQuotes(feature.name) + "\",",
+        features.push_back({DamageEntryStart(feature.name),
                             ValueBetween(feature.lowValue, feature.highValue, damageFractionLow),
                             ValueBetween(feature.lowValue, feature.highValue, damageFractionHigh)});
       }
     }
   }
-  return damageFeatures_[typeIndex];
+  return damageFeatures[typeIndex];
 }
 
 void VehicleSpecData::AppendDamageList(std::string& out, int32_t typeIndex) {
-  out += "'[";
+  out += kDamageListOpen;
   if (typeIndex >= 0 && static_cast<std::size_t>(typeIndex) < types.size()) {
-    bool firstEntry = true;
+    bool anyKept = false;
     for (const DamageFeature& feature : DamageFeatures(static_cast<std::size_t>(typeIndex))) {
       // Drawn for every feature, also for those left out, so that the sequence of draws depends
       // only on the TYPE.
       const float draw = RandomSource::Shared().Next(seed);
-      const std::size_t entryAt = out.size();
-      if (!firstEntry) {
-        out += ',';
+      if (AppendDamageEntry(out, feature.entryStart, ValueBetween(feature.from, feature.to, draw),
+                            !anyKept)) {
+        anyKept = true;
       }
-      out += feature.entryStart;
-      const std::size_t valueAt = out.size();
-      AppendRealText(out, ValueBetween(feature.from, feature.to, draw), kDamageDecimals);
-      if (std::string_view(out).substr(valueAt) == kLeftOutDamage) {
-        out.resize(entryAt);
-        continue;
-      }
-      out += ']';
-      firstEntry = false;
     }
   }
-  out += "]', ";
+  out += kDamageListClose;
 }
 
 void VehicleSpecData::AddType(VehicleType type) {
   // The first TYPE of a name keeps the name: later ones are kept in the list but never found.
-  typeIndexByName_.try_emplace(type.name, static_cast<int32_t>(types.size()));
+  typeIndexByName.try_emplace(type.name, static_cast<int32_t>(types.size()));
   types.push_back(std::move(type));
-  damageFeatures_.clear();
+  damageFeatures.clear();
 }
 
 void VehicleSpecData::AddVehicle(std::string className, std::string typeName) {
   const int32_t typeIndex = FindTypeIndex(typeName);
-  vehicleIndexByClass_.try_emplace(className, static_cast<int32_t>(vehicles.size()));
+  vehicleIndexByClass.try_emplace(className, static_cast<int32_t>(vehicles.size()));
   vehicles.push_back({std::move(className), std::move(typeName), typeIndex});
 }
 
 void VehicleSpecData::SetDamageRange(float low, float high) {
   damageFractionLow = low;
   damageFractionHigh = high;
-  damageFeatures_.clear();
+  damageFeatures.clear();
 }

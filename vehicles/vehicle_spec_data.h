@@ -73,7 +73,7 @@ class VehicleSpecData {
   // What a damage list needs of each feature, worked out once per damage range and set of
   // TYPEs rather than once per row: the entry up to its value, and the narrowed value range.
   struct DamageFeature {
-    std::string entryStart;  // [", the name with single quotes doubled, ",
+    std::string entryStart;  // as DamageEntryStart writes it
     float from = 0.0f;
     float to = 0.0f;
   };
@@ -95,9 +95,9 @@ class VehicleSpecData {
     }
   };
   using IndexByName = std::unordered_map<std::string, int32_t, NameHash, std::equal_to<>>;
-  IndexByName typeIndexByName_;
-  IndexByName vehicleIndexByClass_;
-  std::vector<std::vector<DamageFeature>> damageFeatures_;  // per TYPE; empty when out of date
+  IndexByName typeIndexByName;
+  IndexByName vehicleIndexByClass;
+  std::vector<std::vector<DamageFeature>> damageFeatures;  // per TYPE; empty when out of date
 };
 
 // 3571 s + 3607 min + 2399 h + 503 day + 607 month + 347 year + 487 weekday (Sunday = 1);

@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "app/qt/file_chooser.h"
+#include "app/qt/qt_file_dialog.h"
 #include "app/qt/screen_text.h"
 #include "config/text_conversion.h"
 #include "picture/picture_output.h"
@@ -84,7 +84,7 @@ void MapWindow::SavePicture() {
   if (picture == nullptr) return;
   const QString sqlName = ToScreenText(NarrowToWide(picture->Subject().fileName));
   const QString suggested = QFileInfo(sqlName).completeBaseName() + QStringLiteral(".png");
-  const std::optional<QString> path = FileChooser::ChooseSaveFile(
+  const std::optional<QString> path = QtFileDialog::ChooseSaveFile(
       this, {QStringLiteral("PNG image (*.png)"), QStringLiteral("SVG image (*.svg)")}, suggested);
   if (!path) return;
   std::string errorText;

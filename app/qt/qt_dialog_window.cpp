@@ -9,7 +9,7 @@
 #include "app/platform/control_ids.h"
 #include "app/platform/form_texts.h"
 #include "app/platform/progress_text.h"
-#include "app/qt/file_chooser.h"
+#include "app/qt/qt_file_dialog.h"
 #include "app/qt/screen_text.h"
 
 namespace {
@@ -20,10 +20,10 @@ class QtFolderMemory : public FolderMemory {
  public:
   std::u16string Recall() const override {
     const QString folder = Settings().value(kKey).toString();
-    return folder.isEmpty() ? std::u16string() : FileChooser::PathToWideBytes(folder);
+    return folder.isEmpty() ? std::u16string() : QtFileDialog::PathToWideBytes(folder);
   }
   void Keep(const std::u16string& folder) override {
-    Settings().setValue(kKey, FileChooser::WideBytesToPath(folder));
+    Settings().setValue(kKey, QtFileDialog::WideBytesToPath(folder));
   }
 
  private:
@@ -213,9 +213,9 @@ void QtDialogWindow::EndProgress() {
 std::optional<std::u16string> QtDialogWindow::ChooseOpenFile(
     const std::u16string& filter, const std::u16string& initialDirectory) {
   QtFolderMemory memory;
-  const QString start = FileChooser::WideBytesToPath(ChooserStartFolder(initialDirectory, memory));
+  const QString start = QtFileDialog::WideBytesToPath(ChooserStartFolder(initialDirectory, memory));
   std::optional<std::u16string> chosen =
-      FileChooser::ChooseOpenFile(this, ToScreenText(filter), start);
+      QtFileDialog::ChooseOpenFile(this, ToScreenText(filter), start);
   if (chosen) RememberChosenFile(*chosen, memory);
   return chosen;
 }

@@ -14,6 +14,12 @@ struct ProgramRun {
 // Runs `arguments` (the program's path first) in `folder`, standard input closed, and waits.
 ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::string& folder);
 
+#ifdef _WIN32
+// The command line that starts `arguments` (the program's path first), each argument quoted as
+// the C runtime's parser reads it back.
+std::wstring CommandLineOf(const std::vector<std::string>& arguments);
+#endif
+
 // A program running in the background, its standard error read line by line from a pipe, its
 // standard output thrown away. A program still running when the object goes is killed.
 class RunningProgram {

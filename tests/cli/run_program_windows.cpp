@@ -32,15 +32,20 @@ HANDLE InheritableFile(const std::string& path, DWORD access, DWORD disposition)
 
 }  // namespace
 
+std::wstring CommandLineOf(const std::vector<std::string>& arguments) {
+  std::wstring commandLine;
+  for (const std::string& argument : arguments) {
+    commandLine += (commandLine.empty() ? L"" : L" ") + Quoted(WideFromUtf8(argument));
+  }
+  return commandLine;
+}
+
 ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::string& folder) {
   // Files rather than pipes: a program that fills one stream cannot stall on the other.
   const TempFolder capture;
   const std::string outPath = capture.PathOf("out");
   const std::string errPath = capture.PathOf("err");
-  std::wstring commandLine;
-  for (const std::string& argument : arguments) {
-    commandLine += (commandLine.empty() ? L"" : L" ") + Quoted(WideFromUtf8(argument));
-  }
+  std::wstring commandLine = CommandLineOf(arguments);
 
   const HANDLE in = InheritableFile("NUL", GENERIC_READ, OPEN_EXISTING);
   const HANDLE out = InheritableFile(outPath, GENERIC_WRITE, CREATE_ALWAYS);

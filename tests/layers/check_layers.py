@@ -122,7 +122,8 @@ def main():
     for line in breaks:
         print(line)
     if breaks:
-        print(f"{len(breaks)} break(s) of the layers' rules; see the layout table in README.md")
+        print(f"{len(breaks)} break(s) of the layers' rules; see the table of layers in"
+              " docs/architecture.md")
         return 1
     return 0
 

@@ -15,9 +15,9 @@
 
 #include "app/control_groups.h"
 #include "app/platform/control_ids.h"
-#include "app/qt/file_chooser.h"
 #include "app/qt/map_window.h"
 #include "app/qt/qt_dialog_window.h"
+#include "app/qt/qt_file_dialog.h"
 #include "app/tavrine_dlg.h"
 #include "picture/legend.h"
 #include "tests/support/pinned_clock.h"
@@ -77,7 +77,7 @@ class DialogRunTest : public testing::Test {
 
   // SELECT of `path`, given as the file system spells it.
   void Select(const std::string& path) {
-    FileChooser::SetNextFileName(QString::fromUtf8(path));
+    QtFileDialog::SetNextFileName(QString::fromUtf8(path));
     Click(ControlId::kSelect);
   }
 

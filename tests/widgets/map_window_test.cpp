@@ -14,8 +14,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/qt/file_chooser.h"
 #include "app/qt/map_window.h"
+#include "app/qt/qt_file_dialog.h"
 #include "picture/background_image.h"
 #include "picture/hit_test.h"
 #include "tests/picture/picture_test_support.h"
@@ -143,7 +143,7 @@ TEST_F(MapWindowTest, savePicture_writesWhatTheWindowShowsAsPngOrSvg) {
   QTemporaryDir folder;
   for (const char* name : {"/shown.png", "/shown.svg"}) {
     const QString path = folder.path() + QString::fromLatin1(name);
-    FileChooser::SetNextFileName(path);
+    QtFileDialog::SetNextFileName(path);
     QTest::mouseClick(window.findChild<QPushButton*>("savePicture"), Qt::LeftButton);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
@@ -157,12 +157,12 @@ TEST_F(MapWindowTest, savePicture_writesWhatTheWindowShowsAsPngOrSvg) {
 }
 
 TEST_F(MapWindowTest, savePicture_cancelWritesNothing_badNameSaysWhy) {
-  FileChooser::SetNextFileName(std::nullopt);
+  QtFileDialog::SetNextFileName(std::nullopt);
   window.SavePicture();
   EXPECT_TRUE(window.Status().isEmpty());
   QTemporaryDir folder;
   const QString path = folder.path() + QStringLiteral("/map.gif");
-  FileChooser::SetNextFileName(path);
+  QtFileDialog::SetNextFileName(path);
   window.SavePicture();
   EXPECT_EQ(window.Status(),
             QStringLiteral("A picture file name must end in .png or .svg: ") + path);

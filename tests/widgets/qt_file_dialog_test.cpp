@@ -10,12 +10,12 @@
 #include <fstream>
 
 #include "app/platform/control_ids.h"
-#include "app/qt/file_chooser.h"
 #include "app/qt/qt_dialog_window.h"
+#include "app/qt/qt_file_dialog.h"
 
 namespace {
 
-TEST(FileChooserTest, nameFilters_comeFromDescriptionPatternPairs) {
+TEST(QtFileDialogTest, nameFilters_comeFromDescriptionPatternPairs) {
   struct Case {
     const char* filter;
     QStringList expected;
@@ -29,7 +29,7 @@ TEST(FileChooserTest, nameFilters_comeFromDescriptionPatternPairs) {
       {"||", {}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(FileChooser::NameFilters(c.filter), c.expected) << c.filter;
+    EXPECT_EQ(QtFileDialog::NameFilters(c.filter), c.expected) << c.filter;
   }
 }
 
@@ -46,7 +46,7 @@ std::string Narrow(const std::u16string& wide) {
   return narrow;
 }
 
-class FileChooserDialogTest : public testing::Test {
+class QtFileDialogChoiceTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
@@ -84,7 +84,7 @@ class FileChooserDialogTest : public testing::Test {
   QString directory;
 };
 
-TEST_F(FileChooserDialogTest, confirmedFileInANonAsciiFolder_comesBackAsItsBytes) {
+TEST_F(QtFileDialogChoiceTest, confirmedFileInANonAsciiFolder_comesBackAsItsBytes) {
   const QString start = QFileInfo(path).absolutePath();
   AnswerDialog([this](QFileDialog& dialog) {
     dialog.selectFile(path);
@@ -105,9 +105,9 @@ TEST_F(FileChooserDialogTest, confirmedFileInANonAsciiFolder_comesBackAsItsBytes
 
 // The chooser opens where the last file was chosen, also in a window made afresh, as after a
 // restart: the folder lies in Qt's settings store on the disk. A folder given opens instead.
-TEST_F(FileChooserDialogTest, opensInTheFolderOfTheLastChosenFile_alsoAfterARestart) {
+TEST_F(QtFileDialogChoiceTest, opensInTheFolderOfTheLastChosenFile_alsoAfterARestart) {
   const QString chosenFolder = QFileInfo(path).absolutePath();
-  FileChooser::SetNextFileName(path);
+  QtFileDialog::SetNextFileName(path);
   ASSERT_TRUE(window.ChooseOpenFile(u"Files of type (*.sqf)|*.sqf||", u"").has_value());
   QSettings stored(QStringLiteral("Tavrine"), QStringLiteral("Tavrine"));
   stored.sync();
@@ -133,17 +133,17 @@ TEST_F(FileChooserDialogTest, opensInTheFolderOfTheLastChosenFile_alsoAfterARest
   }
 }
 
-TEST_F(FileChooserDialogTest, cancel_returnsNothing) {
+TEST_F(QtFileDialogChoiceTest, cancel_returnsNothing) {
   AnswerDialog([](QFileDialog& dialog) { dialog.reject(); });
   EXPECT_FALSE(window.ChooseOpenFile(u"Files of type (*.sqf)|*.sqf||", u"").has_value());
   EXPECT_TRUE(sawDialog);
 }
 
-TEST_F(FileChooserDialogTest, testHook_answersOnceWithoutShowingTheDialog) {
-  FileChooser::SetNextFileName(path);
+TEST_F(QtFileDialogChoiceTest, testHook_answersOnceWithoutShowingTheDialog) {
+  QtFileDialog::SetNextFileName(path);
   EXPECT_EQ(window.ChooseOpenFile(u"Files of type (*.sqf)|*.sqf||", u""),
             Bytes(QFile::encodeName(path)));
-  FileChooser::SetNextFileName(std::nullopt);
+  QtFileDialog::SetNextFileName(std::nullopt);
   EXPECT_FALSE(window.ChooseOpenFile(u"Files of type (*.sqf)|*.sqf||", u"").has_value());
   EXPECT_FALSE(sawDialog);
   // The hook is spent: the real dialog answers the next call.

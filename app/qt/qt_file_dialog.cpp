@@ -1,4 +1,4 @@
-#include "app/qt/file_chooser.h"
+#include "app/qt/qt_file_dialog.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -27,7 +27,7 @@ QString NameFilter(const QString& description, const QString& pattern) {
 
 }  // namespace
 
-QStringList FileChooser::NameFilters(const QString& filter) {
+QStringList QtFileDialog::NameFilters(const QString& filter) {
   // The list ends at the first empty description (the "||" at its end).
   const QStringList parts = filter.split(QLatin1Char('|'));
   QStringList filters;
@@ -38,16 +38,16 @@ QStringList FileChooser::NameFilters(const QString& filter) {
   return filters;
 }
 
-std::u16string FileChooser::PathToWideBytes(const QString& path) {
+std::u16string QtFileDialog::PathToWideBytes(const QString& path) {
   return BytesAsUnits(QFile::encodeName(path).toStdString());
 }
 
-QString FileChooser::WideBytesToPath(const std::u16string& bytes) {
+QString QtFileDialog::WideBytesToPath(const std::u16string& bytes) {
   return QFile::decodeName(QByteArray::fromStdString(UnitBytes(bytes)));
 }
 
-std::optional<std::u16string> FileChooser::ChooseOpenFile(QWidget* parent, const QString& filter,
-                                                          const QString& initialDirectory) {
+std::optional<std::u16string> QtFileDialog::ChooseOpenFile(QWidget* parent, const QString& filter,
+                                                           const QString& initialDirectory) {
   NextAnswer& answer = TestAnswer();
   if (answer.pending) {
     answer.pending = false;
@@ -67,8 +67,8 @@ std::optional<std::u16string> FileChooser::ChooseOpenFile(QWidget* parent, const
   return PathToWideBytes(chosen.front());
 }
 
-std::optional<QString> FileChooser::ChooseSaveFile(QWidget* parent, const QStringList& nameFilters,
-                                                   const QString& suggestedPath) {
+std::optional<QString> QtFileDialog::ChooseSaveFile(QWidget* parent, const QStringList& nameFilters,
+                                                    const QString& suggestedPath) {
   NextAnswer& answer = TestAnswer();
   if (answer.pending) {
     answer.pending = false;
@@ -92,6 +92,6 @@ std::optional<QString> FileChooser::ChooseSaveFile(QWidget* parent, const QStrin
   return chosen.front();
 }
 
-void FileChooser::SetNextFileName(std::optional<QString> path) {
+void QtFileDialog::SetNextFileName(std::optional<QString> path) {
   TestAnswer() = NextAnswer{true, std::move(path)};
 }

@@ -8,7 +8,7 @@
 
 // The open-file chooser behind DialogWindow::ChooseOpenFile: Qt's own file dialog, so that it
 // looks and reads (through accessibility) the same everywhere.
-class FileChooser {
+class QtFileDialog {
  public:
   // Qt name filters from a filter of the form "description|pattern|...||"; several patterns
   // of one entry are separated by ";". A description that already names its patterns in

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The quick loop while changing the code: rebuilds build/ (the compiler cache keeps what did not
+# change) and runs the plain tests: every unit, dialog, widget, CLI, fuzz-replay and layer test,
+# without the end-to-end window run and the database loads, which take minutes of their own.
+# Arguments go to ctest, for example -R BuildSql to run the tests whose names match.
+#   bash scripts/quick-test.sh [CTEST ARGUMENTS...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+launcher=()
+if command -v ccache >/dev/null; then
+  # As the test command keys the cache, so that either one reuses what the other compiled.
+  export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
+  export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+if [[ ! -f build/CMakeCache.txt ]]; then
+  cmake -S . -B build -G Ninja -DBUILD_TESTING=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    "${launcher[@]}" >/dev/null
+fi
+cmake --build build -j "$(nproc)"
+ctest --test-dir build --output-on-failure -j "$(nproc)" \
+  -E '^(e2e_|database_load_|cli_pipe_)' "$@"
