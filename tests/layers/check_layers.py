@@ -5,8 +5,9 @@
 
 Every file under a folder of the table below may include headers of the folders its row names,
 its own folder's included. An include is read relative to the source root ("config/..."), or to
-the including file's folder when it names a file there. Qt headers belong to the window alone,
-Cairo's to picture/. Each break is printed as "path:line: ..." and makes the exit status 1.
+the including file's folder when it names a file there. Qt headers belong to the Qt window alone,
+Cairo's to picture/, GDI+'s to picture/ and the Win32 window. Each break is printed as
+"path:line: ..." and makes the exit status 1.
 """
 import os
 import re
@@ -23,12 +24,14 @@ MAY_INCLUDE = {
     "cli": CORE + ["commands", "picture", "cli"],
     "app": CORE + ["commands", "picture", "app"],
     "app/qt": CORE + ["commands", "picture", "app", "app/qt"],
+    "app/win32": CORE + ["commands", "picture", "app", "app/win32"],
     "bench": CORE + ["commands", "picture", "app", "app/qt", "bench"],
 }
 # Library headers that only these folders (and the tests) may include.
 OWNED_HEADERS = [
     (re.compile(r"Q[A-Za-z]+(/|$)|Qt[A-Za-z]+/"), ["app/qt", "bench"], "Qt"),
     (re.compile(r"cairo"), ["picture"], "Cairo"),
+    (re.compile(r"gdiplus", re.IGNORECASE), ["picture", "app/win32"], "GDI+"),
 ]
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')

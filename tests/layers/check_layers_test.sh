@@ -17,6 +17,7 @@ expected=(
   "bench/bench.cpp:2: bench/ includes the test helper \"tests/support/temp_folder.h\""
   "cli/cli_options.cpp:3: cli/ includes \"app/control_values.h\" of app/"
   "config/clock.h:4: config/ includes \"cli/cli_options.h\" of cli/"
+  "config/picture_time.cpp:2: config/ includes GDI+ header <GdiPlus.h>"
   "picture/painter.cpp:5: picture/ includes \"app/tavrine_dlg.h\" of app/"
   "picture/painter.cpp:6: picture/ includes Qt header <QImage>"
   "placement/mask.cpp:2: placement/ includes Cairo header <cairo.h>"
