@@ -10,9 +10,9 @@
 #include "app/form_state.h"
 #include "app/message_log.h"
 #include "commands/command_context.h"
+#include "map/rgba_image.h"
 #include "picture/placement_collector.h"
-#include "vehicles/placement_settings.h"
-#include "vehicles/rgba_image.h"
+#include "placement/placement_settings.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 

@@ -5,9 +5,9 @@
 
 #include "cli/cli_options.h"
 #include "commands/command_context.h"
+#include "map/rgba_image.h"
 #include "placement/placement_plan.h"
-#include "vehicles/placement_settings.h"
-#include "vehicles/rgba_image.h"
+#include "placement/placement_settings.h"
 
 // Where the run's vehicles may stand and what its picture shows beneath them.
 struct RunPlacement {

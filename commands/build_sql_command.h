@@ -6,8 +6,8 @@
 
 #include "commands/command_context.h"
 #include "commands/row_builders.h"
-#include "vehicles/position_rule.h"
-#include "vehicles/vehicle_placement.h"
+#include "map/vehicle_placement.h"
+#include "placement/position_rule.h"
 
 class LineWriter;
 class TypeDistribution;

@@ -6,7 +6,7 @@
 #include "commands/build_sql_command.h"
 #include "commands/command_context.h"
 #include "commands/row_builders.h"
-#include "vehicles/placement_settings.h"
+#include "placement/placement_settings.h"
 
 class ConfigStore;
 

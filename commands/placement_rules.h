@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "vehicles/placement_settings.h"
+#include "placement/placement_settings.h"
 
 class ConfigStore;
 

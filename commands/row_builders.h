@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "vehicles/map_range.h"
-#include "vehicles/vehicle_placement.h"
+#include "map/map_range.h"
+#include "map/vehicle_placement.h"
 
 // `digits` decimal digits, one draw each (none for a count of 0 or less).
 std::string MakeObjectUid(int32_t digits, int32_t& state);

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "map/rgba_image.h"
 #include "picture/picture_subject.h"
-#include "vehicles/rgba_image.h"
 
 // An RGBA picture as the map picture draws it beneath its marks (null for no image, or one
 // without pixels).

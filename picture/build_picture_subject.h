@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "map/map_range.h"
 #include "picture/picture_subject.h"
-#include "vehicles/map_range.h"
 
 class TypeDistribution;
 class VehicleSpecData;

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "map/vehicle_placement.h"
 #include "picture/map_transform.h"
 #include "picture/placement_collector.h"
-#include "vehicles/vehicle_placement.h"
 
 // How close to a mark's centre, in pixels, the pointer must be to be over it.
 inline constexpr double kHitRadius = 6.0;

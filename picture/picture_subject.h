@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "vehicles/map_range.h"
+#include "map/map_range.h"
 
 struct PictureType {
   std::string name;

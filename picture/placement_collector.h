@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "map/vehicle_placement.h"
 #include "picture/density_grid.h"
 #include "picture/mark_style.h"
 #include "picture/picture_subject.h"
-#include "vehicles/vehicle_placement.h"
 
 // Gathers a build's placements for the map picture in memory that does not grow with their
 // number. It keeps every placement while there are at most `markLimit` of them, so that each

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "vehicles/map_range.h"
-#include "vehicles/rgba_image.h"
+#include "map/map_range.h"
+#include "map/rgba_image.h"
 
 // What the ground is at a point of the map.
 enum class Ground : uint8_t { kNowhere = 0, kLand = 1, kWater = 2 };

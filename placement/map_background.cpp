@@ -4,9 +4,9 @@
 #include <array>
 #include <optional>
 
+#include "map/png_reader.h"
 #include "placement/placement_messages.h"
 #include "placement/placement_text.h"
-#include "placement/png_reader.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "map/rgba_image.h"
 #include "placement/ground_mask.h"
-#include "vehicles/rgba_image.h"
 
 // The mask's ground in pale colours, for a map picture that has no map image: at most
 // kPaleGroundSide pixels along a side (a larger mask is sampled), enough for any zoom of the

@@ -6,19 +6,11 @@
 // several pieces list their fixed pieces in the order in which they are joined.
 namespace PlacementMessage {
 
-// Reading a PNG: "<kCannotRead><what> <path>: <reason>."
+// A PNG that cannot be read: "<kCannotRead><what> <path>: <reason>.", the reason from
+// map/png_messages.h.
 inline constexpr std::string_view kCannotRead = "Cannot read ";
 inline constexpr std::string_view kGroundMaskWhat = "ground mask";
 inline constexpr std::string_view kMapImageWhat = "map image";
-inline constexpr std::string_view kNoSuchFile = "no such file or it cannot be opened";
-inline constexpr std::string_view kFileTooLarge = "the file is larger than the limit of ";
-inline constexpr std::string_view kBytes = " bytes";
-inline constexpr std::string_view kNotPng = "not a PNG file";
-inline constexpr std::string_view kNoPixels = "the image has no pixels";
-inline constexpr std::string_view kTooManyPixels = "the image claims ";
-inline constexpr std::string_view kPixelsAboveLimit = " pixels, above the limit of ";
-inline constexpr std::string_view kPixels = " pixels";
-inline constexpr std::string_view kDamaged = "damaged or cut short (";
 
 // Before the rows: "Ground mask <path>: land 58.2%, water 31.0%, nowhere 10.8% of the map range;
 // minimum spacing 8." or "No ground mask; minimum spacing 8."

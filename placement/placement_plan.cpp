@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "config/text_conversion.h"
+#include "map/png_reader.h"
 #include "placement/placement_messages.h"
 #include "placement/placement_text.h"
-#include "placement/png_reader.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 

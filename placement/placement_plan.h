@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "placement/ground_mask.h"
+#include "placement/placement_settings.h"
+#include "placement/position_rule.h"
 #include "placement/spacing_grid.h"
-#include "vehicles/placement_settings.h"
-#include "vehicles/position_rule.h"
 
 // A random fill tops out near this many vehicles per spacing squared of area: beyond it a build
 // cannot be placed at that spacing.

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "vehicles/map_range.h"
+#include "map/map_range.h"
 
 // The vehicles placed so far, for the question "is any of them closer than the spacing to this
 // point?", in constant time per question: square cells at least the spacing wide, so that only

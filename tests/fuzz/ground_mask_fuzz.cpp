@@ -6,9 +6,9 @@
 #include <span>
 #include <string>
 
+#include "map/png_reader.h"
 #include "placement/ground_mask.h"
 #include "placement/map_background.h"
-#include "placement/png_reader.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {

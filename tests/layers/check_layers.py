@@ -13,14 +13,15 @@ import os
 import re
 import sys
 
-CORE = ["config", "vehicles", "placement"]
+CORE = ["config", "map", "vehicles", "placement"]
 # Folder -> the folders whose headers it may include. The longest matching folder counts.
 MAY_INCLUDE = {
     "config": ["config"],
+    "map": ["config", "map"],
     "vehicles": ["config", "vehicles"],
-    "placement": ["config", "vehicles", "placement"],
+    "placement": ["config", "map", "vehicles", "placement"],
     "commands": CORE + ["commands"],
-    "picture": CORE + ["picture"],
+    "picture": ["config", "map", "vehicles", "picture"],
     "cli": CORE + ["commands", "picture", "cli"],
     "app": CORE + ["commands", "picture", "app"],
     "app/qt": CORE + ["commands", "picture", "app", "app/qt"],

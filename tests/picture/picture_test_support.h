@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "map/vehicle_placement.h"
 #include "picture/map_transform.h"
 #include "picture/mark_style.h"
 #include "picture/picture_subject.h"
-#include "vehicles/vehicle_placement.h"
 
 // A 1000 x 1000 map with the chosen rectangle inside it, three TYPEs (the last a bike) and
 // three classes.

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "map/png_reader.h"
 #include "picture/background_image.h"
 #include "picture/picture_output.h"
-#include "placement/png_reader.h"
 #include "tests/picture/picture_test_support.h"
 
 namespace {

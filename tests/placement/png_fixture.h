@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "map/rgba_image.h"
 #include "placement/ground_mask.h"
-#include "vehicles/rgba_image.h"
 
 // Masks made in a test: an image of the given grounds, row by row from the top, in their pure
 // colours, and the PNG bytes of an image.

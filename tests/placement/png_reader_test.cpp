@@ -1,4 +1,4 @@
-#include "placement/png_reader.h"
+#include "map/png_reader.h"
 
 #include <array>
 #include <functional>

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "vehicles/rgba_image.h"
+#include "map/rgba_image.h"
 
 // The most pixels a PNG may claim: the claim is refused before anything is decoded, since a
 // file of a few hundred bytes can claim 100,000 x 100,000 pixels. 25 million pixels is a 5000 x

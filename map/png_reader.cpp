@@ -1,4 +1,4 @@
-#include "placement/png_reader.h"
+#include "map/png_reader.h"
 
 #include <stb_image.h>
 
@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "config/text_conversion.h"
-#include "placement/placement_messages.h"
+#include "map/png_messages.h"
 
 namespace {
 
-using namespace PlacementMessage;
+using namespace PngMessage;
 
 // The pixels stb_image hands out, given back to it.
 struct StbFree {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "vehicles/map_range.h"
+#include "map/map_range.h"
 
 class TypeDistribution;
 class VehicleSpecData;

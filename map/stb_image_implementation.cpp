@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdlib>
 
-#include "placement/png_reader.h"
+#include "map/png_reader.h"
 
 namespace {
 
