@@ -1,17 +1,18 @@
-// Prints how long the map picture takes, and how much memory, for growing numbers of placements:
+// Prints how long the map picture takes (processor time, steady on a busy machine), and how much
+// memory, for growing numbers of placements:
 // collecting them (the work a build adds per row), drawing the 1200 x 900 window image (the first
 // time, fonts loaded on the way, and again), writing the PNG and writing the SVG. "total" is
 // collecting and the first image. On Linux each count runs in a child process of its own so that
 // its peak resident memory is its own; on Windows they run one after the other in one process, so
 // that the peak is the highest so far. Figures only; nothing fails on a time.
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "bench/picture_figures.h"
+#include "bench/process_timing.h"
 #include "bench/scratch_folder.h"
 #include "picture/picture_output.h"
 #include "picture/placement_collector.h"
@@ -29,15 +30,15 @@ PictureSubject BenchSubject() {
   return subject;
 }
 
-double SecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+double SecondsSince(double start) {
+  return CpuSeconds() - start;
 }
 
 }  // namespace
 
 Figures MeasurePicture(int64_t placements, const std::string& folder) {
   Figures figures;
-  auto start = std::chrono::steady_clock::now();
+  double start = CpuSeconds();
   PlacementCollector collector(BenchSubject());
   // A cheap generator (xorshift) so that the figure is the collector's, not the draws'.
   uint64_t state = 0x9E3779B97F4A7C15ull;
@@ -62,21 +63,21 @@ Figures MeasurePicture(int64_t placements, const std::string& folder) {
   figures.heldBytes = collector.HeldBytes();
   figures.density = collector.ShowsDensity();
 
-  start = std::chrono::steady_clock::now();
+  start = CpuSeconds();
   const bool rendered = !RenderPixels(collector, {1200, 900}).empty();
   figures.renderSeconds = SecondsSince(start);
 
   // Once fonts are loaded: what each zoom or pan step of the window costs.
-  start = std::chrono::steady_clock::now();
+  start = CpuSeconds();
   const bool renderedAgain = !RenderPixels(collector, {1200, 900}).empty();
   figures.againSeconds = SecondsSince(start);
 
-  start = std::chrono::steady_clock::now();
+  start = CpuSeconds();
   std::string errorText;
   const bool written = WritePicture(collector, {1200, 900}, {}, folder + "bench.png", errorText);
   figures.pngSeconds = SecondsSince(start);
 
-  start = std::chrono::steady_clock::now();
+  start = CpuSeconds();
   const bool svgWritten = WritePicture(collector, {1200, 900}, {}, folder + "bench.svg", errorText);
   figures.svgSeconds = SecondsSince(start);
   figures.ok = rendered && renderedAgain && written && svgWritten;
