@@ -79,9 +79,12 @@ Gdiplus::Font& GdiplusCanvas::FontOf(const TextStyle& style) {
   return *font;
 }
 
+// The colours are opaque: copying them is the same as blending them, and quicker.
 void GdiplusCanvas::FillRect(const ScreenRect& rect, Rgb colour) {
   const Gdiplus::SolidBrush brush(ColourOf(colour));
+  graphics_.SetCompositingMode(Gdiplus::CompositingModeSourceCopy);
   graphics_.FillRectangle(&brush, RectOf(rect));
+  graphics_.SetCompositingMode(Gdiplus::CompositingModeSourceOver);
 }
 
 void GdiplusCanvas::StrokeRect(const ScreenRect& rect, Rgb colour, double lineWidth) {
