@@ -198,7 +198,8 @@ void SvgCanvas::DrawMarks(const MarkStyle& style, std::span<const ScreenMark> ma
 
 void SvgCanvas::DrawImage(const MapBackground& image, const ScreenRect& rect,
                           ImageSmoothing smoothing) {
-  const std::string png = EncodeArgbAsPng(image);
+  const std::string png = EncodeArgbAsPng(
+      image, smoothing == ImageSmoothing::kBlocks ? PngPacking::kStored : PngPacking::kCompressed);
   if (png.empty()) return;
   text_ += "<image";
   RectAttributes(rect);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -55,6 +56,20 @@ std::string DecodeBase64(std::string_view text) {
     }
   }
   return bytes;
+}
+
+// The image embedded in the first <image> element at or after `from`, decoded.
+std::optional<RgbaImage> EmbeddedImage(const std::string& svg, std::size_t from = 0) {
+  const std::string prefix = "xlink:href=\"data:image/png;base64,";
+  const std::size_t data = svg.find(prefix, svg.find("<image ", from));
+  if (data == std::string::npos) return std::nullopt;
+  const std::size_t start = data + prefix.size();
+  const std::string png = DecodeBase64(svg.substr(start, svg.find('"', start) - start));
+  std::string errorText;
+  auto image =
+      ReadPngBytes(std::span(reinterpret_cast<const uint8_t*>(png.data()), png.size()), errorText);
+  EXPECT_TRUE(image) << errorText;
+  return image;
 }
 
 // Every TYPE's marks, the unknown TYPE's crosses included, one per vehicle, each where the
@@ -135,6 +150,22 @@ TEST(SvgPicture, pastTheMarkLimitShowsTheDensityImage_notMarks) {
   EXPECT_NE(svg.find("image-rendering:pixelated"), std::string::npos);
   EXPECT_NE(svg.find(">50</text>"), std::string::npos);
   EXPECT_NE(svg.find(">density: 256 x 256 cells</text>"), std::string::npos);
+  // The grid's cells, one pixel each: the cells that hold vehicles show, the others are clear.
+  const std::optional<RgbaImage> cells = EmbeddedImage(svg);
+  ASSERT_TRUE(cells);
+  const DensityGrid& grid = collector.Density();
+  ASSERT_EQ(cells->width, grid.Columns());
+  ASSERT_EQ(cells->height, grid.Rows());
+  int shown = 0;
+  for (int32_t row = 0; row < grid.Rows(); ++row) {
+    for (int32_t column = 0; column < grid.Columns(); ++column) {
+      const uint8_t alpha =
+          cells->rgba[(static_cast<std::size_t>(row) * grid.Columns() + column) * 4 + 3];
+      EXPECT_EQ(alpha > 0, grid.CountAt(column, row) > 0) << column << ", " << row;
+      shown += alpha > 0;
+    }
+  }
+  EXPECT_GT(shown, 1);
 }
 
 // The background is embedded as a PNG of its own pixels, stretched over the map bounds, and left
@@ -148,22 +179,15 @@ TEST(SvgPicture, backgroundIsAnEmbeddedPngOverTheMapBounds) {
                 10,  20, 30, 255, 200, 100, 50, 128, 0, 0, 0,   0};
   collector.SetBackground(MakeMapBackground(&image));
   const std::string svg = Svg(collector);
-  const std::string prefix = "xlink:href=\"data:image/png;base64,";
-  const std::size_t data = svg.find(prefix);
-  ASSERT_NE(data, std::string::npos);
-  const std::size_t start = data + prefix.size();
-  const std::string png = DecodeBase64(svg.substr(start, svg.find('"', start) - start));
-  std::string errorText;
-  const auto decoded =
-      ReadPngBytes(std::span(reinterpret_cast<const uint8_t*>(png.data()), png.size()), errorText);
-  ASSERT_TRUE(decoded) << errorText;
+  const std::optional<RgbaImage> decoded = EmbeddedImage(svg);
+  ASSERT_TRUE(decoded);
   EXPECT_EQ(decoded->width, 3);
   EXPECT_EQ(decoded->height, 2);
   for (std::size_t i = 0; i < 16; ++i) EXPECT_EQ(decoded->rgba[i], image.rgba[i]) << i;
   EXPECT_NEAR(decoded->rgba[16], 200, 1);  // half transparent: premultiplied and back
   EXPECT_EQ(decoded->rgba[23], 0);
 
-  const std::size_t tag = svg.rfind("<image ", data);
+  const std::size_t tag = svg.find("<image ");
   const MapTransform transform(collector.Subject(), kSize, {});
   const ScreenPoint northWest = transform.ToScreen(0.0, 1000.0);
   EXPECT_NEAR(std::stod(AttributeAfter(svg, tag, "x")), northWest.x, 0.01);
