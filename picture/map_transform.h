@@ -48,6 +48,8 @@ struct MapView {
 
 inline constexpr double kMinZoom = 0.25;
 inline constexpr double kMaxZoom = 4096.0;
+// One notch of an ordinary mouse wheel (120 eighths of a degree) zooms by this factor.
+inline constexpr double kZoomPerWheelNotch = 1.25;
 
 // Zoomed by `factor` (the zoom held within kMinZoom..kMaxZoom) so that the point under `anchor`
 // stays under it.
