@@ -13,6 +13,10 @@ bool PrepareRunPlacement(const CliOptions& options, const FormSettings& settings
   if (options.waterTypes) run.waterTypes = *options.waterTypes;
   if (options.minSpacing) run.minSpacing = *options.minSpacing;
   if (options.mapImage) run.mapImageFile = *options.mapImage;
+  if (options.zones) run.zones = *options.zones;
+  if (options.typeLimits) run.typeLimits = *options.typeLimits;
+  if (options.countsAreLimits) run.countsAreLimits = *options.countsAreLimits;
+  if (options.spotsFile) run.spotsFile = *options.spotsFile;
   placement.plan = std::make_unique<PlacementPlan>(run, settings.mapBounds);
 
   const bool imageWanted = options.picture.has_value() || options.mapImage.has_value();

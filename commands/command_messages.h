@@ -22,6 +22,16 @@ inline constexpr std::string_view kWaterTypesSetting =
     "Error reading configuration data: WATER_TYPES is not a list of four-character TYPE names.";
 inline constexpr std::string_view kSpacingSetting =
     "Error reading configuration data: MIN_VEHICLE_SPACING is not a number of 0 or more.";
+inline constexpr std::string_view kZonesSetting =
+    "Error reading configuration data: MAP_ZONES is not a whole number from 0 to 64.";
+// After kSettingRangeError and the zone's key, MAP_ZONE_ and its number.
+inline constexpr std::string_view kIsNotAZone =
+    " is not a zone: <name> , <#RRGGBB> , <land|water> , <shared|reserved> , <TYPE> <TYPE> ...";
+inline constexpr std::string_view kTypeLimitsSetting =
+    "Error reading configuration data: TYPE_LIMITS is not a list of <TYPE>=<most> joined by "
+    "commas, each TYPE once.";
+inline constexpr std::string_view kCountsSetting =
+    "Error reading configuration data: DISTRIBUTION_COUNTS is neither WEIGHTS nor LIMITS.";
 inline constexpr std::string_view kSettingsCannotRun =
     "Error reading configuration data: cannot run.";
 inline constexpr std::string_view kOverrideIsDefaults =
@@ -69,6 +79,17 @@ inline constexpr std::string_view kVehiclesSpawned = " vehicles.";
 inline constexpr std::string_view kErrorWritingSql = "Error writing SQL file ";
 inline constexpr std::string_view kNothingWritten = " -- nothing was written.";
 inline constexpr std::string_view kCancelledWritingSql = "Cancelled writing SQL file ";
+// "Too many vehicles for the limits: 400 vehicles, and the limits allow at most 120." Before the
+// first row, when the TYPE limits, the counts as limits and the spots hold fewer vehicles.
+inline constexpr std::string_view kTooManyForLimits = "Too many vehicles for the limits: ";
+inline constexpr std::string_view kLimitsAllowAtMost = " vehicles, and the limits allow at most ";
+inline constexpr std::string_view kEnd = ".";
+// "No class left to draw for vehicle 118 of 120: every class has reached its limit or found its
+// spots taken." Spots that several TYPEs share can close a TYPE before the limits say.
+inline constexpr std::string_view kNoClassLeft = "No class left to draw for vehicle ";
+inline constexpr std::string_view kOf = " of ";
+inline constexpr std::string_view kEveryClassClosed =
+    ": every class has reached its limit or found its spots taken.";
 // After the line that says why the vehicles cannot be placed.
 inline constexpr std::string_view kStoppedWritingSql = "Stopped writing SQL file ";
 

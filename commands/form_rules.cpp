@@ -100,7 +100,7 @@ bool ReadFormSettings(const ConfigStore& config, FormSettings& settings,
 
   settings.defaultOutputFileName = config.GetText("DEFAULT_OUTPUT_FILENAME");
   if (!ReadSqlLayout(config, settings, appendMessage)) return false;
-  if (const std::optional<std::string_view> refused =
+  if (const std::optional<std::string> refused =
           ReadPlacementSettings(config, settings.placement)) {
     return FailSettings(appendMessage, *refused);
   }

@@ -64,6 +64,70 @@ inline constexpr std::string_view kIn = " in ";
 inline constexpr std::string_view kTries = " tries";
 inline constexpr std::string_view kTooCrowded = ": the map range is too crowded for this count.";
 
+// A spots file that cannot be used: "Cannot read spawn spots file <path>: <reason>." or, for one
+// of its lines, "Cannot read spawn spots file <path> line 12: <reason>.".
+inline constexpr std::string_view kSpotsFileWhat = "spawn spots file";
+inline constexpr std::string_view kLine = " line ";
+inline constexpr std::string_view kNoSuchSpotsFile = "no such file or it cannot be opened";
+inline constexpr std::string_view kSpotsFileTooLarge = "the file is larger than the limit of ";
+inline constexpr std::string_view kBytes = " bytes";
+inline constexpr std::string_view kTooManySpots = "more spots than the limit of ";
+inline constexpr std::string_view kLineTooLong = "the line is longer than 4095 characters";
+inline constexpr std::string_view kNotASpotLine =
+    "expected <x> , <y> , <direction or empty> , <TYPE> [<TYPE> ...]";
+inline constexpr std::string_view kQuote = "\"";
+inline constexpr std::string_view kIsNotANumber = "\" is not a number";
+inline constexpr std::string_view kIsNotADirection = "\" is not a whole number from 0 to 359";
+inline constexpr std::string_view kSpotAt = "the spot ";
+inline constexpr std::string_view kCoordinateSeparator = ", ";
+inline constexpr std::string_view kOutsideBounds = " lies outside the map bounds";
+inline constexpr std::string_view kOnNowhere = " lies on nowhere in the ground mask";
+inline constexpr std::string_view kNoTypes = "no TYPE is named";
+inline constexpr std::string_view kIsNoSpecType = "\" is no TYPE of the vehicle spec file";
+
+// Zones that cannot be used, before the first row:
+// "Zone airfield needs a ground mask: zones are painted on it, and MAP_MASK_FILE names none."
+// "Zone airfield names HELX, which is no TYPE of the vehicle spec file."
+// "Zone harbour is water, and its TYPE HELI stands on land."
+// "Zone airfield (#C0C0C0) takes no pixel of the map range (land 40.0%, water 50.0%, nowhere
+// 10.0%), and TYPE HELI stands only there."
+inline constexpr std::string_view kZone = "Zone ";
+inline constexpr std::string_view kNeedsMask =
+    " needs a ground mask: zones are painted on it, and MAP_MASK_FILE names none.";
+inline constexpr std::string_view kNames = " names ";
+inline constexpr std::string_view kIs = " is ";
+inline constexpr std::string_view kAndItsType = ", and its TYPE ";
+inline constexpr std::string_view kStandsOn = " stands on ";
+inline constexpr std::string_view kOpenColour = " (";
+inline constexpr std::string_view kTakesNoPixel = ") takes no pixel of the map range (land ";
+inline constexpr std::string_view kAndType = "%), and TYPE ";
+inline constexpr std::string_view kStandsOnlyThere = " stands only there.";
+// "TYPE_LIMITS names HELX, which is no TYPE of the vehicle spec file."
+inline constexpr std::string_view kTypeLimitUnknown = "TYPE_LIMITS names ";
+
+// The plan before the rows, one line each:
+// "Zone airfield (land, reserved): 3.2% of the map range; TYPEs HELI PLNE."
+// "Limits: HELI at most 4, PLNE at most 2; the distribution's counts are limits."
+// "Spawn spots spots.txt: 6 of 8 in the map range; HELI 6, PLNE 2."
+inline constexpr std::string_view kZoneShare = "% of the map range; ";
+inline constexpr std::string_view kReserved = "reserved";
+inline constexpr std::string_view kShared = "shared";
+inline constexpr std::string_view kTypes = "TYPEs";
+inline constexpr std::string_view kNoZoneTypes = "no TYPEs of its own";
+inline constexpr std::string_view kLimits = "Limits: ";
+inline constexpr std::string_view kAtMost = " at most ";
+inline constexpr std::string_view kNoTypeLimits = "no TYPE limits";
+inline constexpr std::string_view kCountsAreLimits = "; the distribution's counts are limits";
+inline constexpr std::string_view kCountsAreWeights = "; the distribution's counts are weights";
+inline constexpr std::string_view kSpawnSpots = "Spawn spots ";
+inline constexpr std::string_view kSpotsOf = " of ";
+inline constexpr std::string_view kSpotsInRange = " in the map range; ";
+inline constexpr std::string_view kNoSpotTypes = "none";
+// The place of a zoned TYPE in the lines that name a ground: "zone airfield", "zones airfield,
+// harbour".
+inline constexpr std::string_view kZonePlace = "zone ";
+inline constexpr std::string_view kZonesPlace = "zones ";
+
 // The names of the grounds as the lines write them.
 inline constexpr std::string_view kLand = "land";
 inline constexpr std::string_view kWater = "water";

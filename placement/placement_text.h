@@ -17,6 +17,10 @@ std::string AreaText(double area);
 std::string GroundName(Ground ground);
 // ": land 58.2%, water 31.0%, nowhere 10.8" (the caller ends it).
 std::string SharesText(const GroundShares& shares);
+// "#C0C0C0".
+std::string ColourText(const MaskColour& colour);
+// A coordinate as a row writes it (two decimals), read back.
+double AsWritten(float coordinate);
 // "Cannot read <what> <path>: <reason>."
 std::string CannotReadText(std::string_view what, const std::string& path,
                            const std::string& reason);

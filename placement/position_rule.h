@@ -4,8 +4,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "map/map_range.h"
+#include "placement/spawn_spots.h"
 
 class TypeDistribution;
 class VehicleSpecData;
@@ -37,4 +39,18 @@ class PositionRule {
   virtual int64_t TriesFor(int32_t typeIndex) const = 0;
   // The line that says why a vehicle of class `className` found no place in its tries.
   virtual std::string NoPlaceText(std::string_view className, int32_t typeIndex) const = 0;
+
+  // Whether some class may run out (a TYPE limit, the counts as limits, fixed spots): Build SQL
+  // then draws each class among those still open. Asked after Prepare, as are the three below.
+  virtual bool LimitsDraws() const = 0;
+  // The most vehicles of each TYPE, by TYPE index; -1 where there is no limit.
+  virtual std::vector<int64_t> TypeLimits() const = 0;
+  // True when each class may be drawn at most its count of the distribution.
+  virtual bool CountsAreLimits() const = 0;
+  // -1 when vehicles of the TYPE are placed by drawing positions; else they stand only on fixed
+  // spots, and this many of those are still free for them.
+  virtual int32_t FreeSpots(int32_t typeIndex) const = 0;
+  // Takes one of the free spots of the TYPE (FreeSpots above 0), chosen by `draw` (0 to 1), for
+  // a vehicle that stands exactly there; the spot is no longer free for any TYPE.
+  virtual const SpawnSpot& TakeSpot(int32_t typeIndex, float draw) = 0;
 };
