@@ -28,6 +28,7 @@ constexpr double kLegendRowHeight = 16.0;
 // Marks are drawn in pixels, the same size at every zoom.
 constexpr double kMarkHalfLength = 5.0;
 constexpr double kMarkHalfWidth = 3.5;
+constexpr double kSpotHalfSide = 3.5;
 
 enum class Align { kLeft, kCentre, kRight };
 
@@ -209,6 +210,19 @@ void PaintBackground(cairo_t* cr, const MapBackground& background, const MapRang
   cairo_surface_destroy(image);
 }
 
+// Each spot a small square, filled when a vehicle took it, so that free pads stand out.
+void PaintSpots(cairo_t* cr, const std::vector<PictureSpot>& spots, const MapTransform& transform) {
+  cairo_set_line_width(cr, 1.5);
+  for (const PictureSpot& spot : spots) {
+    const ScreenPoint at = transform.ToScreen(spot.x, spot.y);
+    cairo_rectangle(cr, at.x - kSpotHalfSide, at.y - kSpotHalfSide, 2.0 * kSpotHalfSide,
+                    2.0 * kSpotHalfSide);
+    SetColour(cr, picture_colours::kChosenRect);
+    if (spot.taken) cairo_fill_preserve(cr);
+    cairo_stroke(cr);
+  }
+}
+
 void StrokeMapRect(cairo_t* cr, const MapTransform& transform, const MapRange& rect, Rgb colour,
                    double lineWidth) {
   const ScreenPoint a = transform.ToScreen(rect.xMin, rect.yMin);
@@ -241,6 +255,7 @@ void PaintMap(cairo_t* cr, const PlacementCollector& collector, const MapTransfo
   } else {
     PaintMarks(cr, collector, transform);
   }
+  PaintSpots(cr, subject.spots, transform);
   StrokeMapRect(cr, transform, subject.chosenRect, kChosenRect, 2.0);
   cairo_restore(cr);
 }
@@ -311,6 +326,30 @@ void PaintLegendRow(cairo_t* cr, const ScreenRect& legend, double baseline, std:
   cairo_restore(cr);
 }
 
+// The zones below the TYPEs, each a swatch of its pale colour, as the background shows it, and
+// its name.
+void PaintZoneLegend(cairo_t* cr, const std::vector<PictureZone>& zones, const ScreenRect& legend,
+                     double baseline) {
+  if (zones.empty()) return;
+  baseline += kLegendRowHeight * 1.5;
+  UseFont(cr, kTextFontSize, true);
+  SetColour(cr, kText);
+  ShowText(cr, "zone", legend.left + 18.0, baseline, Align::kLeft);
+  UseFont(cr, kTextFontSize, false);
+  for (const PictureZone& zone : zones) {
+    baseline += kLegendRowHeight;
+    if (baseline > legend.Bottom()) break;
+    const Rgb pale = PaleZoneColour(zone);
+    FillRect(cr, {legend.left + 3.0, baseline - 10.0, 10.0, 10.0}, pale);
+    SetColour(cr, kMapOutline);
+    cairo_set_line_width(cr, 1.0);
+    cairo_rectangle(cr, legend.left + 3.5, baseline - 9.5, 9.0, 9.0);
+    cairo_stroke(cr);
+    SetColour(cr, kText);
+    ShowText(cr, zone.name, legend.left + 18.0, baseline, Align::kLeft);
+  }
+}
+
 // The TYPEs with their counts and the total. TYPEs that do not fit are summed up in one row, so
 // that the rows shown still add up to the total.
 void PaintLegend(cairo_t* cr, const PlacementCollector& collector, const ScreenRect& legend) {
@@ -350,6 +389,7 @@ void PaintLegend(cairo_t* cr, const PlacementCollector& collector, const ScreenR
                ? "density: " + IntToText(grid.Columns()) + " x " + IntToText(grid.Rows()) + " cells"
                : std::string("one mark per vehicle"),
            legend.left + 4.0, baseline, Align::kLeft);
+  PaintZoneLegend(cr, collector.Subject().zones, legend, baseline);
   cairo_restore(cr);
 }
 

@@ -21,6 +21,21 @@ struct MapBackground {
   std::vector<uint32_t> argb;
 };
 
+// A zone of the mask as the legend names it, in its own colour.
+struct PictureZone {
+  std::string name;
+  uint8_t red = 0;
+  uint8_t green = 0;
+  uint8_t blue = 0;
+};
+
+// A fixed spawn spot, drawn as a small square, filled once a vehicle took it.
+struct PictureSpot {
+  float x = 0.0f;
+  float y = 0.0f;
+  bool taken = false;
+};
+
 // Everything a map picture shows besides the placements themselves. Placements point into
 // `types` with their TYPE index and into `classNames` with their class index.
 struct PictureSubject {
@@ -31,4 +46,6 @@ struct PictureSubject {
   std::string fileName;  // the file the build wrote, for the title
   int32_t seed = 0;
   std::shared_ptr<const MapBackground> background;  // none: the plain map colour
+  std::vector<PictureZone> zones;                   // painted into the background
+  std::vector<PictureSpot> spots;
 };

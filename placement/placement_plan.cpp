@@ -50,6 +50,7 @@ bool PlacementPlan::Prepare(const MapRange& range, int32_t vehicleCount,
   grid_.reset();
   mask_.reset();
   spots_.clear();
+  spotTaken_.clear();
   onWater_.assign(typeNames_.size(), false);
   zonesOf_.assign(typeNames_.size() + 1, {});
   if (!settings_.zones.empty() && settings_.maskFile.empty()) {
@@ -116,10 +117,14 @@ bool PlacementPlan::ReadMask(const Sink& appendMessage) {
     appendMessage(CannotReadText(kGroundMaskWhat, settings_.maskFile, errorText));
     return false;
   }
+  mask_ = std::make_unique<GroundMask>(*image, mapBounds_, ZoneColours());
+  return true;
+}
+
+std::vector<ZoneColour> PlacementPlan::ZoneColours() const {
   std::vector<ZoneColour> zones;
   for (const ZoneSetting& zone : settings_.zones) zones.push_back({zone.colour, zone.ground});
-  mask_ = std::make_unique<GroundMask>(*image, mapBounds_, zones);
-  return true;
+  return zones;
 }
 
 // A name that no TYPE has is refused rather than ignored: a misspelt TYPE would put its boats on
@@ -199,6 +204,7 @@ bool PlacementPlan::ReadSpots(const MapRange& range, const VehicleSpecData& spec
     }
     spots_.push_back(std::move(spot));
   }
+  spotTaken_.assign(spots_.size(), false);
   // What the file holds beyond the range, for the plan's line.
   spotsInFile_ = static_cast<int64_t>(spots->size());
   return true;
@@ -487,6 +493,7 @@ const SpawnSpot& PlacementPlan::TakeSpot(int32_t typeIndex, float draw) {
       free.size() - 1);
   const int32_t taken = free[pick];
   const SpawnSpot& spot = spots_[Index(taken)];
+  spotTaken_[Index(taken)] = true;
   // Out of the free spots of every TYPE it names: the last free one takes its place there.
   for (std::size_t i = 0; i < spot.types.size(); ++i) {
     std::vector<int32_t>& list = freeSpots_[Index(spot.types[i])];

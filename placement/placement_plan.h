@@ -47,6 +47,10 @@ class PlacementPlan final : public PositionRule {
   const GroundMask* Mask() const { return mask_.get(); }
   // The spots that Prepare found in the map range, in file order.
   const std::vector<SpawnSpot>& Spots() const { return spots_; }
+  // Whether a vehicle took spot `spot` (an index into Spots()).
+  bool SpotTaken(std::size_t spot) const { return spotTaken_[spot]; }
+  // The zones as the mask paints them, in the settings' order.
+  std::vector<ZoneColour> ZoneColours() const;
   const PlacementSettings& Settings() const { return settings_; }
 
  private:
@@ -98,6 +102,7 @@ class PlacementPlan final : public PositionRule {
   std::vector<int64_t> typeLimits_;  // by TYPE index, -1 for none
   std::vector<SpawnSpot> spots_;
   int64_t spotsInFile_ = 0;
+  std::vector<bool> spotTaken_;
   std::vector<bool> onSpots_;                    // by TYPE index
   std::vector<std::vector<int32_t>> freeSpots_;  // by TYPE index: spots not yet taken
   std::vector<std::vector<int32_t>> spotSlots_;  // by spot, as its types: where it stands in those
