@@ -50,8 +50,8 @@ RIVER_WIDTH = 0.009
 # The zones: an airfield on land east of the island's middle and a harbour in the sea off the
 # east coast, each painted only where its ground is. Their colours lie nearest white and blue, so
 # that a build without zones reads the same ground from the mask as before they were painted.
-AIRFIELD = (0.60, 0.58, 0.76, 0.64)  # west, north, east, south
-HARBOUR = (0.86, 0.44, 0.96, 0.54)
+AIRFIELD = (0.58, 0.56, 0.78, 0.66)  # west, north, east, south
+HARBOUR = (0.82, 0.36, 0.99, 0.60)
 AIRFIELD_COLOUR = (200, 200, 200)  # MAP_ZONE_1 = airfield, #C8C8C8, land, ...
 HARBOUR_COLOUR = (0, 90, 255)  # MAP_ZONE_2 = harbour, #005AFF, water, ...
 
