@@ -152,10 +152,12 @@ class RowBuilder {
     if (limited_ && rule_->FreeSpots(typeIndex) >= 0) {
       PlaceOnSpot(typeIndex);
     } else {
-      placed_ = DrawPlacement(form_.mapRange, state_);
       if (rule_ != nullptr) {
+        drawRange_ = rule_->DrawRangeFor(typeIndex, form_.mapRange);
+        placed_ = DrawPlacement(drawRange_, state_);
         PlaceByRule(typeIndex);
       } else {
+        placed_ = DrawPlacement(form_.mapRange, state_);
         AppendPlacementText(placement_, placed_);
       }
     }
@@ -233,7 +235,7 @@ class RowBuilder {
         unplaced_ = true;
         return;
       }
-      DrawPosition(form_.mapRange, state_, placed_);
+      DrawPosition(drawRange_, state_, placed_);
     }
   }
 
@@ -270,6 +272,7 @@ class RowBuilder {
   std::string placement_;
   VehiclePlacement placed_;
   PositionRule* rule_;
+  MapRange drawRange_;
   std::unique_ptr<LimitedClassDraw> limited_;
   bool unplaced_ = false;
   bool noClassLeft_ = false;

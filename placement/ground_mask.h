@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -48,6 +49,14 @@ struct GroundShares {
   double Share(Ground ground) const;
 };
 
+// A rectangle of pixels of the mask, both ends included.
+struct PixelBox {
+  int32_t firstColumn = 0;
+  int32_t lastColumn = 0;
+  int32_t firstRow = 0;
+  int32_t lastRow = 0;
+};
+
 // The ground of every point of the map bounds: an image stretched over them, north up. The top
 // row of the image is the largest y; a point's pixel is column floor((x - xMin) / (xMax - xMin) *
 // width), row floor((yMax - y) / (yMax - yMin) * height), both held inside the image. With zones,
@@ -65,6 +74,8 @@ class GroundMask {
   GroundShares SharesWithin(const MapRange& range) const;
   // The same pixels counted by region: the grounds, then each zone.
   std::vector<int64_t> RegionPixelsWithin(const MapRange& range) const;
+  // The same pixels' rectangle around each region; empty for a region none of them is.
+  std::vector<std::optional<PixelBox>> RegionBoxesWithin(const MapRange& range) const;
 
   int32_t Width() const { return width_; }
   int32_t Height() const { return height_; }

@@ -90,17 +90,22 @@ bool PlacementPlan::Prepare(const MapRange& range, int32_t vehicleCount,
     return false;
   }
 
-  const std::vector<int64_t> regionPixels =
-      mask_ ? mask_->RegionPixelsWithin(range) : std::vector<int64_t>{};
-  const int64_t totalPixels = shares.Total();
+  ResolveDrawRanges(range);
   tries_.assign(zonesOf_.size(), kFewestTries);
-  for (std::size_t slot = 0; mask_ && totalPixels > 0 && slot < tries_.size(); ++slot) {
+  for (std::size_t slot = 0; mask_ && slot < tries_.size(); ++slot) {
+    const std::vector<int64_t> regionPixels =
+        mask_->RegionPixelsWithin(drawRanges_[slot].value_or(range));
     int64_t pixels = 0;
+    int64_t totalPixels = 0;
     for (int32_t region = 0; region < regions_; ++region) {
-      if (allowed_[slot * Index(regions_) + Index(region)] != 0)
+      totalPixels += regionPixels[Index(region)];
+      if (allowed_[slot * Index(regions_) + Index(region)] != 0) {
         pixels += regionPixels[Index(region)];
+      }
     }
-    tries_[slot] = TriesForShare(static_cast<double>(pixels) / static_cast<double>(totalPixels));
+    if (totalPixels > 0) {
+      tries_[slot] = TriesForShare(static_cast<double>(pixels) / static_cast<double>(totalPixels));
+    }
   }
   if (settings_.minSpacing > 0.0f) {
     grid_ = std::make_unique<SpacingGrid>(
@@ -456,6 +461,46 @@ void PlacementPlan::ReserveSpots(const std::vector<bool>& usedTypes) {
     if (!takeable) continue;
     grid_->Add(AsWritten(spot.x), AsWritten(spot.y));
   }
+}
+
+// The rectangle of the range around the pixels of the zones of each zoned TYPE, widened by a
+// pixel each way so that rounding never cuts a pixel of the zones off.
+void PlacementPlan::ResolveDrawRanges(const MapRange& range) {
+  drawRanges_.assign(zonesOf_.size(), std::nullopt);
+  if (!mask_ || settings_.zones.empty()) return;
+  const std::vector<std::optional<PixelBox>> boxes = mask_->RegionBoxesWithin(range);
+  const double columnWidth =
+      (static_cast<double>(mapBounds_.xMax) - mapBounds_.xMin) / mask_->Width();
+  const double rowHeight =
+      (static_cast<double>(mapBounds_.yMax) - mapBounds_.yMin) / mask_->Height();
+  for (std::size_t slot = 0; slot < zonesOf_.size(); ++slot) {
+    std::optional<PixelBox> box;
+    for (const int32_t k : zonesOf_[slot]) {
+      const std::optional<PixelBox>& zone = boxes[kFirstZoneRegion + Index(k)];
+      if (!zone) continue;
+      box = box ? PixelBox{std::min(box->firstColumn, zone->firstColumn),
+                           std::max(box->lastColumn, zone->lastColumn),
+                           std::min(box->firstRow, zone->firstRow),
+                           std::max(box->lastRow, zone->lastRow)}
+                : *zone;
+    }
+    if (!box) continue;
+    MapRange drawn;
+    drawn.xMin = static_cast<float>(
+        std::max<double>(range.xMin, mapBounds_.xMin + (box->firstColumn - 1) * columnWidth));
+    drawn.xMax = static_cast<float>(
+        std::min<double>(range.xMax, mapBounds_.xMin + (box->lastColumn + 2) * columnWidth));
+    drawn.yMax = static_cast<float>(
+        std::min<double>(range.yMax, mapBounds_.yMax - (box->firstRow - 1) * rowHeight));
+    drawn.yMin = static_cast<float>(
+        std::max<double>(range.yMin, mapBounds_.yMax - (box->lastRow + 2) * rowHeight));
+    drawRanges_[slot] = drawn;
+  }
+}
+
+MapRange PlacementPlan::DrawRangeFor(int32_t typeIndex, const MapRange& range) const {
+  const std::size_t slot = SlotOf(typeIndex);
+  return slot < drawRanges_.size() && drawRanges_[slot] ? *drawRanges_[slot] : range;
 }
 
 bool PlacementPlan::MayPlace(float x, float y, int32_t typeIndex) const {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,7 @@ class PlacementPlan final : public PositionRule {
   bool Place(double x, double y, int32_t typeIndex) override;
   int64_t TriesFor(int32_t typeIndex) const override;
   std::string NoPlaceText(std::string_view className, int32_t typeIndex) const override;
+  MapRange DrawRangeFor(int32_t typeIndex, const MapRange& range) const override;
   bool LimitsDraws() const override { return settings_.LimitsDraws(); }
   std::vector<int64_t> TypeLimits() const override { return typeLimits_; }
   bool CountsAreLimits() const override { return settings_.countsAreLimits; }
@@ -87,6 +89,7 @@ class PlacementPlan final : public PositionRule {
   bool CheckNeeds(const MapRange& range, int32_t vehicleCount, const TypeDistribution& distribution,
                   const VehicleSpecData& specData, const Sink& appendMessage);
   void ReserveSpots(const std::vector<bool>& usedTypes);
+  void ResolveDrawRanges(const MapRange& range);
 
   PlacementSettings settings_;
   MapRange mapBounds_;
@@ -99,7 +102,8 @@ class PlacementPlan final : public PositionRule {
   int32_t regions_ = kGroundKinds;
   std::vector<uint8_t> allowed_;
   std::vector<int64_t> tries_;
-  std::vector<int64_t> typeLimits_;  // by TYPE index, -1 for none
+  std::vector<std::optional<MapRange>> drawRanges_;  // by slot: for the TYPEs zones name
+  std::vector<int64_t> typeLimits_;                  // by TYPE index, -1 for none
   std::vector<SpawnSpot> spots_;
   int64_t spotsInFile_ = 0;
   std::vector<bool> spotTaken_;

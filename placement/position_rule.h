@@ -39,6 +39,10 @@ class PositionRule {
   virtual int64_t TriesFor(int32_t typeIndex) const = 0;
   // The line that says why a vehicle of class `className` found no place in its tries.
   virtual std::string NoPlaceText(std::string_view className, int32_t typeIndex) const = 0;
+  // The part of `range` that the positions of a TYPE are drawn in: all of it, or for a TYPE that
+  // stands only in zones the rectangle around their pixels, so that a small zone does not cost a
+  // draw over the whole range for each try. Asked after Prepare.
+  virtual MapRange DrawRangeFor(int32_t typeIndex, const MapRange& range) const = 0;
 
   // Whether some class may run out (a TYPE limit, the counts as limits, fixed spots): Build SQL
   // then draws each class among those still open. Asked after Prepare, as are the three below.
