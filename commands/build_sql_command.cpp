@@ -323,7 +323,7 @@ bool LimitDraws(RowBuilder& rows, const PositionRule& rule, const BuildSqlForm& 
   }
   auto limited = std::make_unique<LimitedClassDraw>(distribution, specData, rule.CountsAreLimits(),
                                                     rule.TypeLimits(), std::move(typeSpots));
-  const int64_t capacity = limited->Capacity();
+  const int64_t capacity = limited->Capacity(rule.FreeSpotsInAll());
   if (capacity >= 0 && capacity < form.vehicleCount) {
     append(std::string(kTooManyForLimits) + IntToText(form.vehicleCount) +
            std::string(kLimitsAllowAtMost) + IntToText(capacity) + std::string(kEnd));

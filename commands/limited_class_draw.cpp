@@ -69,7 +69,7 @@ void LimitedClassDraw::ReweighType(int32_t typeIndex) {
   for (const std::size_t entry : typeClasses_[Index(typeIndex)]) Reweigh(entry);
 }
 
-int64_t LimitedClassDraw::Capacity() const {
+int64_t LimitedClassDraw::Capacity(int64_t spotsInAll) const {
   std::vector<int64_t> typeTotal(typeClasses_.size(), 0);
   int64_t capacity = 0;
   for (std::size_t entry = 0; entry < classTypes_.size(); ++entry) {
@@ -82,13 +82,14 @@ int64_t LimitedClassDraw::Capacity() const {
       typeTotal[Index(type)] = most < 0 ? -1 : typeTotal[Index(type)] + most;
     }
   }
+  int64_t onSpots = 0;
   for (std::size_t type = 0; type < typeClasses_.size(); ++type) {
     if (typeClasses_[type].empty()) continue;
     const int64_t most = Tighter(typeTotal[type], Room(static_cast<int32_t>(type)));
     if (most < 0) return -1;
-    capacity += most;
+    (typeSpots_[type] >= 0 ? onSpots : capacity) += most;
   }
-  return capacity;
+  return capacity + std::min(onSpots, spotsInAll);
 }
 
 std::size_t LimitedClassDraw::EntryForDraw(float draw) const {

@@ -20,8 +20,9 @@ class LimitedClassDraw {
                    bool countsAreLimits, std::vector<int64_t> typeLimits,
                    std::vector<int64_t> typeSpots);
 
-  // How many vehicles can be drawn in all before every class is closed; -1 for no end.
-  int64_t Capacity() const;
+  // How many vehicles can be drawn in all before every class is closed, the TYPEs on spots
+  // together no more than `spotsInAll`, the spots free for any of them; -1 for no end.
+  int64_t Capacity(int64_t spotsInAll) const;
   bool AnyOpen() const { return total_ > 0; }
   // The entry of a draw of 0 to 1 among the open classes. Needs AnyOpen().
   std::size_t EntryForDraw(float draw) const;

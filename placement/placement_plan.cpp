@@ -531,6 +531,10 @@ int32_t PlacementPlan::FreeSpots(int32_t typeIndex) const {
   return static_cast<int32_t>(freeSpots_[Index(typeIndex)].size());
 }
 
+int64_t PlacementPlan::FreeSpotsInAll() const {
+  return static_cast<int64_t>(std::count(spotTaken_.begin(), spotTaken_.end(), false));
+}
+
 const SpawnSpot& PlacementPlan::TakeSpot(int32_t typeIndex, float draw) {
   const std::vector<int32_t>& free = freeSpots_[Index(typeIndex)];
   const auto pick = std::min(

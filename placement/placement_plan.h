@@ -43,6 +43,7 @@ class PlacementPlan final : public PositionRule {
   std::vector<int64_t> TypeLimits() const override { return typeLimits_; }
   bool CountsAreLimits() const override { return settings_.countsAreLimits; }
   int32_t FreeSpots(int32_t typeIndex) const override;
+  int64_t FreeSpotsInAll() const override;
   const SpawnSpot& TakeSpot(int32_t typeIndex, float draw) override;
 
   // The mask that Prepare read; null before, without a mask, or when it could not be read.

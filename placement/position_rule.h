@@ -54,6 +54,8 @@ class PositionRule {
   // -1 when vehicles of the TYPE are placed by drawing positions; else they stand only on fixed
   // spots, and this many of those are still free for them.
   virtual int32_t FreeSpots(int32_t typeIndex) const = 0;
+  // The spots still free for any TYPE: one vehicle each, however many TYPEs they name.
+  virtual int64_t FreeSpotsInAll() const = 0;
   // Takes one of the free spots of the TYPE (FreeSpots above 0), chosen by `draw` (0 to 1), for
   // a vehicle that stands exactly there; the spot is no longer free for any TYPE.
   virtual const SpawnSpot& TakeSpot(int32_t typeIndex, float draw) = 0;

@@ -350,6 +350,40 @@ TEST_F(ZonedBuildTest, SpotsLimitTheirTypes) {
             2);
 }
 
+// A spot that two TYPEs share can be taken by the TYPE that had others: the other TYPE then
+// closes before its limit, and a build at the full count stops at the row that finds no class
+// left, writing nothing, rather than passing a limit or a spot.
+TEST_F(ZonedBuildTest, SharedSpotsThatRunOutStopTheBuild) {
+  UseDistribution("[\"Heli_Svit_Light\", 2],\r\n[\"Plane_Lask_Crop\", 1],\r\n");
+  settings_ = PlacementSettings{};
+  settings_.countsAreLimits = true;
+  settings_.spotsFile =
+      folder_.WriteFile("spots.txt", "10, 10, , HELI PLNE\r\n20, 20, , HELI\r\n30, 30, , PLNE\r\n");
+  form_.vehicleCount = 3;
+  int written = 0;
+  int stopped = 0;
+  for (int32_t seed = 1; seed <= 30; ++seed) {
+    const std::vector<Row> rows = RowsIn(Build(seed));
+    if (written_) {
+      ++written;
+      ASSERT_EQ(rows.size(), 3u);
+      continue;
+    }
+    ++stopped;
+    EXPECT_FALSE(folder_.Exists("out.sql"));
+    const std::string line = RefusalLine();
+    EXPECT_TRUE(line ==
+                    "No class left to draw for vehicle 2 of 3: every class has reached its "
+                    "limit or found its spots taken." ||
+                line ==
+                    "No class left to draw for vehicle 3 of 3: every class has reached its "
+                    "limit or found its spots taken.")
+        << line;
+  }
+  EXPECT_GT(written, 0);
+  EXPECT_GT(stopped, 0);
+}
+
 struct Refusal {
   const char* name;
   int32_t count;
@@ -399,6 +433,13 @@ TEST_F(ZonedBuildTest, RefusalsSayWhyAndWriteNothing) {
        },
        // 30 of the other TYPEs, 1 of the 33 cars, none of the 10 bikes, the 1 helicopter
        "Too many vehicles for the limits: 40 vehicles, and the limits allow at most 32."},
+      {"count above the distinct spots", 3,
+       [](PlacementSettings& s, TempFolder& f) {
+         s.typeLimits = {{"CARS", 0}, {"TRCK", 0}, {"OFFR", 0}, {"BUSS", 0},
+                         {"MOTO", 0}, {"BIKE", 0}, {"QUAD", 0}, {"BOAT", 0}};
+         s.spotsFile = f.WriteFile("spots.txt", "10, 10, , HELI PLNE\r\n20, 20, , HELI\r\n");
+       },
+       "Too many vehicles for the limits: 3 vehicles, and the limits allow at most 2."},
       {"spot on nowhere", 10,
        [](PlacementSettings& s, TempFolder& f) {
          RgbaImage image = MaskImage(2, 1, {Ground::kNowhere, Ground::kLand});
