@@ -9,8 +9,8 @@
 #include "cli/cli_messages.h"
 #include "cli/form_from_options.h"
 #include "cli/interrupt_watch.h"
-#include "cli/placement_step.h"
 #include "cli/map_picture.h"
+#include "cli/placement_step.h"
 #include "cli/progress_bar.h"
 #include "cli/run_report.h"
 #include "commands/build_sql_command.h"
@@ -207,8 +207,10 @@ class HeadlessRun {
   bool DrawPicture() {
     // The mask is read by the build, so its ground is known only now.
     if (picture_) {
-      picture_->SetBackground(
-          MakeMapBackground(BackgroundFor(placement_.mapImage, placement_.plan->Mask()).get()));
+      const std::vector<ZoneColour> zones = placement_.plan->ZoneColours();
+      picture_->SetBackground(MakeMapBackground(
+          BackgroundFor(placement_.mapImage, placement_.plan->Mask(), zones).get()));
+      ShowPlanIn(*picture_, placement_);
     }
     if (picture_ && !EncodeMapPicture(*picture_, *options_.picture, pictureBytes_, pictureError_)) {
       picture_.reset();
