@@ -136,8 +136,9 @@ void CTavrineDlg::OnBuildSql() {
   building_ = false;
   window_.EndProgress();
   if (written) {
-    picture->SetBackground(
-        MakeMapBackground(BackgroundFor(ReadMapImageOf(placement), plan.Mask()).get()));
+    picture->SetBackground(MakeMapBackground(
+        BackgroundFor(ReadMapImageOf(placement), plan.Mask(), plan.ZoneColours()).get()));
+    picture->SetZonesAndSpots(plan.ZoneMarks(), plan.SpotMarks());
     lastBuildPicture_ = std::move(picture);
     window_.EnableControl(ControlId::kShowMap, true);
     // A map window left open shows this build now, not the one before it.

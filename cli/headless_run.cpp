@@ -210,7 +210,7 @@ class HeadlessRun {
       const std::vector<ZoneColour> zones = placement_.plan->ZoneColours();
       picture_->SetBackground(MakeMapBackground(
           BackgroundFor(placement_.mapImage, placement_.plan->Mask(), zones).get()));
-      ShowPlanIn(*picture_, placement_);
+      picture_->SetZonesAndSpots(placement_.plan->ZoneMarks(), placement_.plan->SpotMarks());
     }
     if (picture_ && !EncodeMapPicture(*picture_, *options_.picture, pictureBytes_, pictureError_)) {
       picture_.reset();

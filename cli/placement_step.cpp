@@ -34,16 +34,3 @@ bool PrepareRunPlacement(const CliOptions& options, const FormSettings& settings
 PositionRule* PositionRuleOf(const RunPlacement& placement) {
   return placement.settings.PlacesByRule() ? placement.plan.get() : nullptr;
 }
-
-void ShowPlanIn(PlacementCollector& picture, const RunPlacement& placement) {
-  std::vector<PictureZone> zones;
-  for (const ZoneSetting& zone : placement.settings.zones) {
-    zones.push_back({zone.name, zone.colour.red, zone.colour.green, zone.colour.blue});
-  }
-  std::vector<PictureSpot> spots;
-  const std::vector<SpawnSpot>& planned = placement.plan->Spots();
-  for (std::size_t i = 0; i < planned.size(); ++i) {
-    spots.push_back({planned[i].x, planned[i].y, placement.plan->SpotTaken(i)});
-  }
-  picture.SetZonesAndSpots(std::move(zones), std::move(spots));
-}

@@ -6,7 +6,6 @@
 #include "cli/cli_options.h"
 #include "commands/command_context.h"
 #include "map/rgba_image.h"
-#include "picture/placement_collector.h"
 #include "placement/placement_plan.h"
 #include "placement/placement_settings.h"
 
@@ -24,7 +23,5 @@ struct RunPlacement {
 bool PrepareRunPlacement(const CliOptions& options, const FormSettings& settings,
                          const std::string& settingsFolder, const MessageSink& append,
                          RunPlacement& placement);
-// The zones and spots of the run's plan, once the build has run, for its picture.
-void ShowPlanIn(PlacementCollector& picture, const RunPlacement& placement);
 // The build's position rule; null when the vehicles may stand anywhere in the map range.
 PositionRule* PositionRuleOf(const RunPlacement& placement);

@@ -211,9 +211,9 @@ void PaintBackground(cairo_t* cr, const MapBackground& background, const MapRang
 }
 
 // Each spot a small square, filled when a vehicle took it, so that free pads stand out.
-void PaintSpots(cairo_t* cr, const std::vector<PictureSpot>& spots, const MapTransform& transform) {
+void PaintSpots(cairo_t* cr, const std::vector<SpotMark>& spots, const MapTransform& transform) {
   cairo_set_line_width(cr, 1.5);
-  for (const PictureSpot& spot : spots) {
+  for (const SpotMark& spot : spots) {
     const ScreenPoint at = transform.ToScreen(spot.x, spot.y);
     cairo_rectangle(cr, at.x - kSpotHalfSide, at.y - kSpotHalfSide, 2.0 * kSpotHalfSide,
                     2.0 * kSpotHalfSide);
@@ -328,7 +328,7 @@ void PaintLegendRow(cairo_t* cr, const ScreenRect& legend, double baseline, std:
 
 // The zones below the TYPEs, each a swatch of its pale colour, as the background shows it, and
 // its name.
-void PaintZoneLegend(cairo_t* cr, const std::vector<PictureZone>& zones, const ScreenRect& legend,
+void PaintZoneLegend(cairo_t* cr, const std::vector<ZoneMark>& zones, const ScreenRect& legend,
                      double baseline) {
   if (zones.empty()) return;
   baseline += kLegendRowHeight * 1.5;
@@ -336,7 +336,7 @@ void PaintZoneLegend(cairo_t* cr, const std::vector<PictureZone>& zones, const S
   SetColour(cr, kText);
   ShowText(cr, "zone", legend.left + 18.0, baseline, Align::kLeft);
   UseFont(cr, kTextFontSize, false);
-  for (const PictureZone& zone : zones) {
+  for (const ZoneMark& zone : zones) {
     baseline += kLegendRowHeight;
     if (baseline > legend.Bottom()) break;
     const Rgb pale = PaleZoneColour(zone);

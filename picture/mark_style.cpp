@@ -68,6 +68,6 @@ MarkStyle StyleOfType(const std::vector<PictureType>& types, int32_t typeIndex) 
   return {colour, MarkShape::kArrow};
 }
 
-Rgb PaleZoneColour(const PictureZone& zone) {
+Rgb PaleZoneColour(const ZoneMark& zone) {
   return {PaleShade(zone.red), PaleShade(zone.green), PaleShade(zone.blue)};
 }

@@ -38,4 +38,4 @@ inline constexpr Rgb kUnknownType{150, 150, 150};
 MarkStyle StyleOfType(const std::vector<PictureType>& types, int32_t typeIndex);
 
 // A zone's colour as the background paints it (map/pale_shade.h).
-Rgb PaleZoneColour(const PictureZone& zone);
+Rgb PaleZoneColour(const ZoneMark& zone);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "map/map_range.h"
+#include "map/plan_marks.h"
 
 struct PictureType {
   std::string name;
@@ -21,21 +22,6 @@ struct MapBackground {
   std::vector<uint32_t> argb;
 };
 
-// A zone of the mask as the legend names it, in its own colour.
-struct PictureZone {
-  std::string name;
-  uint8_t red = 0;
-  uint8_t green = 0;
-  uint8_t blue = 0;
-};
-
-// A fixed spawn spot, drawn as a small square, filled once a vehicle took it.
-struct PictureSpot {
-  float x = 0.0f;
-  float y = 0.0f;
-  bool taken = false;
-};
-
 // Everything a map picture shows besides the placements themselves. Placements point into
 // `types` with their TYPE index and into `classNames` with their class index.
 struct PictureSubject {
@@ -46,6 +32,6 @@ struct PictureSubject {
   std::string fileName;  // the file the build wrote, for the title
   int32_t seed = 0;
   std::shared_ptr<const MapBackground> background;  // none: the plain map colour
-  std::vector<PictureZone> zones;                   // painted into the background
-  std::vector<PictureSpot> spots;
+  std::vector<ZoneMark> zones;                      // painted into the background
+  std::vector<SpotMark> spots;
 };

@@ -31,8 +31,8 @@ void PlacementCollector::SetBackground(std::shared_ptr<const MapBackground> back
   subject_.background = std::move(background);
 }
 
-void PlacementCollector::SetZonesAndSpots(std::vector<PictureZone> zones,
-                                          std::vector<PictureSpot> spots) {
+void PlacementCollector::SetZonesAndSpots(std::vector<ZoneMark> zones,
+                                          std::vector<SpotMark> spots) {
   subject_.zones = std::move(zones);
   subject_.spots = std::move(spots);
 }

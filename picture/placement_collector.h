@@ -24,7 +24,7 @@ class PlacementCollector {
   // The picture beneath the marks, known only once the build has read its ground.
   void SetBackground(std::shared_ptr<const MapBackground> background);
   // The zones and spots of the build's plan, known once it has run.
-  void SetZonesAndSpots(std::vector<PictureZone> zones, std::vector<PictureSpot> spots);
+  void SetZonesAndSpots(std::vector<ZoneMark> zones, std::vector<SpotMark> spots);
 
   const PictureSubject& Subject() const { return subject_; }
   int64_t Count() const { return count_; }

@@ -132,6 +132,22 @@ std::vector<ZoneColour> PlacementPlan::ZoneColours() const {
   return zones;
 }
 
+std::vector<ZoneMark> PlacementPlan::ZoneMarks() const {
+  std::vector<ZoneMark> marks;
+  for (const ZoneSetting& zone : settings_.zones) {
+    marks.push_back({zone.name, zone.colour.red, zone.colour.green, zone.colour.blue});
+  }
+  return marks;
+}
+
+std::vector<SpotMark> PlacementPlan::SpotMarks() const {
+  std::vector<SpotMark> marks;
+  for (std::size_t i = 0; i < spots_.size(); ++i) {
+    marks.push_back({spots_[i].x, spots_[i].y, spotTaken_[i]});
+  }
+  return marks;
+}
+
 // A name that no TYPE has is refused rather than ignored: a misspelt TYPE would put its boats on
 // land without a word.
 bool PlacementPlan::ResolveWaterTypes(const VehicleSpecData& specData, const Sink& appendMessage) {

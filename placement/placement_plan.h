@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "map/plan_marks.h"
 #include "placement/ground_mask.h"
 #include "placement/placement_settings.h"
 #include "placement/position_rule.h"
@@ -54,6 +55,9 @@ class PlacementPlan final : public PositionRule {
   bool SpotTaken(std::size_t spot) const { return spotTaken_[spot]; }
   // The zones as the mask paints them, in the settings' order.
   std::vector<ZoneColour> ZoneColours() const;
+  // The zones and the spots (taken or not) as the map picture shows them.
+  std::vector<ZoneMark> ZoneMarks() const;
+  std::vector<SpotMark> SpotMarks() const;
   const PlacementSettings& Settings() const { return settings_; }
 
  private:
