@@ -25,6 +25,8 @@ constexpr TextStyle kBoldTextFont{11.0, true};
 constexpr TextStyle kTickFont{10.0, false};
 constexpr double kTickLength = 4.0;
 constexpr double kLegendRowHeight = 16.0;
+// A spot is drawn in pixels, the same size at every zoom.
+constexpr double kSpotHalfSide = 3.5;
 
 void ShowText(PictureCanvas& canvas, std::string_view bytes, double x, double baseline,
               TextAlign align, const TextStyle& style, Rgb colour) {
@@ -112,6 +114,18 @@ void PaintBackground(PictureCanvas& canvas, const MapBackground& background, con
   }
 }
 
+// Each spot a small square, filled when a vehicle took it, so that free pads stand out.
+void PaintSpots(PictureCanvas& canvas, const std::vector<SpotMark>& spots,
+                const MapTransform& transform) {
+  for (const SpotMark& spot : spots) {
+    const ScreenPoint at = transform.ToScreen(spot.x, spot.y);
+    const ScreenRect square{at.x - kSpotHalfSide, at.y - kSpotHalfSide, 2.0 * kSpotHalfSide,
+                            2.0 * kSpotHalfSide};
+    if (spot.taken) canvas.FillRect(square, kChosenRect);
+    canvas.StrokeRect(square, kChosenRect, 1.5);
+  }
+}
+
 void PaintMap(PictureCanvas& canvas, const PlacementCollector& collector,
               const MapTransform& transform, bool showBackground) {
   const ScreenRect& plot = transform.Layout().plot;
@@ -128,6 +142,7 @@ void PaintMap(PictureCanvas& canvas, const PlacementCollector& collector,
   } else {
     PaintMarks(canvas, collector, transform);
   }
+  PaintSpots(canvas, subject.spots, transform);
   canvas.StrokeRect(ScreenRectOf(transform, subject.chosenRect), kChosenRect, 2.0);
   canvas.PopClip();
 }
@@ -184,6 +199,22 @@ void PaintLegendRow(PictureCanvas& canvas, const ScreenRect& legend, double base
   canvas.PopClip();
 }
 
+// The zones below the TYPEs, each a swatch of its pale colour, as the background shows it, and
+// its name.
+void PaintZoneLegend(PictureCanvas& canvas, const std::vector<ZoneMark>& zones,
+                     const ScreenRect& legend, double baseline) {
+  if (zones.empty()) return;
+  baseline += kLegendRowHeight * 1.5;
+  ShowText(canvas, "zone", legend.left + 18.0, baseline, TextAlign::kLeft, kBoldTextFont, kText);
+  for (const ZoneMark& zone : zones) {
+    baseline += kLegendRowHeight;
+    if (baseline > legend.Bottom()) break;
+    canvas.FillRect({legend.left + 3.0, baseline - 10.0, 10.0, 10.0}, PaleZoneColour(zone));
+    canvas.StrokeRect({legend.left + 3.5, baseline - 9.5, 9.0, 9.0}, kMapOutline, 1.0);
+    ShowText(canvas, zone.name, legend.left + 18.0, baseline, TextAlign::kLeft, kTextFont, kText);
+  }
+}
+
 // The TYPEs with their counts and the total. TYPEs that do not fit are summed up in one row, so
 // that the rows shown still add up to the total.
 void PaintLegend(PictureCanvas& canvas, const PlacementCollector& collector,
@@ -219,6 +250,7 @@ void PaintLegend(PictureCanvas& canvas, const PlacementCollector& collector,
                ? "density: " + IntToText(grid.Columns()) + " x " + IntToText(grid.Rows()) + " cells"
                : std::string("one mark per vehicle"),
            legend.left + 4.0, baseline, TextAlign::kLeft, kTextFont, kText);
+  PaintZoneLegend(canvas, collector.Subject().zones, legend, baseline);
   canvas.PopClip();
 }
 
