@@ -327,7 +327,9 @@ TEST_F(ZonedBuildTest, SpotVehiclesStandExactlyOnDistinctSpots) {
                                    [&](const Spot& s) { return s.x == row.x && s.y == row.y; });
       ASSERT_NE(at, spots.end()) << row.className << " at " << row.x << ", " << row.y;
       EXPECT_TRUE(at->types.contains(type)) << type;
-      if (at->direction >= 0) EXPECT_EQ(row.direction, at->direction);
+      if (at->direction >= 0) {
+        EXPECT_EQ(row.direction, at->direction);
+      }
       EXPECT_TRUE(taken.insert(static_cast<std::size_t>(at - spots.begin())).second)
           << "spot taken twice";
     }
