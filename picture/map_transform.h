@@ -55,6 +55,9 @@ inline constexpr double kZoomPerWheelNotch = 1.25;
 // stays under it.
 MapView ZoomedAbout(const MapView& view, ScreenPoint anchor, double factor);
 MapView Panned(const MapView& view, double dx, double dy);
+// Zoom and pan undone; whether the background shows stays the operator's choice.
+MapView WholeMap(const MapView& view);
+MapView WithBackground(const MapView& view, bool shown);
 
 // Map units to picture pixels and back for one picture size and view. The map is the union of
 // the map bounds and the chosen rectangle; it keeps its aspect ratio, north up, centred in the

@@ -26,17 +26,12 @@ void MapCanvas::SetPicture(std::shared_ptr<const PlacementCollector> picture) {
   update();
 }
 
-// Whole Map undoes zoom and pan; whether the background shows stays the operator's choice.
 void MapCanvas::ResetView() {
-  MapView whole;
-  whole.showBackground = view_.showBackground;
-  SetView(whole);
+  SetView(WholeMap(view_));
 }
 
 void MapCanvas::ShowBackground(bool shown) {
-  MapView view = view_;
-  view.showBackground = shown;
-  SetView(view);
+  SetView(WithBackground(view_, shown));
 }
 
 void MapCanvas::SetView(const MapView& view) {

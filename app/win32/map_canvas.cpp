@@ -76,15 +76,11 @@ void MapCanvas::SetPicture(std::shared_ptr<const PlacementCollector> picture) {
 }
 
 void MapCanvas::ResetView() {
-  MapView whole;
-  whole.showBackground = view_.showBackground;
-  SetView(whole);
+  SetView(WholeMap(view_));
 }
 
 void MapCanvas::ShowBackground(bool shown) {
-  MapView view = view_;
-  view.showBackground = shown;
-  SetView(view);
+  SetView(WithBackground(view_, shown));
 }
 
 void MapCanvas::SetView(const MapView& view) {

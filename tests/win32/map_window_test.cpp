@@ -187,6 +187,9 @@ TEST_F(MapWindowTest, backgroundCheckBox_onlyWithABackground_andKeptByWholeMap) 
   EXPECT_EQ(SendMessageW(background, BM_GETCHECK, 0, 0), BST_CHECKED);
   SendMessageW(background, BM_CLICK, 0, 0);
   EXPECT_FALSE(map->Canvas().View().showBackground);
+  DragWithMouse(Canvas(), {400, 300}, {420, 310});
+  Wheel({400, 300}, 1);
+  EXPECT_FALSE(map->Canvas().View().showBackground) << "zoom and pan keep it hidden";
   SendMessageW(Control(MapWindow::kWholeMapId), BM_CLICK, 0, 0);
   EXPECT_FALSE(map->Canvas().View().showBackground);
 
