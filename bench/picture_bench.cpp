@@ -1,34 +1,23 @@
-// Prints how long the map picture takes, and how much memory, for growing numbers of placements:
+// Prints how long the map picture takes (processor time, steady on a busy machine), and how much
+// memory, for growing numbers of placements:
 // collecting them (the work a build adds per row), drawing the 1200 x 900 window image (the first
-// time, fonts loaded on the way, and again) and writing the PNG. "total" is collecting and the
-// first image. Each count runs in a child process of its own so that its peak resident
-// memory is its own. Figures only; nothing fails on a time.
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+// time, fonts loaded on the way, and again), writing the PNG and writing the SVG. "total" is
+// collecting and the first image. On Linux each count runs in a child process of its own so that
+// its peak resident memory is its own; on Windows they run one after the other in one process, so
+// that the peak is the highest so far. Figures only; nothing fails on a time.
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "bench/picture_figures.h"
+#include "bench/process_timing.h"
 #include "bench/scratch_folder.h"
 #include "picture/picture_output.h"
 #include "picture/placement_collector.h"
 
 namespace {
-
-struct Figures {
-  double collectSeconds = 0.0;
-  double renderSeconds = 0.0;
-  double againSeconds = 0.0;
-  double pngSeconds = 0.0;
-  std::size_t heldBytes = 0;
-  bool density = false;
-  bool ok = false;
-};
 
 PictureSubject BenchSubject() {
   PictureSubject subject;
@@ -41,13 +30,15 @@ PictureSubject BenchSubject() {
   return subject;
 }
 
-double SecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+double SecondsSince(double start) {
+  return CpuSeconds() - start;
 }
 
-Figures Measure(int64_t placements, const std::string& pngPath) {
+}  // namespace
+
+Figures MeasurePicture(int64_t placements, const std::string& folder) {
   Figures figures;
-  auto start = std::chrono::steady_clock::now();
+  double start = CpuSeconds();
   PlacementCollector collector(BenchSubject());
   // A cheap generator (xorshift) so that the figure is the collector's, not the draws'.
   uint64_t state = 0x9E3779B97F4A7C15ull;
@@ -72,45 +63,28 @@ Figures Measure(int64_t placements, const std::string& pngPath) {
   figures.heldBytes = collector.HeldBytes();
   figures.density = collector.ShowsDensity();
 
-  start = std::chrono::steady_clock::now();
+  start = CpuSeconds();
   const bool rendered = !RenderPixels(collector, {1200, 900}).empty();
   figures.renderSeconds = SecondsSince(start);
 
   // Once fonts are loaded: what each zoom or pan step of the window costs.
-  start = std::chrono::steady_clock::now();
+  start = CpuSeconds();
   const bool renderedAgain = !RenderPixels(collector, {1200, 900}).empty();
   figures.againSeconds = SecondsSince(start);
 
-  start = std::chrono::steady_clock::now();
+  start = CpuSeconds();
   std::string errorText;
-  const bool written = WritePicture(collector, {1200, 900}, {}, pngPath, errorText);
+  const bool written = WritePicture(collector, {1200, 900}, {}, folder + "bench.png", errorText);
   figures.pngSeconds = SecondsSince(start);
-  figures.ok = rendered && renderedAgain && written;
+
+  start = CpuSeconds();
+  const bool svgWritten = WritePicture(collector, {1200, 900}, {}, folder + "bench.svg", errorText);
+  figures.svgSeconds = SecondsSince(start);
+  figures.ok = rendered && renderedAgain && written && svgWritten;
   return figures;
 }
 
-// Runs Measure in a child process; false when the child failed.
-bool MeasureInChild(int64_t placements, const std::string& pngPath, Figures& figures,
-                    long& peakKiB) {
-  int channel[2];
-  if (pipe(channel) != 0) return false;
-  const pid_t child = fork();
-  if (child < 0) return false;
-  if (child == 0) {
-    close(channel[0]);
-    const Figures measured = Measure(placements, pngPath);
-    const bool sent = write(channel[1], &measured, sizeof measured) == sizeof measured;
-    _exit(sent && measured.ok ? 0 : 1);
-  }
-  close(channel[1]);
-  const bool received = read(channel[0], &figures, sizeof figures) == sizeof figures;
-  close(channel[0]);
-  int status = 0;
-  rusage usage{};
-  if (wait4(child, &status, 0, &usage) != child) return false;
-  peakKiB = usage.ru_maxrss;
-  return received && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+namespace {
 
 // The median of each figure over the runs.
 Figures Median(std::vector<Figures> runs, long& peakKiB, std::vector<long> peaks) {
@@ -118,18 +92,20 @@ Figures Median(std::vector<Figures> runs, long& peakKiB, std::vector<long> peaks
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
   };
-  std::vector<double> collect, render, again, png;
+  std::vector<double> collect, render, again, png, svg;
   for (const Figures& run : runs) {
     collect.push_back(run.collectSeconds);
     render.push_back(run.renderSeconds);
     again.push_back(run.againSeconds);
     png.push_back(run.pngSeconds);
+    svg.push_back(run.svgSeconds);
   }
   Figures median = runs.front();
   median.collectSeconds = middle(collect);
   median.renderSeconds = middle(render);
   median.againSeconds = middle(again);
   median.pngSeconds = middle(png);
+  median.svgSeconds = middle(svg);
   peakKiB = middle(peaks);
   return median;
 }
@@ -139,9 +115,10 @@ Figures Median(std::vector<Figures> runs, long& peakKiB, std::vector<long> peaks
 int main() {
   constexpr int kRuns = 3;
   const ScratchFolder folder;
-  std::printf("medians of %d runs, each in a process of its own\n", kRuns);
-  std::printf("%-11s %-8s %10s %10s %10s %10s %10s %10s %12s\n", "placements", "view", "collect s",
-              "image s", "again s", "png s", "total s", "held KiB", "peak RSS MiB");
+  std::printf("medians of %d runs\n", kRuns);
+  std::printf("%-11s %-8s %10s %10s %10s %10s %10s %10s %10s %12s\n", "placements", "view",
+              "collect s", "image s", "again s", "png s", "svg s", "total s", "held KiB",
+              "peak RSS MiB");
   int status = 0;
   for (const int64_t placements :
        {int64_t{0}, int64_t{20000}, int64_t{1000000}, int64_t{10000000}}) {
@@ -150,7 +127,7 @@ int main() {
     for (int run = 0; run < kRuns; ++run) {
       Figures figures;
       long peakKiB = 0;
-      if (!MeasureInChild(placements, folder.PathOf("bench.png"), figures, peakKiB)) break;
+      if (!MeasureApart(placements, folder.Path(), figures, peakKiB)) break;
       runs.push_back(figures);
       peaks.push_back(peakKiB);
     }
@@ -162,11 +139,12 @@ int main() {
     }
     long peakKiB = 0;
     const Figures figures = Median(runs, peakKiB, peaks);
-    std::printf("%-11lld %-8s %10.3f %10.3f %10.3f %10.3f %10.3f %10zu %12.1f\n",
+    std::printf("%-11lld %-8s %10.3f %10.3f %10.3f %10.3f %10.3f %10.3f %10zu %12.1f\n",
                 static_cast<long long>(placements), figures.density ? "density" : "marks",
                 figures.collectSeconds, figures.renderSeconds, figures.againSeconds,
-                figures.pngSeconds, figures.collectSeconds + figures.renderSeconds,
-                figures.heldBytes / 1024, peakKiB / 1024.0);
+                figures.pngSeconds, figures.svgSeconds,
+                figures.collectSeconds + figures.renderSeconds, figures.heldBytes / 1024,
+                peakKiB / 1024.0);
   }
   return status;
 }

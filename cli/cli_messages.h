@@ -28,7 +28,6 @@ Message PictureNotWritten(const std::string& errorText);
 inline constexpr std::string_view kNoOutputName =
     "the settings name no output file (DEFAULT_OUTPUT_FILENAME is empty): name one with --output";
 inline constexpr std::string_view kNoPictureRenderer =
-    "this tavrine-cli was built without the map picture (no Cairo on this system): --picture "
-    "is not available";
+    "this tavrine-cli was built without the map picture renderer: --picture is not available";
 
 }  // namespace CliMessage

@@ -79,7 +79,7 @@ std::string NotEmpty(const std::string& text) {
 
 // Registers every option; a new option is one more line here and one more field in CliOptions.
 void AddOptions(CLI::App& app, CliOptions& options, std::optional<int32_t>& vehicleCount,
-                std::optional<int32_t>& startingObjectId) {
+                std::optional<int32_t>& startingObjectId, std::vector<std::string>& zoneTexts) {
   app.add_option("--settings", options.settingsFile,
                  "Defaults file to read, with the override file that it names beside it "
                  "(default: Tavrine.defaults beside the executable); the vehicle spec file is "
@@ -187,6 +187,32 @@ void AddOptions(CLI::App& app, CliOptions& options, std::optional<int32_t>& vehi
       ->type_name("FILE")
       ->check(NotEmpty);
 
+  app.add_option("--zone", zoneTexts,
+                 "A zone painted on the mask in its own colour, repeatable, at most " +
+                     Text(kMostZones) +
+                     "; every --zone together replaces the zones of the settings (default: "
+                     "MAP_ZONES and MAP_ZONE_1 ...). A TYPE named by zones stands only in them; a "
+                     "reserved zone takes only its TYPEs, a shared one also the unnamed TYPEs of "
+                     "its ground")
+      ->type_name("\"NAME,#RRGGBB,land|water,shared|reserved,TYPE TYPE ...\"")
+      ->allow_extra_args(false);
+  AddReadOption(app, "--type-limits", options.typeLimits, ReadTypeLimits,
+                "TYPE=N joined by commas, each TYPE once",
+                "At most N vehicles of each TYPE named (default: TYPE_LIMITS; none)")
+      ->type_name("TYPE=N,...");
+  AddReadOption(
+      app, "--counts", options.countsAreLimits,
+      [](std::string_view text) { return ReadCountsAreLimits(text, true); }, "weights or limits",
+      "The distribution's counts as weights, or as the most vehicles of each class (default: "
+      "DISTRIBUTION_COUNTS; weights)")
+      ->type_name("weights|limits");
+  app.add_option("--spots", options.spotsFile,
+                 "Fixed spawn spots, relative to the current folder: lines of x, y, direction "
+                 "or empty, TYPEs; those TYPEs stand only on its spots, one vehicle a spot "
+                 "(default: SPAWN_SPOTS_FILE beside the settings; none)")
+      ->type_name("FILE")
+      ->check(NotEmpty);
+
   CLI::Option* quiet = app.add_flag_callback(
       "-q,--quiet", [&options] { options.verbosity = Verbosity::kQuiet; },
       "Print nothing unless the run fails");
@@ -212,7 +238,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
   CliOptions options;
   std::optional<int32_t> vehicleCount;
   std::optional<int32_t> startingObjectId;
-  AddOptions(app, options, vehicleCount, startingObjectId);
+  std::vector<std::string> zoneTexts;
+  AddOptions(app, options, vehicleCount, startingObjectId, zoneTexts);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -223,6 +250,25 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     return {std::nullopt, kExitWritten};
   } catch (const CLI::ParseError& error) {
     return {std::nullopt, ReportUsageError(err, error.what())};
+  }
+  if (!zoneTexts.empty()) {
+    if (zoneTexts.size() > static_cast<std::size_t>(kMostZones)) {
+      return {std::nullopt,
+              ReportUsageError(err, "--zone: at most " + Text(kMostZones) + " zones, got " +
+                                        Text(static_cast<int32_t>(zoneTexts.size())))};
+    }
+    options.zones.emplace();
+    for (const std::string& text : zoneTexts) {
+      std::optional<ZoneSetting> zone = ReadZone(text);
+      if (!zone) {
+        return {std::nullopt,
+                ReportUsageError(err,
+                                 "--zone: expected NAME,#RRGGBB,land|water,shared|reserved,"
+                                 "TYPE TYPE ... (TYPEs of four characters), got '" +
+                                     text + "'")};
+      }
+      options.zones->push_back(std::move(*zone));
+    }
   }
   options.vehicleCount = *vehicleCount;
   if (startingObjectId) options.startingObjectId = *startingObjectId;

@@ -42,6 +42,10 @@ struct CliOptions {
   std::optional<std::vector<std::string>> waterTypes;
   std::optional<float> minSpacing;
   std::optional<std::string> mapImage;
+  std::optional<std::vector<ZoneSetting>> zones;  // every --zone, in place of the settings' zones
+  std::optional<std::vector<TypeLimit>> typeLimits;
+  std::optional<bool> countsAreLimits;
+  std::optional<std::string> spotsFile;
   Verbosity verbosity = Verbosity::kNormal;
 };
 

@@ -106,4 +106,8 @@ void TakePlacementOptions(const CliOptions& options, PlacementSettings& placemen
   if (options.waterTypes) placement.waterTypes = *options.waterTypes;
   if (options.minSpacing) placement.minSpacing = *options.minSpacing;
   if (options.mapImage) placement.mapImageFile = *options.mapImage;
+  if (options.zones) placement.zones = *options.zones;
+  if (options.typeLimits) placement.typeLimits = *options.typeLimits;
+  if (options.countsAreLimits) placement.countsAreLimits = *options.countsAreLimits;
+  if (options.spotsFile) placement.spotsFile = *options.spotsFile;
 }

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "commands/command_messages.h"
+#include "commands/limited_class_draw.h"
 #include "config/config_store.h"
 #include "config/line_writer.h"
 #include "config/random_source.h"
@@ -142,18 +144,32 @@ class RowBuilder {
     const int64_t objectId = static_cast<int64_t>(form_.startingObjectId) + r;
     objectUid_.clear();
     AppendObjectUid(objectUid_, form_.objectUidDigits, state_);
-    const std::size_t classIndex = drawTable_.EntryForDraw(RandomSource::Shared().Next(state_));
+    if (limited_ && !limited_->AnyOpen()) {
+      noClassLeft_ = true;
+      rowIndex_ = r;
+      return row_;
+    }
+    const float classDraw = RandomSource::Shared().Next(state_);
+    const std::size_t classIndex =
+        limited_ ? limited_->EntryForDraw(classDraw) : drawTable_.EntryForDraw(classDraw);
     const RowClass& rowClass = classes_[classIndex];
     // Reading the class's line now lets the processor fetch it from memory while the placement
     // is drawn and written; in a large distribution it is rarely in the cache.
     const int32_t typeIndex = rowClass.typeIndex;
-    placed_ = DrawPlacement(form_.mapRange, state_);
     placement_.clear();
-    if (rule_ != nullptr) {
-      PlaceByRule(typeIndex);
+    if (limited_ && rule_->FreeSpots(typeIndex) >= 0) {
+      PlaceOnSpot(typeIndex);
     } else {
-      AppendPlacementText(placement_, placed_);
+      if (rule_ != nullptr) {
+        drawRange_ = rule_->DrawRangeFor(typeIndex, form_.mapRange);
+        placed_ = DrawPlacement(drawRange_, state_);
+        PlaceByRule(typeIndex);
+      } else {
+        placed_ = DrawPlacement(form_.mapRange, state_);
+        AppendPlacementText(placement_, placed_);
+      }
     }
+    if (limited_) limited_->Took(classIndex);
     placed_.typeIndex = typeIndex;
     placed_.classIndex = static_cast<int32_t>(classIndex);
     placed_.objectId = objectId;
@@ -183,10 +199,14 @@ class RowBuilder {
 
   // Where the row built last put its vehicle.
   const VehiclePlacement& Placed() const { return placed_; }
-  // True when the row built last found no place that the rule allows: it must not be written.
-  bool Unplaced() const { return unplaced_; }
+  // Draws the classes among those still open from now on.
+  void LimitDraws(std::unique_ptr<LimitedClassDraw> limited) { limited_ = std::move(limited); }
+  // True when the row built last found no place that the rule allows, or no class left to draw:
+  // it must not be written.
+  bool Unplaced() const { return unplaced_ || noClassLeft_; }
   // Why that row's vehicle found no place.
   Message NoPlaceMessage() const {
+    if (noClassLeft_) return NoClassLeft(int64_t{rowIndex_} + 1, form_.vehicleCount);
     return rule_->NoPlaceMessage(rowClass_->Name(), rowClass_->typeIndex);
   }
 
@@ -212,8 +232,20 @@ class RowBuilder {
         unplaced_ = true;
         return;
       }
-      DrawPosition(form_.mapRange, state_, placed_);
+      DrawPosition(drawRange_, state_, placed_);
     }
+  }
+
+  // The vehicle stands exactly on a free spot of its TYPE, chosen by one draw, facing the spot's
+  // direction or one more draw's. The spot is then taken for every TYPE it names.
+  void PlaceOnSpot(int32_t typeIndex) {
+    const SpawnSpot& spot = rule_->TakeSpot(typeIndex, RandomSource::Shared().Next(state_));
+    placed_ = VehiclePlacement{};
+    placed_.direction = spot.direction >= 0 ? spot.direction : DrawDirection(state_);
+    placed_.x = spot.x;
+    placed_.y = spot.y;
+    AppendPlacementText(placement_, placed_);
+    for (const int32_t type : spot.types) limited_->SetFreeSpots(type, rule_->FreeSpots(type));
   }
 
   const BuildSqlForm& form_;
@@ -235,7 +267,11 @@ class RowBuilder {
   std::string placement_;
   VehiclePlacement placed_;
   PositionRule* rule_;
+  MapRange drawRange_;
+  std::unique_ptr<LimitedClassDraw> limited_;
   bool unplaced_ = false;
+  bool noClassLeft_ = false;
+  int32_t rowIndex_ = 0;
 };
 
 // Asks the listener "go on?" every so many rows; without a listener it always goes on.
@@ -271,6 +307,26 @@ bool StopUnplaced(LineWriter& writer, const std::string& outputName, const Messa
   return false;
 }
 
+// Hands the row builder a class draw that follows the rule's limits and spots. False, with the
+// line that gives both figures, when the limits hold fewer vehicles than the form asks for.
+bool LimitDraws(RowBuilder& rows, const PositionRule& rule, const BuildSqlForm& form,
+                const TypeDistribution& distribution, const VehicleSpecData& specData,
+                const MessageSink& append) {
+  std::vector<int64_t> typeSpots;
+  for (std::size_t type = 0; type < specData.Types().size(); ++type) {
+    typeSpots.push_back(rule.FreeSpots(static_cast<int32_t>(type)));
+  }
+  auto limited = std::make_unique<LimitedClassDraw>(distribution, specData, rule.CountsAreLimits(),
+                                                    rule.TypeLimits(), std::move(typeSpots));
+  const int64_t capacity = limited->Capacity(rule.FreeSpotsInAll());
+  if (capacity >= 0 && capacity < form.vehicleCount) {
+    append(TooManyForLimits(form.vehicleCount, capacity));
+    return false;
+  }
+  rows.LimitDraws(std::move(limited));
+  return true;
+}
+
 }  // namespace
 
 namespace {
@@ -293,6 +349,10 @@ bool WriteSqlFile(LineWriter& writer, const std::string& outputName, const Comma
   if (listener.positionRule != nullptr &&
       !listener.positionRule->Prepare(form.mapRange, form.vehicleCount, distribution, specData,
                                       append)) {
+    return StopUnplaced(writer, outputName, append);
+  }
+  if (listener.positionRule != nullptr && listener.positionRule->LimitsDraws() &&
+      !LimitDraws(rows, *listener.positionRule, form, distribution, specData, append)) {
     return StopUnplaced(writer, outputName, append);
   }
 

@@ -54,6 +54,27 @@ Message SpacingSetting() {
       "Error reading configuration data: MIN_VEHICLE_SPACING is not a number of 0 or more.");
 }
 
+Message ZonesSetting() {
+  return Error("Error reading configuration data: MAP_ZONES is not a whole number from 0 to 64.");
+}
+
+Message NotAZone(std::string_view key) {
+  return Error("Error reading configuration data: " + std::string(key) +
+               " is not a zone: <name> , <#RRGGBB> , <land|water> , <shared|reserved> , <TYPE> "
+               "<TYPE> ...");
+}
+
+Message TypeLimitsSetting() {
+  return Error(
+      "Error reading configuration data: TYPE_LIMITS is not a list of <TYPE>=<most> joined by "
+      "commas, each TYPE once.");
+}
+
+Message CountsSetting() {
+  return Error(
+      "Error reading configuration data: DISTRIBUTION_COUNTS is neither WEIGHTS nor LIMITS.");
+}
+
 Message SettingsCannotRun() {
   return Error("Error reading configuration data: cannot run.");
 }
@@ -152,6 +173,17 @@ Message ErrorWritingSql(const std::string& outputName) {
 
 Message CancelledWritingSql(const std::string& outputName) {
   return Report("Cancelled writing SQL file " + outputName + " -- nothing was written.");
+}
+
+Message TooManyForLimits(int32_t vehicles, int64_t most) {
+  return Error("Too many vehicles for the limits: " + IntToText(vehicles) +
+               " vehicles, and the limits allow at most " + IntToText(most) + ".");
+}
+
+Message NoClassLeft(int64_t vehicle, int32_t vehicleCount) {
+  return Error("No class left to draw for vehicle " + IntToText(vehicle) + " of " +
+               IntToText(vehicleCount) +
+               ": every class has reached its limit or found its spots taken.");
 }
 
 Message StoppedWritingSql(const std::string& outputName) {

@@ -19,6 +19,11 @@ Message SliderRange();
 Message SettingRange(std::string_view key);
 Message WaterTypesSetting();
 Message SpacingSetting();
+Message ZonesSetting();
+// A MAP_ZONE_ key, with its number, that does not read as a zone.
+Message NotAZone(std::string_view key);
+Message TypeLimitsSetting();
+Message CountsSetting();
 Message SettingsCannotRun();
 Message OverrideIsDefaults();
 // An override line left out.
@@ -48,6 +53,12 @@ void MakeSpawning(Message& message, std::string_view className, std::string_view
 Message Spawned(int32_t vehicles);
 Message ErrorWritingSql(const std::string& outputName);
 Message CancelledWritingSql(const std::string& outputName);
+// "Too many vehicles for the limits: 400 vehicles, and the limits allow at most 120." Before the
+// first row, when the TYPE limits, the counts as limits and the spots hold fewer vehicles.
+Message TooManyForLimits(int32_t vehicles, int64_t most);
+// "No class left to draw for vehicle 118 of 120: every class has reached its limit or found its
+// spots taken." Spots that several TYPEs share can close a TYPE before the limits say.
+Message NoClassLeft(int64_t vehicle, int32_t vehicleCount);
 // After the line that says why the vehicles cannot be placed.
 Message StoppedWritingSql(const std::string& outputName);
 

@@ -16,7 +16,101 @@ std::string_view TrimBlanks(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+// The fields of `text` between its commas, each trimmed.
+std::vector<std::string_view> CommaFields(std::string_view text) {
+  std::vector<std::string_view> fields;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t comma = std::min(text.find(',', start), text.size());
+    fields.push_back(TrimBlanks(text.substr(start, comma - start)));
+    start = comma + 1;
+  }
+  return fields;
+}
+
+std::optional<uint8_t> HexByte(std::string_view digits) {
+  uint8_t value = 0;
+  const std::from_chars_result read =
+      std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+  if (read.ec != std::errc() || read.ptr != digits.data() + digits.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<MaskColour> ReadColour(std::string_view text) {
+  if (text.size() != 7 || text[0] != '#') return std::nullopt;
+  const std::optional<uint8_t> red = HexByte(text.substr(1, 2));
+  const std::optional<uint8_t> green = HexByte(text.substr(3, 2));
+  const std::optional<uint8_t> blue = HexByte(text.substr(5, 2));
+  if (!red || !green || !blue) return std::nullopt;
+  return MaskColour{*red, *green, *blue};
+}
+
+// The names of a blank-separated list, each of four characters.
+std::optional<std::vector<std::string>> BlankSeparatedTypes(std::string_view text) {
+  std::vector<std::string> names;
+  for (std::size_t start = 0;;) {
+    const std::size_t first = text.find_first_not_of(" \t", start);
+    if (first == std::string_view::npos) return names;
+    const std::size_t last = std::min(text.find_first_of(" \t", first), text.size());
+    if (last - first != kTypeNameLength) return std::nullopt;
+    names.emplace_back(text.substr(first, last - first));
+    start = last;
+  }
+}
+
 }  // namespace
+
+std::optional<ZoneSetting> ReadZone(std::string_view text) {
+  const std::vector<std::string_view> fields = CommaFields(text);
+  if (fields.size() != 5 || fields[0].empty()) return std::nullopt;
+  ZoneSetting zone;
+  zone.name = fields[0];
+  const std::optional<MaskColour> colour = ReadColour(fields[1]);
+  if (!colour) return std::nullopt;
+  zone.colour = *colour;
+  if (fields[2] == "land") {
+    zone.ground = Ground::kLand;
+  } else if (fields[2] == "water") {
+    zone.ground = Ground::kWater;
+  } else {
+    return std::nullopt;
+  }
+  if (fields[3] != "shared" && fields[3] != "reserved") return std::nullopt;
+  zone.reserved = fields[3] == "reserved";
+  std::optional<std::vector<std::string>> types = BlankSeparatedTypes(fields[4]);
+  if (!types) return std::nullopt;
+  zone.types = std::move(*types);
+  return zone;
+}
+
+std::optional<std::vector<TypeLimit>> ReadTypeLimits(std::string_view text) {
+  std::vector<TypeLimit> limits;
+  if (TrimBlanks(text).empty()) return limits;
+  for (const std::string_view field : CommaFields(text)) {
+    const std::size_t equals = field.find('=');
+    if (equals == std::string_view::npos) return std::nullopt;
+    const std::string_view type = TrimBlanks(field.substr(0, equals));
+    const std::string_view most = TrimBlanks(field.substr(equals + 1));
+    int32_t value = 0;
+    const std::from_chars_result read =
+        std::from_chars(most.data(), most.data() + most.size(), value);
+    if (type.size() != kTypeNameLength || most.empty() || read.ec != std::errc() ||
+        read.ptr != most.data() + most.size() || value < 0) {
+      return std::nullopt;
+    }
+    const bool named = std::any_of(limits.begin(), limits.end(),
+                                   [type](const TypeLimit& limit) { return limit.type == type; });
+    if (named) return std::nullopt;
+    limits.push_back({std::string(type), value});
+  }
+  return limits;
+}
+
+std::optional<bool> ReadCountsAreLimits(std::string_view text, bool lowerCase) {
+  text = TrimBlanks(text);
+  if (text == (lowerCase ? "weights" : "WEIGHTS")) return false;
+  if (text == (lowerCase ? "limits" : "LIMITS")) return true;
+  return std::nullopt;
+}
 
 std::optional<float> ReadSpacing(std::string_view text) {
   text = TrimBlanks(text);
@@ -57,10 +151,42 @@ std::optional<Message> ReadPlacementSettings(const ConfigStore& config,
       TrimBlanks(spacingText).empty() ? std::optional<float>(0.0f) : ReadSpacing(spacingText);
   if (!spacing) return SpacingSetting();
   settings.minSpacing = *spacing;
+
+  const std::string zonesText = config.GetText("MAP_ZONES");
+  int32_t zones = 0;
+  const std::string_view zonesCount = TrimBlanks(zonesText);
+  const std::from_chars_result read =
+      std::from_chars(zonesCount.data(), zonesCount.data() + zonesCount.size(), zones);
+  if (!zonesCount.empty() &&
+      (read.ec != std::errc() || read.ptr != zonesCount.data() + zonesCount.size() || zones < 0 ||
+       zones > kMostZones)) {
+    return ZonesSetting();
+  }
+  settings.zones.clear();
+  for (int32_t i = 1; i <= zones; ++i) {
+    const std::string key = "MAP_ZONE_" + std::to_string(i);
+    std::optional<ZoneSetting> zone = ReadZone(config.GetText(key));
+    if (!zone) return NotAZone(key);
+    settings.zones.push_back(std::move(*zone));
+  }
+
+  const std::optional<std::vector<TypeLimit>> limits =
+      ReadTypeLimits(config.GetText("TYPE_LIMITS"));
+  if (!limits) return TypeLimitsSetting();
+  settings.typeLimits = *limits;
+
+  const std::string countsText = config.GetText("DISTRIBUTION_COUNTS");
+  const std::optional<bool> countsAreLimits =
+      TrimBlanks(countsText).empty() ? std::optional<bool>(false) : ReadCountsAreLimits(countsText);
+  if (!countsAreLimits) return CountsSetting();
+  settings.countsAreLimits = *countsAreLimits;
+
+  settings.spotsFile = config.GetText("SPAWN_SPOTS_FILE");
   return std::nullopt;
 }
 
 void PlaceSettingsFilesIn(PlacementSettings& settings, const std::string& folder) {
   if (!settings.maskFile.empty()) settings.maskFile = folder + settings.maskFile;
   if (!settings.mapImageFile.empty()) settings.mapImageFile = folder + settings.mapImageFile;
+  if (!settings.spotsFile.empty()) settings.spotsFile = folder + settings.spotsFile;
 }

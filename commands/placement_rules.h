@@ -19,8 +19,19 @@ std::optional<float> ReadSpacing(std::string_view text);
 // Empty text is no name.
 std::optional<std::vector<std::string>> ReadWaterTypes(std::string_view text);
 
-// Reads MAP_MASK_FILE, WATER_TYPES, MIN_VEHICLE_SPACING and MAP_IMAGE_FILE, each optional. A
-// value that is there and does not read is refused: the result is then the line that says so.
+// A zone: "<name> , <#RRGGBB> , <land|water> , <shared|reserved> , <TYPE> <TYPE> ...", blanks
+// around the commas allowed, the TYPE list possibly empty, each TYPE of four characters.
+std::optional<ZoneSetting> ReadZone(std::string_view text);
+// "HELI=4, PLNE=2": TYPEs of four characters, each once, with a whole number of 0 or more. Empty
+// text is no limit.
+std::optional<std::vector<TypeLimit>> ReadTypeLimits(std::string_view text);
+// "WEIGHTS" (false) or "LIMITS" (true), as the settings write it; the command line's "weights"
+// and "limits" with `lowerCase`.
+std::optional<bool> ReadCountsAreLimits(std::string_view text, bool lowerCase = false);
+
+// Reads MAP_MASK_FILE, WATER_TYPES, MIN_VEHICLE_SPACING, MAP_IMAGE_FILE, MAP_ZONES with its
+// MAP_ZONE_ keys, TYPE_LIMITS, DISTRIBUTION_COUNTS and SPAWN_SPOTS_FILE, each optional. A value
+// that is there and does not read is refused: the result is then the line that says so.
 std::optional<Message> ReadPlacementSettings(const ConfigStore& config,
                                              PlacementSettings& settings);
 // The files of the settings, named relative to `folder` (ending in "/"), as paths.

@@ -31,12 +31,14 @@ void AppendObjectUid(std::string& out, int32_t digits, int32_t& state) {
 }
 
 VehiclePlacement DrawPlacement(const MapRange& range, int32_t& state) {
-  RandomSource& random = RandomSource::Shared();
   VehiclePlacement placement;
-  const float u1 = random.Next(state);
-  placement.direction = static_cast<int32_t>(static_cast<double>(u1) * 360.0);
+  placement.direction = DrawDirection(state);
   DrawPosition(range, state, placement);
   return placement;
+}
+
+int32_t DrawDirection(int32_t& state) {
+  return static_cast<int32_t>(static_cast<double>(RandomSource::Shared().Next(state)) * 360.0);
 }
 
 void DrawPosition(const MapRange& range, int32_t& state, VehiclePlacement& placement) {

@@ -16,6 +16,8 @@ void AppendObjectUid(std::string& out, int32_t digits, int32_t& state);
 // The same three draws as numbers: direction, x and y of the result are set, the rest is left as
 // it is constructed. AppendPlacementText writes them as MakePlacement does.
 VehiclePlacement DrawPlacement(const MapRange& range, int32_t& state);
+// The first of those draws alone: a direction of 0 to 359.
+int32_t DrawDirection(int32_t& state);
 // The last two of those draws: x, then y, into `placement`. A position is drawn again this way.
 void DrawPosition(const MapRange& range, int32_t& state, VehiclePlacement& placement);
 // The placement column of a drawn placement, appended or on its own.

@@ -60,3 +60,10 @@ std::string DescribeCell(const DensityCellHit& hit) {
          RealToText(hit.cell.xMax, 2) + ", " + RealToText(hit.cell.yMin, 2) + ".." +
          RealToText(hit.cell.yMax, 2);
 }
+
+std::string DescribeAt(const PlacementCollector& collector, const MapTransform& transform,
+                       ScreenPoint point) {
+  if (const auto mark = MarkAt(collector, transform, point)) return DescribeMark(collector, *mark);
+  if (const auto cell = DensityCellAt(collector, transform, point)) return DescribeCell(*cell);
+  return {};
+}

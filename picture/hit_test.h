@@ -30,3 +30,8 @@ std::optional<DensityCellHit> DensityCellAt(const PlacementCollector& collector,
 std::string DescribeMark(const PlacementCollector& collector, const VehiclePlacement& mark);
 // "12 vehicles in 1200.00..1260.00, 300.00..360.00" for the hover of a density cell.
 std::string DescribeCell(const DensityCellHit& hit);
+
+// What the pointer resting on a picture pixel is told: the mark there, else the density cell
+// there; empty over neither.
+std::string DescribeAt(const PlacementCollector& collector, const MapTransform& transform,
+                       ScreenPoint point);

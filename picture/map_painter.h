@@ -1,11 +1,10 @@
 #pragma once
 
-#include <cairo.h>
-
 #include "picture/map_transform.h"
+#include "picture/picture_canvas.h"
 #include "picture/placement_collector.h"
 
-// Draws the whole map picture of `size` pixels onto a cairo context: the same calls make the PNG,
-// the SVG and the window's image. False when cairo failed (its context then draws nothing more).
-bool PaintMapPicture(cairo_t* cr, const PlacementCollector& collector, PictureSize size,
+// Draws the whole map picture of `size` pixels onto a canvas: the same calls make the PNG, the
+// SVG and the window's image, whichever renderer stands behind the canvas.
+void PaintMapPicture(PictureCanvas& canvas, const PlacementCollector& collector, PictureSize size,
                      const MapView& view);

@@ -45,11 +45,23 @@ MapView ZoomedAbout(const MapView& view, ScreenPoint anchor, double factor) {
   const double zoom = std::clamp(view.zoom * factor, kMinZoom, kMaxZoom);
   const double applied = zoom / view.zoom;
   return {zoom, anchor.x - applied * (anchor.x - view.panX),
-          anchor.y - applied * (anchor.y - view.panY)};
+          anchor.y - applied * (anchor.y - view.panY), view.showBackground};
 }
 
 MapView Panned(const MapView& view, double dx, double dy) {
-  return {view.zoom, view.panX + dx, view.panY + dy};
+  return {view.zoom, view.panX + dx, view.panY + dy, view.showBackground};
+}
+
+MapView WholeMap(const MapView& view) {
+  MapView whole;
+  whole.showBackground = view.showBackground;
+  return whole;
+}
+
+MapView WithBackground(const MapView& view, bool shown) {
+  MapView changed = view;
+  changed.showBackground = shown;
+  return changed;
 }
 
 MapTransform::MapTransform(const PictureSubject& subject, PictureSize size, const MapView& view)

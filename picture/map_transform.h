@@ -48,11 +48,16 @@ struct MapView {
 
 inline constexpr double kMinZoom = 0.25;
 inline constexpr double kMaxZoom = 4096.0;
+// One notch of an ordinary mouse wheel (120 eighths of a degree) zooms by this factor.
+inline constexpr double kZoomPerWheelNotch = 1.25;
 
 // Zoomed by `factor` (the zoom held within kMinZoom..kMaxZoom) so that the point under `anchor`
 // stays under it.
 MapView ZoomedAbout(const MapView& view, ScreenPoint anchor, double factor);
 MapView Panned(const MapView& view, double dx, double dy);
+// Zoom and pan undone; whether the background shows stays the operator's choice.
+MapView WholeMap(const MapView& view);
+MapView WithBackground(const MapView& view, bool shown);
 
 // Map units to picture pixels and back for one picture size and view. The map is the union of
 // the map bounds and the chosen rectangle; it keeps its aspect ratio, north up, centred in the

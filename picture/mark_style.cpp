@@ -1,5 +1,7 @@
 #include "picture/mark_style.h"
 
+#include "map/pale_shade.h"
+
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -64,4 +66,8 @@ MarkStyle StyleOfType(const std::vector<PictureType>& types, int32_t typeIndex) 
   const Rgb colour =
       rank < kPalette.size() ? kPalette[rank] : GeneratedColour(rank - kPalette.size());
   return {colour, MarkShape::kArrow};
+}
+
+Rgb PaleZoneColour(const ZoneMark& zone) {
+  return {PaleShade(zone.red), PaleShade(zone.green), PaleShade(zone.blue)};
 }

@@ -36,3 +36,6 @@ inline constexpr Rgb kUnknownType{150, 150, 150};
 // The style of a TYPE index: every bike TYPE shares one colour and shape; an index that names no
 // TYPE (-1 included) is the unknown style; the other TYPEs take the palette in turn.
 MarkStyle StyleOfType(const std::vector<PictureType>& types, int32_t typeIndex);
+
+// A zone's colour as the background paints it (map/pale_shade.h).
+Rgb PaleZoneColour(const ZoneMark& zone);

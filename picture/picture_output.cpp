@@ -1,72 +1,27 @@
 #include "picture/picture_output.h"
 
-#include <cairo-svg.h>
-#include <cairo.h>
-
 #include "config/line_writer.h"
 #include "picture/map_painter.h"
+#include "picture/raster_output.h"
+#include "picture/svg_canvas.h"
 
 namespace {
 
-cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-  return CAIRO_STATUS_SUCCESS;
-}
-
-// Paints the picture on `surface` and finishes it; false when cairo failed anywhere.
-bool PaintOn(cairo_surface_t* surface, const PlacementCollector& collector, PictureSize size,
-             const MapView& view) {
-  cairo_t* cr = cairo_create(surface);
-  const bool painted = PaintMapPicture(cr, collector, size, view);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
-  return painted && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-}
-
-bool EncodePng(const PlacementCollector& collector, PictureSize size, const MapView& view,
-               std::string& bytes) {
-  cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height);
-  const bool encoded =
-      PaintOn(surface, collector, size, view) &&
-      cairo_surface_write_to_png_stream(surface, AppendToString, &bytes) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(surface);
-  return encoded;
-}
-
-bool EncodeSvg(const PlacementCollector& collector, PictureSize size, const MapView& view,
-               std::string& bytes) {
-  cairo_surface_t* surface =
-      cairo_svg_surface_create_for_stream(AppendToString, &bytes, size.width, size.height);
-  cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PX);
-  bool encoded = PaintOn(surface, collector, size, view);
-  cairo_surface_finish(surface);
-  encoded = encoded && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(surface);
-  return encoded;
-}
-
-bool ValidSize(PictureSize size) {
-  return size.width > 0 && size.height > 0 && size.width <= 32767 && size.height <= 32767;
+std::string EncodeSvg(const PlacementCollector& collector, PictureSize size, const MapView& view) {
+  SvgCanvas canvas(size);
+  PaintMapPicture(canvas, collector, size, view);
+  return canvas.Finish();
 }
 
 }  // namespace
 
-bool RenderIntoPixels(const PlacementCollector& collector, PictureSize size, const MapView& view,
-                      unsigned char* pixels, int32_t stride) {
-  if (!ValidSize(size) || stride < cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, size.width)) {
-    return false;
-  }
-  cairo_surface_t* surface = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32,
-                                                                 size.width, size.height, stride);
-  const bool painted = PaintOn(surface, collector, size, view);
-  cairo_surface_destroy(surface);
-  return painted;
+bool ValidPictureSize(PictureSize size) {
+  return size.width > 0 && size.height > 0 && size.width <= 32767 && size.height <= 32767;
 }
 
 std::vector<uint32_t> RenderPixels(const PlacementCollector& collector, PictureSize size,
                                    const MapView& view) {
-  if (!ValidSize(size)) return {};
+  if (!ValidPictureSize(size)) return {};
   std::vector<uint32_t> pixels(static_cast<std::size_t>(size.width) * size.height);
   if (!RenderIntoPixels(collector, size, view, reinterpret_cast<unsigned char*>(pixels.data()),
                         size.width * 4)) {
@@ -82,9 +37,12 @@ bool EncodePicture(const PlacementCollector& collector, PictureSize size, const 
     errorText = "A picture file name must end in .png or .svg: " + path;
     return false;
   }
-  const bool encoded =
-      ValidSize(size) && (*format == PictureFormat::kPng ? EncodePng(collector, size, view, bytes)
-                                                         : EncodeSvg(collector, size, view, bytes));
+  bool encoded = ValidPictureSize(size);
+  if (encoded && *format == PictureFormat::kPng) {
+    encoded = EncodePng(collector, size, view, bytes);
+  } else if (encoded) {
+    bytes = EncodeSvg(collector, size, view);
+  }
   if (!encoded) {
     errorText = "Cannot draw the picture for " + path;
     return false;

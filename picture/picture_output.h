@@ -10,6 +10,9 @@
 #include "picture/picture_format.h"
 #include "picture/placement_collector.h"
 
+// Whether a picture of `size` can be drawn: at least one pixel, at most 32767 each way.
+bool ValidPictureSize(PictureSize size);
+
 // Draws the picture into pixels in cairo's ARGB32 layout, which is also the layout of
 // QImage::Format_ARGB32_Premultiplied: one native-endian 32-bit word per pixel, alpha in the top
 // byte, colours premultiplied; rows `stride` bytes apart (at least 4 * width). False when the

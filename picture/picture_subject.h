@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "map/map_range.h"
+#include "map/plan_marks.h"
 
 struct PictureType {
   std::string name;
@@ -31,4 +32,6 @@ struct PictureSubject {
   std::string fileName;  // the file the build wrote, for the title
   int32_t seed = 0;
   std::shared_ptr<const MapBackground> background;  // none: the plain map colour
+  std::vector<ZoneMark> zones;                      // painted into the background
+  std::vector<SpotMark> spots;
 };

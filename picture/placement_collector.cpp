@@ -31,6 +31,12 @@ void PlacementCollector::SetBackground(std::shared_ptr<const MapBackground> back
   subject_.background = std::move(background);
 }
 
+void PlacementCollector::SetZonesAndSpots(std::vector<ZoneMark> zones,
+                                          std::vector<SpotMark> spots) {
+  subject_.zones = std::move(zones);
+  subject_.spots = std::move(spots);
+}
+
 std::size_t PlacementCollector::HeldBytes() const {
   return sizeof(*this) + marks_.capacity() * sizeof(VehiclePlacement) + density_.HeldBytes() -
          sizeof(density_) + typeCounts_.capacity() * sizeof(int64_t) +

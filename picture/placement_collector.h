@@ -23,6 +23,8 @@ class PlacementCollector {
   void Add(const VehiclePlacement& placement);
   // The picture beneath the marks, known only once the build has read its ground.
   void SetBackground(std::shared_ptr<const MapBackground> background);
+  // The zones and spots of the build's plan, known once it has run.
+  void SetZonesAndSpots(std::vector<ZoneMark> zones, std::vector<SpotMark> spots);
 
   const PictureSubject& Subject() const { return subject_; }
   int64_t Count() const { return count_; }

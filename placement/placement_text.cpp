@@ -26,3 +26,20 @@ std::string AreaText(double area) {
 std::string GroundName(Ground ground) {
   return ground == Ground::kWater ? "water" : "land";
 }
+
+std::string ColourText(const MaskColour& colour) {
+  constexpr std::string_view kDigits = "0123456789ABCDEF";
+  std::string text = "#";
+  for (const uint8_t part : {colour.red, colour.green, colour.blue}) {
+    text += kDigits[part >> 4];
+    text += kDigits[part & 0xF];
+  }
+  return text;
+}
+
+double AsWritten(float coordinate) {
+  const std::string text = RealToText(coordinate, 2);
+  double value = 0.0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}

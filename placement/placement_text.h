@@ -15,3 +15,7 @@ std::string SpacingText(float spacing);
 std::string AreaText(double area);
 // "land", "water".
 std::string GroundName(Ground ground);
+// "#C0C0C0".
+std::string ColourText(const MaskColour& colour);
+// A coordinate as a row writes it (two decimals), read back.
+double AsWritten(float coordinate);

@@ -17,7 +17,7 @@ if command -v ccache >/dev/null; then
 fi
 cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DTAVRINE_BUILD_BENCHMARKS=OFF -DTAVRINE_PICTURE_RENDERER=OFF \
+  -DTAVRINE_BUILD_BENCHMARKS=OFF \
   "${launcher[@]}" "$@"
 cmake --build build-windows -j "$(nproc)"
 

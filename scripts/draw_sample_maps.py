@@ -47,6 +47,13 @@ ISLAND_CENTRE = (0.5, 0.52)
 LAKE = (0.36, 0.36, 0.075, 0.05)  # centre u, centre v, half width, half height
 TOWN = (0.58, 0.30, 0.70, 0.40)  # west, north, east, south
 RIVER_WIDTH = 0.009
+# The zones: an airfield on land east of the island's middle and a harbour in the sea off the
+# east coast, each painted only where its ground is. Their colours lie nearest white and blue, so
+# that a build without zones reads the same ground from the mask as before they were painted.
+AIRFIELD = (0.58, 0.56, 0.78, 0.66)  # west, north, east, south
+HARBOUR = (0.82, 0.36, 0.99, 0.60)
+AIRFIELD_COLOUR = (200, 200, 200)  # MAP_ZONE_1 = airfield, #C8C8C8, land, ...
+HARBOUR_COLOUR = (0, 90, 255)  # MAP_ZONE_2 = harbour, #005AFF, water, ...
 
 
 def coast_radius(angle):
@@ -85,13 +92,43 @@ def ground(u, v):
     return "nowhere" if in_town(u, v) else "land"
 
 
+def inside(box, u, v):
+    west, north, east, south = box
+    return west <= u <= east and north <= v <= south
+
+
+def mask_colour(u, v):
+    kind = ground(u, v)
+    if kind == "land" and inside(AIRFIELD, u, v):
+        return AIRFIELD_COLOUR
+    if kind == "water" and inside(HARBOUR, u, v):
+        return HARBOUR_COLOUR
+    return {"land": (255, 255, 255), "water": (0, 0, 255), "nowhere": (0, 0, 0)}[kind]
+
+
+# Helipads of the sample spots file: two on the airfield, one beside the town, one by the lake.
+# (x, y, direction or None), in map units of the sample bounds.
+HELIPADS = [(10000, 5900, 90), (10300, 5900, 90), (8600, 9900, None), (5000, 8900, 180)]
+
+
+def spots_file():
+    lines = ["// Tavrine spawn spots: one place a line, where a vehicle of one of its TYPEs stands",
+             "// exactly, facing the direction given (degrees clockwise from north) or a random one",
+             "// when it is left empty:   <x> , <y> , <direction or empty> , <TYPE> [<TYPE> ...]",
+             "// The sample helipads, drawn by scripts/draw_sample_maps.py, each on land."]
+    for x, y, direction in HELIPADS:
+        u, v = x / 15360, 1 - y / 15360
+        assert ground(u, v) == "land", (x, y)
+        lines.append(f"{x}, {y}, {'' if direction is None else direction}, HELI")
+    return ("\r\n".join(lines) + "\r\n").encode()
+
+
 def draw_mask(side):
-    colours = {"land": (255, 255, 255), "water": (0, 0, 255), "nowhere": (0, 0, 0)}
     rows = []
     for y in range(side):
         row = bytearray()
         for x in range(side):
-            row += bytes(colours[ground((x + 0.5) / side, (y + 0.5) / side)])
+            row += bytes(mask_colour((x + 0.5) / side, (y + 0.5) / side))
         rows.append(row)
     return png_bytes(side, side, rows, 2)
 
@@ -166,5 +203,6 @@ def draw_fixtures():
 
 if __name__ == "__main__":
     write("data/map_mask.png", draw_mask(512))
+    write("data/spawn_spots.txt", spots_file())
     write("data/map_image.png", draw_image(1024))
     draw_fixtures()

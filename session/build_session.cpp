@@ -63,7 +63,9 @@ bool BuildSession::Build(const BuildProgress& progress,
     // A map image that cannot be read now costs the picture its background, not the build its
     // file: the file is written.
     if (!mapImage_) ReadMapImage();
-    picture->SetBackground(MakeMapBackground(BackgroundFor(mapImage_, plan.Mask()).get()));
+    picture->SetBackground(
+        MakeMapBackground(BackgroundFor(mapImage_, plan.Mask(), plan.ZoneColours()).get()));
+    picture->SetZonesAndSpots(plan.ZoneMarks(), plan.SpotMarks());
     picture_ = std::move(picture);
   }
   return true;

@@ -12,13 +12,6 @@
 #include "picture/hit_test.h"
 #include "picture/picture_output.h"
 
-namespace {
-
-// One notch of an ordinary wheel (120 eighths of a degree) zooms by this factor.
-constexpr double kZoomPerNotch = 1.25;
-
-}  // namespace
-
 MapCanvas::MapCanvas(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
   setMinimumSize(320, 240);
@@ -33,17 +26,12 @@ void MapCanvas::SetPicture(std::shared_ptr<const PlacementCollector> picture) {
   update();
 }
 
-// Whole Map undoes zoom and pan; whether the background shows stays the operator's choice.
 void MapCanvas::ResetView() {
-  MapView whole;
-  whole.showBackground = view_.showBackground;
-  SetView(whole);
+  SetView(WholeMap(view_));
 }
 
 void MapCanvas::ShowBackground(bool shown) {
-  MapView view = view_;
-  view.showBackground = shown;
-  SetView(view);
+  SetView(WithBackground(view_, shown));
 }
 
 void MapCanvas::SetView(const MapView& view) {
@@ -69,13 +57,7 @@ QString MapCanvas::HoverText(QPoint position) const {
   if (!picture_) return {};
   const MapTransform transform(picture_->Subject(), Size(), view_);
   const ScreenPoint point{position.x() + 0.5, position.y() + 0.5};
-  std::string text;
-  if (const auto mark = MarkAt(*picture_, transform, point)) {
-    text = DescribeMark(*picture_, *mark);
-  } else if (const auto cell = DensityCellAt(*picture_, transform, point)) {
-    text = DescribeCell(*cell);
-  }
-  return ToScreenText(NarrowToWide(text));
+  return ToScreenText(NarrowToWide(DescribeAt(*picture_, transform, point)));
 }
 
 void MapCanvas::paintEvent(QPaintEvent*) {
@@ -91,7 +73,7 @@ void MapCanvas::wheelEvent(QWheelEvent* event) {
   const double notches = event->angleDelta().y() / 120.0;
   if (notches == 0.0) return;
   const QPointF at = event->position();
-  SetView(ZoomedAbout(view_, {at.x(), at.y()}, std::pow(kZoomPerNotch, notches)));
+  SetView(ZoomedAbout(view_, {at.x(), at.y()}, std::pow(kZoomPerWheelNotch, notches)));
   event->accept();
 }
 

@@ -1,7 +1,6 @@
 #include "app/qt/map_window.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QShortcut>
@@ -82,8 +81,7 @@ void MapWindow::SetPicture(std::shared_ptr<const PlacementCollector> picture) {
 void MapWindow::SavePicture() {
   const PlacementCollector* picture = canvas_->Picture();
   if (picture == nullptr) return;
-  const QString sqlName = ToScreenText(NarrowToWide(picture->Subject().fileName));
-  const QString suggested = QFileInfo(sqlName).completeBaseName() + QStringLiteral(".png");
+  const QString suggested = ToScreenText(NarrowToWide(PictureNameFor(picture->Subject().fileName)));
   const std::optional<QString> path = QtFileDialog::ChooseSaveFile(
       this, {QStringLiteral("PNG image (*.png)"), QStringLiteral("SVG image (*.svg)")}, suggested);
   if (!path) return;

@@ -1,17 +1,26 @@
 #include "app/win32/map_window.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
-#include "app/platform/screen_text.h"
-#include "app/win32/wide_text.h"
-#include "config/text_conversion.h"
+#include "app/win32/save_picture_chooser.h"
+#include "config/utf8_wide_windows.h"
+#include "picture/picture_format.h"
+#include "picture/picture_output.h"
 
 namespace {
 
 constexpr wchar_t kClassName[] = L"TavrineMapWindow";
 constexpr wchar_t kCaption[] = L"Vehicle Tavrine map";
-constexpr int kWidth = 640;
-constexpr int kHeight = 480;
+// Sizes at 96 dots per inch, scaled to the window's.
+constexpr int kWidth = 1000;
+constexpr int kHeight = 760;
+constexpr int kMargin = 8;
+constexpr int kRowHeight = 26;
+constexpr int kWholeMapWidth = 100;
+constexpr int kBackgroundWidth = 110;
+constexpr int kSaveWidth = 120;
 
 void RegisterClassOnce(HINSTANCE instance, WNDPROC procedure) {
   WNDCLASSEXW windowClass{};
@@ -20,87 +29,171 @@ void RegisterClassOnce(HINSTANCE instance, WNDPROC procedure) {
   windowClass.lpfnWndProc = procedure;
   windowClass.hInstance = instance;
   windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // the arrow
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.lpszClassName = kClassName;
   RegisterClassExW(&windowClass);
 }
 
+int Scaled(HWND window, int pixelsAt96) {
+  return MulDiv(pixelsAt96, static_cast<int>(GetDpiForWindow(window)), USER_DEFAULT_SCREEN_DPI);
+}
+
 }  // namespace
 
-MapWindow::MapWindow(HINSTANCE instance, HWND form) : instance_(instance), form_(form) {
+MapWindow::MapWindow(HINSTANCE instance, HWND form, SaveChooser chooseSave)
+    : instance_(instance),
+      form_(form),
+      chooseSave_(chooseSave ? std::move(chooseSave) : ShowSavePictureDialog) {
   RegisterClassOnce(instance_, WindowProc);
+  // Owned by the form: above it, and gone with it.
+  window_ =
+      CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, kCaption, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                      CW_USEDEFAULT, kWidth, kHeight, form_, nullptr, instance_, this);
+  if (window_ == nullptr) return;
+  SetWindowPos(window_, nullptr, 0, 0, Scaled(window_, kWidth), Scaled(window_, kHeight),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  canvas_ = std::make_unique<MapCanvas>(instance_, window_, kPictureId);
+  wholeMap_ = AddControl(L"BUTTON", L"Whole Map", BS_PUSHBUTTON | WS_TABSTOP, kWholeMapId);
+  background_ = AddControl(L"BUTTON", L"Background", BS_AUTOCHECKBOX | WS_TABSTOP, kBackgroundId);
+  status_ = AddControl(L"STATIC", L"", SS_LEFTNOWORDWRAP | SS_CENTERIMAGE | SS_NOPREFIX, kStatusId);
+  save_ = AddControl(L"BUTTON", L"Save Picture\u2026", BS_PUSHBUTTON | WS_TABSTOP, kSavePictureId);
+  SendMessageW(background_, BM_SETCHECK, BST_CHECKED, 0);
+  LayOut();
 }
 
 MapWindow::~MapWindow() {
-  if (window_ != nullptr) DestroyWindow(window_);
+  canvas_.reset();
+  if (window_ != nullptr) {
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    DestroyWindow(window_);
+  }
+}
+
+HWND MapWindow::AddControl(const wchar_t* className, const wchar_t* text, DWORD style, int id) {
+  HWND control =
+      CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, window_,
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
+  SendMessageW(control, WM_SETFONT, SendMessageW(form_, WM_GETFONT, 0, 0), FALSE);
+  return control;
+}
+
+void MapWindow::LayOut() {
+  if (canvas_ == nullptr) return;
+  RECT client{};
+  GetClientRect(window_, &client);
+  const int margin = Scaled(window_, kMargin);
+  const int row = Scaled(window_, kRowHeight);
+  const int rowTop = client.bottom - margin - row;
+  const int wholeMapWidth = Scaled(window_, kWholeMapWidth);
+  const int backgroundWidth = Scaled(window_, kBackgroundWidth);
+  const int saveWidth = Scaled(window_, kSaveWidth);
+  MoveWindow(canvas_->Handle(), 0, 0, client.right, std::max(rowTop - margin, 0), TRUE);
+  int left = margin;
+  MoveWindow(wholeMap_, left, rowTop, wholeMapWidth, row, TRUE);
+  left += wholeMapWidth + margin;
+  MoveWindow(background_, left, rowTop, backgroundWidth, row, TRUE);
+  left += backgroundWidth + margin;
+  const int saveLeft = client.right - margin - saveWidth;
+  MoveWindow(status_, left, rowTop, std::max(saveLeft - margin - left, 0), row, TRUE);
+  MoveWindow(save_, saveLeft, rowTop, saveWidth, row, TRUE);
 }
 
 void MapWindow::ShowPicture(std::shared_ptr<const PlacementCollector> picture) {
-  picture_ = std::move(picture);
-  if (window_ == nullptr) {
-    window_ = CreateWindowExW(0, kClassName, kCaption, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                              CW_USEDEFAULT, kWidth, kHeight, form_, nullptr, instance_, this);
-    if (window_ == nullptr) return;
-  }
-  InvalidateRect(window_, nullptr, TRUE);
+  SetPicture(std::move(picture));
   ShowWindow(window_, SW_SHOWNORMAL);
   SetForegroundWindow(window_);
+  SetFocus(canvas_->Handle());
 }
 
 void MapWindow::SetPicture(std::shared_ptr<const PlacementCollector> picture) {
-  picture_ = std::move(picture);
-  if (window_ != nullptr) InvalidateRect(window_, nullptr, TRUE);
+  if (canvas_ == nullptr) return;
+  const bool hasBackground = picture && picture->Subject().background;
+  canvas_->SetPicture(std::move(picture));
+  // A new picture starts with its background shown; without one there is nothing to switch.
+  SendMessageW(background_, BM_SETCHECK, BST_CHECKED, 0);
+  EnableWindow(background_, hasBackground);
+  SetWindowTextW(status_, L"");
 }
 
-std::wstring MapWindow::Text() const {
-  std::string text = "The map is not drawn yet.";
-  if (picture_) {
-    text += " Build: ";
-    text += picture_->Subject().fileName;
-    text += ", ";
-    AppendIntText(text, picture_->Count());
-    text += " vehicles.";
+void MapWindow::SavePicture() {
+  const PlacementCollector* picture = canvas_ ? canvas_->Picture() : nullptr;
+  if (picture == nullptr) return;
+  const std::wstring suggested = WideFromUtf8(PictureNameFor(picture->Subject().fileName));
+  const std::optional<std::wstring> path = chooseSave_(window_, suggested);
+  if (!path) return;
+  std::string errorText;
+  if (WritePicture(*picture, canvas_->Size(), canvas_->View(), Utf8FromWide(*path), errorText)) {
+    SetWindowTextW(status_, (L"Saved " + *path).c_str());
+  } else {
+    SetWindowTextW(status_, WideFromUtf8(errorText).c_str());
   }
-  return WideOf(ScreenTextOf(BytesAsUnits(text)));
 }
 
-void MapWindow::Paint() {
-  PAINTSTRUCT paint;
-  HDC context = BeginPaint(window_, &paint);
-  RECT client;
-  GetClientRect(window_, &client);
-  auto* font = reinterpret_cast<HFONT>(SendMessageW(form_, WM_GETFONT, 0, 0));
-  HGDIOBJ previous = font != nullptr ? SelectObject(context, font) : nullptr;
-  SetBkMode(context, TRANSPARENT);
-  std::wstring text = Text();
-  DrawTextW(context, text.c_str(), static_cast<int>(text.size()), &client,
-            DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
-  if (previous != nullptr) SelectObject(context, previous);
-  EndPaint(window_, &paint);
+std::wstring MapWindow::Status() const {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(status_)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(
+      GetWindowTextW(status_, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+bool MapWindow::TakeDialogMessage(MSG& message) {
+  return IsOpen() && IsDialogMessageW(window_, &message);
+}
+
+void MapWindow::OnCommand(int id) {
+  switch (id) {
+    case kWholeMapId:
+      canvas_->ResetView();
+      break;
+    case kBackgroundId:
+      canvas_->ShowBackground(SendMessageW(background_, BM_GETCHECK, 0, 0) == BST_CHECKED);
+      break;
+    case kSavePictureId:
+      SavePicture();
+      break;
+    case IDCANCEL:  // Escape
+      ShowWindow(window_, SW_HIDE);
+      break;
+    default:
+      break;
+  }
 }
 
 LRESULT CALLBACK MapWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    auto* self = static_cast<MapWindow*>(create->lpCreateParams);
+    self->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
   auto* self = reinterpret_cast<MapWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+  return self == nullptr ? DefWindowProcW(window, message, wParam, lParam)
+                         : self->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT MapWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_PAINT:
-      self->Paint();
+    case WM_COMMAND:
+      OnCommand(LOWORD(wParam));
       return 0;
-    case WM_KEYDOWN:
-      if (wParam == VK_ESCAPE) ShowWindow(window, SW_HIDE);
+    case WM_SIZE:
+      LayOut();
       return 0;
+    case WM_MOUSEWHEEL:
+      // The wheel goes to the window with the focus; the picture takes it wherever that is.
+      if (canvas_ != nullptr) SendMessageW(canvas_->Handle(), message, wParam, lParam);
+      return 0;
+    case WM_DPICHANGED: {
+      const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+      SetWindowPos(window_, nullptr, suggested->left, suggested->top,
+                   suggested->right - suggested->left, suggested->bottom - suggested->top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
     case WM_CLOSE:
-      ShowWindow(window, SW_HIDE);
+      ShowWindow(window_, SW_HIDE);
       return 0;
-    case WM_NCDESTROY:
-      self->window_ = nullptr;
-      break;
     default:
-      break;
+      return DefWindowProcW(window_, message, wParam, lParam);
   }
-  return DefWindowProcW(window, message, wParam, lParam);
 }

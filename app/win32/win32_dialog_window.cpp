@@ -108,6 +108,7 @@ int Win32DialogWindow::RunModal(DialogEvents& events) {
       break;
     }
     if (IsDialogMessageW(form_, &message)) continue;
+    if (mapWindow_ && mapWindow_->TakeDialogMessage(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

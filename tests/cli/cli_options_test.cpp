@@ -101,6 +101,32 @@ TEST(CliOptionsTest, PlacementOptionsReachTheirFields) {
   EXPECT_EQ(none.result.options->minSpacing, 0.0f);
 }
 
+TEST(CliOptionsTest, ZoneLimitAndSpotOptionsReachTheirFields) {
+  const Parsed parsed =
+      Parse(WithRequired({"--zone", "airfield , #C0C0C0 , land , reserved , HELI PLNE", "--zone",
+                          "harbour,#00C8FF,water,shared,", "--type-limits", "HELI=4,PLNE=2",
+                          "--counts", "limits", "--spots", "pads.txt"}));
+  ASSERT_TRUE(parsed.result.options) << parsed.err;
+  const CliOptions& options = *parsed.result.options;
+  ASSERT_TRUE(options.zones);
+  ASSERT_EQ(options.zones->size(), 2u);
+  EXPECT_EQ((*options.zones)[0].name, "airfield");
+  EXPECT_EQ((*options.zones)[0].types, (std::vector<std::string>{"HELI", "PLNE"}));
+  EXPECT_TRUE((*options.zones)[1].types.empty());
+  ASSERT_TRUE(options.typeLimits);
+  EXPECT_EQ(options.typeLimits->size(), 2u);
+  EXPECT_EQ(options.countsAreLimits, true);
+  EXPECT_EQ(options.spotsFile, "pads.txt");
+
+  std::vector<std::string> many = WithRequired({});
+  for (int i = 0; i <= kMostZones; ++i) {
+    many.insert(many.end(), {"--zone", "z" + std::to_string(i) + ",#000001,land,shared,"});
+  }
+  const Parsed tooMany = Parse(many);
+  EXPECT_EQ(tooMany.result.exitStatus, kExitUsage);
+  EXPECT_NE(tooMany.err.find("--zone: at most 64 zones, got 65"), std::string::npos) << tooMany.err;
+}
+
 TEST(CliOptionsTest, LeftOutValuesStayOpenForTheForm) {
   const Parsed parsed = Parse(kRequired);
   ASSERT_TRUE(parsed.result.options);
@@ -176,6 +202,15 @@ TEST(CliOptionsTest, UsageErrorsNameTheOptionAndPointToHelp) {
       {WithRequired({"--min-spacing", "inf"}), "--min-spacing"},
       {WithRequired({"--water-types", "BOAT,SHIPS"}), "--water-types"},
       {WithRequired({"--water-types", "BOAT,"}), "--water-types"},
+      {WithRequired({"--zone", "airfield, #C0C0C0, land, shared"}), "--zone"},
+      {WithRequired({"--zone", "airfield, #C0C0C0, sand, shared, HELI"}), "--zone"},
+      {WithRequired({"--zone", "a, #000001, land, shared,", "--zone", "b, 000002, land, shared,"}),
+       "--zone"},
+      {WithRequired({"--type-limits", "HELI=-1"}), "--type-limits"},
+      {WithRequired({"--type-limits", "HELI=4,HELI=2"}), "--type-limits"},
+      {WithRequired({"--counts", "LIMITS"}), "--counts"},
+      {WithRequired({"--counts", "quotas"}), "--counts"},
+      {WithRequired({"--spots", ""}), "--spots"},
   };
   for (const Case& c : cases) {
     const Parsed parsed = Parse(c.arguments);

@@ -395,7 +395,33 @@ TEST_F(HeadlessTest, PlacementInputThatCannotBeReadFailsTheRun) {
        {},
        "Error reading configuration data: WATER_TYPES is not a list of four-character TYPE "
        "names."},
+      {"zone without a mask",
+       "",
+       {"--zone", "airfield, #C0C0C0, land, reserved, HELI"},
+       "Zone airfield needs a ground mask: zones are painted on it, and MAP_MASK_FILE names none."},
+      {"type limit of no TYPE",
+       "",
+       {"--type-limits", "HELX=1"},
+       "TYPE_LIMITS names HELX, which is no TYPE of the vehicle spec file."},
+      {"spots file missing",
+       "",
+       {"--spots", "absent.txt"},
+       "Cannot read spawn spots file absent.txt: no such file or it cannot be opened."},
+      {"spot that is no number",
+       "",
+       {"--spots", "pads.txt"},
+       "Cannot read spawn spots file pads.txt line 2: \"east\" is not a number."},
+      {"count above the limits",
+       "[DISTRIBUTION_COUNTS] = LIMITS\n",
+       {"--type-limits", "CARS=0,BIKE=0,TRCK=0,OFFR=0,BUSS=0,MOTO=0,QUAD=0,HELI=0,PLNE=0,BOAT=1"},
+       "Too many vehicles for the limits: 5 vehicles, and the limits allow at most 1."},
+      {"zones setting",
+       "[MAP_ZONES] = 1\n[MAP_ZONE_1] = airfield\n",
+       {},
+       "Error reading configuration data: MAP_ZONE_1 is not a zone: <name> , <#RRGGBB> , "
+       "<land|water> , <shared|reserved> , <TYPE> <TYPE> ..."},
   };
+  work_.WriteFile("pads.txt", "// helipads\neast, 10, , HELI\n");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const bool drawsPicture =
@@ -409,6 +435,50 @@ TEST_F(HeadlessTest, PlacementInputThatCannotBeReadFailsTheRun) {
     EXPECT_FALSE(work_.Exists("rows.sql"));
     EXPECT_FALSE(work_.Exists("map.png"));
   }
+}
+
+// The zones, limits and spots of the settings (the spots file beside them) or of the command
+// line give the same rows; the limits hold in them.
+TEST_F(HeadlessTest, ZonesLimitsAndSpotsOfTheSettingsOrOfTheCommandLine) {
+  for (const char* name : {"map_mask.png"}) {
+    module_.WriteFile(name, ReadFileBytes(std::string(TAVRINE_DATA_DIR) + "/" + name));
+    work_.WriteFile(name, ReadFileBytes(std::string(TAVRINE_DATA_DIR) + "/" + name));
+  }
+  const std::string spots = "// pads\n7000, 9000, 90, HELI\n7100, 9000, , HELI\n";
+  module_.WriteFile("pads.txt", spots);
+  work_.WriteFile("pads.txt", spots);
+  const std::vector<std::string> same = {"--count", "300", "--seed", "77", "--time", kTime};
+  module_.WriteFile("Tavrine.overrides",
+                    "[MAP_MASK_FILE] = map_mask.png\n[TYPE_LIMITS] = PLNE=1, BOAT=3\n"
+                    "[SPAWN_SPOTS_FILE] = pads.txt\n[DISTRIBUTION_COUNTS] = WEIGHTS\n");
+  const ProgramRun settings = Cli(Join(Join(SampleInputs(), same), {"--output", "settings.sql"}));
+  ASSERT_EQ(settings.status, 0) << settings.err;
+  EXPECT_NE(settings.err.find("Limits: PLNE at most 1, BOAT at most 3; the distribution's counts "
+                              "are weights.\n"),
+            std::string::npos)
+      << settings.err;
+  EXPECT_NE(settings.err.find("Spawn spots " + module_.PathOf("pads.txt") +
+                              ": 2 of 2 in the map range; HELI 2.\n"),
+            std::string::npos)
+      << settings.err;
+  const std::string rows = work_.ReadFile("settings.sql");
+  std::size_t boats = 0;
+  for (std::size_t at = rows.find("'Boat_"); at != std::string::npos;
+       at = rows.find("'Boat_", at + 1)) {
+    ++boats;
+  }
+  for (std::size_t at = rows.find("'Raft_"); at != std::string::npos;
+       at = rows.find("'Raft_", at + 1)) {
+    ++boats;
+  }
+  EXPECT_EQ(boats, 3u);  // 300 rows would draw about 16 at 4 in 74
+
+  module_.WriteFile("Tavrine.overrides", "// none\n");
+  const ProgramRun options = Cli(
+      Join(Join(SampleInputs(), same), {"--output", "options.sql", "--mask", "map_mask.png",
+                                        "--type-limits", "PLNE=1,BOAT=3", "--spots", "pads.txt"}));
+  ASSERT_EQ(options.status, 0) << options.err;
+  EXPECT_TRUE(work_.ReadFile("options.sql") == rows);
 }
 
 }  // namespace

@@ -34,19 +34,22 @@ TEST_P(WholeFileLimitTest, readsEveryByteUpToTheLimit_andNoFileBeyondIt) {
   const std::string path = folder_.WriteFile("data.bin", content);
   std::vector<uint8_t> bytes;
   ASSERT_EQ(ReadWholeFile(path, c.mostBytes, bytes), c.expected);
-  if (c.expected == WholeFileRead::kRead) EXPECT_EQ(AsText(bytes), content);
+  if (c.expected == WholeFileRead::kRead) {
+    EXPECT_EQ(AsText(bytes), content);
+  }
 }
 
 constexpr std::size_t kMiB = std::size_t{1} << 20;
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, WholeFileLimitTest,
-    ::testing::Values(LimitCase{0, 0, WholeFileRead::kRead}, LimitCase{1, 0, WholeFileRead::kTooLarge},
-                      LimitCase{300, 300, WholeFileRead::kRead},
-                      LimitCase{301, 300, WholeFileRead::kTooLarge},
-                      LimitCase{kMiB, kMiB, WholeFileRead::kRead},
-                      LimitCase{kMiB + 1, kMiB, WholeFileRead::kTooLarge},
-                      LimitCase{2 * kMiB + 5, 3 * kMiB, WholeFileRead::kRead}));
+INSTANTIATE_TEST_SUITE_P(Sizes, WholeFileLimitTest,
+                         ::testing::Values(LimitCase{0, 0, WholeFileRead::kRead},
+                                           LimitCase{1, 0, WholeFileRead::kTooLarge},
+                                           LimitCase{300, 300, WholeFileRead::kRead},
+                                           LimitCase{301, 300, WholeFileRead::kTooLarge},
+                                           LimitCase{kMiB, kMiB, WholeFileRead::kRead},
+                                           LimitCase{kMiB + 1, kMiB, WholeFileRead::kTooLarge},
+                                           LimitCase{2 * kMiB + 5, 3 * kMiB,
+                                                     WholeFileRead::kRead}));
 
 TEST(WholeFileTest, missingFileAndFolderCannotBeRead) {
   TempFolder folder;
@@ -60,7 +63,9 @@ TEST(WholeFileTest, missingFileAndFolderCannotBeRead) {
 // open the file on every system.
 TEST(WholeFileTest, readsFromAFolderNamedOutsideAscii) {
   TempFolder folder;
-  const std::string sub = "Karten \xE2\x80\x93 \xC3\x9C" "bersicht \xE8\xBB\x8A";
+  const std::string sub =
+      "Karten \xE2\x80\x93 \xC3\x9C"
+      "bersicht \xE8\xBB\x8A";
   ASSERT_TRUE(std::filesystem::create_directory(NativePath(folder.PathOf(sub))));
   const std::string path = folder.WriteFile(sub + "/insel_maske.png", "\x89PNG bytes");
   std::vector<uint8_t> bytes;

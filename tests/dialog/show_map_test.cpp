@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,37 @@ TEST_F(PlacedShowMapTest, maskPlacesTheBuildAndLiesBeneathThePicture) {
   // No map image: the mask's ground in pale colours, as large as the mask.
   ASSERT_NE(picture.Subject().background, nullptr);
   EXPECT_EQ(picture.Subject().background->width, 2);
+}
+
+// The window reads the spots and limits from the settings, says the plan before the rows, and
+// stands each vehicle of the spots' TYPE on a spot of its own; a count above what they allow is
+// refused before the first row.
+TEST_F(PlacedShowMapTest, spotsAndLimitsOfTheSettingsPlaceTheBuild) {
+  directory_.WriteFile("pads.txt",
+                       "// pads\n-90, 40, 90, CAR1\n10.5, -20, , CAR1\n50, 0, 0, CAR1\n");
+  const Settings settings =
+      With(With(ValidSettings(), "SPAWN_SPOTS_FILE", "pads.txt"), "DISTRIBUTION_COUNTS", "WEIGHTS");
+  OpenFormWith(settings, "3");
+  ASSERT_TRUE(window_.Click(kBuildSql));
+  ASSERT_TRUE(ShowMapEnabled());
+  const std::vector<std::string> messages = Messages();
+  EXPECT_NE(std::find(messages.begin(), messages.end(),
+                      "Spawn spots " + directory_.PathOf("pads.txt") +
+                          ": 3 of 3 in the map range; CAR1 3."),
+            messages.end());
+  const PlacementCollector& picture = *dialog_->LastBuildPicture();
+  ASSERT_EQ(picture.Marks().size(), 3u);
+  std::set<std::pair<float, float>> stood;
+  for (const VehiclePlacement& mark : picture.Marks()) stood.insert({mark.x, mark.y});
+  EXPECT_EQ(stood,
+            (std::set<std::pair<float, float>>{{-90.0f, 40.0f}, {10.5f, -20.0f}, {50.0f, 0.0f}}));
+
+  ASSERT_TRUE(window_.Type(kVehicleCount, "4"));
+  ASSERT_TRUE(window_.Click(kBuildSql));
+  const std::vector<std::string> refused = Messages();
+  ASSERT_GE(refused.size(), 2u);
+  EXPECT_EQ(refused[refused.size() - 2],
+            "Too many vehicles for the limits: 4 vehicles, and the limits allow at most 3.");
 }
 
 // A map image that cannot be read costs the picture its image, not the build its file.

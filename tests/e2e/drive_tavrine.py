@@ -332,10 +332,20 @@ def ground_of_mask(path):
     return int(size[0]), int(size[1]), rgb
 
 
+GROUND_COLOURS = {"land": (255, 255, 255), "water": (0, 0, 255), "nowhere": (0, 0, 0)}
+
+
+def ground_of_pixel(pixel):
+    """The ground an image editor's colour paints: the nearest of white, blue and black, so that
+    the sample's zone colours (an airfield's grey, a harbour's blue) count as land and water."""
+    return min(GROUND_COLOURS,
+               key=lambda ground: sum((a - b) ** 2 for a, b in zip(pixel, GROUND_COLOURS[ground])))
+
+
 def build_with_sample_mask():
     """The sample mask, map image and a spacing turned on in the override file: every vehicle of
-    the build stands on its ground as the mask paints it (boats and rafts on blue, the rest on
-    white), and the map window shows the map image beneath the marks."""
+    the build stands on its ground as the mask paints it (boats and rafts on water, the rest on
+    land), and the map window shows the map image beneath the marks."""
     files = {name: None for name in SAMPLE_FILES + ["map_mask.png", "map_image.png"]}
     files["Tavrine.overrides"] = (b"[MAP_MASK_FILE] = map_mask.png\r\n"
                                   b"[MAP_IMAGE_FILE] = map_image.png\r\n"
@@ -366,7 +376,7 @@ def build_with_sample_mask():
             row = min(height - 1, max(0, int((15360.0 - float(y)) / 15360.0 * height)))
             pixel = rgb[(row * width + column) * 3:(row * width + column) * 3 + 3]
             water = name.startswith(("Boat_", "Raft_"))
-            if pixel != (b"\x00\x00\xff" if water else b"\xff\xff\xff"):
+            if ground_of_pixel(pixel) != ("water" if water else "land"):
                 misplaced.append((name, x, y, pixel))
         check(len(rows) == 2000 and not misplaced,
               "all %d vehicles stand on their ground (misplaced: %r)" % (len(rows), misplaced[:5]))

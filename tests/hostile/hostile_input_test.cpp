@@ -126,6 +126,28 @@ std::string Spawned(int count) {
   return "Spawned " + std::to_string(count) + " vehicles.";
 }
 
+// A spots file beside the settings, named by them, with `content`.
+std::function<void(DialogTest&)> SpotsFile(std::string content) {
+  return Both(WithSettings(With(ValidSettings(), "SPAWN_SPOTS_FILE", "spots.txt")),
+              Write("spots.txt", std::move(content)));
+}
+
+// The line before the build stopped: the spots file named, and why.
+std::function<void(DialogTest&)> SpotsRefused(std::string after) {
+  return [after](DialogTest& t) {
+    const std::vector<std::string> seen = t.Messages();
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen[seen.size() - 2],
+              "Cannot read spawn spots file " + t.directory_.PathOf("spots.txt") + after);
+    EXPECT_FALSE(t.directory_.Exists("vehicles.sql"));
+  };
+}
+
+const std::vector<std::string> kSpotsStopped = {
+    "\x02"
+    "Cannot read spawn spots file ",
+    "\x02Stopped writing SQL file "};
+
 std::vector<HostileCase> Cases() {
   const std::string longName(100000, 'C');
   return {
@@ -305,6 +327,49 @@ std::vector<HostileCase> Cases() {
            With(With(ValidSettings(), "SCALE_VALUES_MIN", "-100"), "SCALE_VALUES_MAX", "0")),
        Step::kStart,
        {"Error reading configuration data: Damage/Fuel range slider defaults range.", kCannotRun}},
+      {"spotsFileOfJunk", SpotsFile(BinaryJunk(3000)), Step::kBuildSql, kSpotsStopped,
+       [](DialogTest& t) {
+         const std::string line = t.Messages()[t.Messages().size() - 2];
+         EXPECT_NE(line.find(t.directory_.PathOf("spots.txt")), std::string::npos) << line;
+         EXPECT_FALSE(t.directory_.Exists("vehicles.sql"));
+       }},
+      {"spotsFileOver4MiB", SpotsFile(std::string(5 << 20, '/')), Step::kBuildSql, kSpotsStopped,
+       SpotsRefused(": the file is larger than the limit of 4194304 bytes.")},
+      {"spotsLineOf100000", SpotsFile("// pads\n1, 1, , CAR1" + std::string(100000, ' ') + "\n"),
+       Step::kBuildSql, kSpotsStopped,
+       SpotsRefused(" line 2: the line is longer than 4095 characters.")},
+      {"spotsNanAndInf", SpotsFile("nan, inf, , CAR1\n"), Step::kBuildSql, kSpotsStopped,
+       SpotsRefused(" line 1: \"nan\" is not a number.")},
+      {"spotOutsideTheBounds", SpotsFile("1e30, 0, , CAR1\n"), Step::kBuildSql, kSpotsStopped,
+       SpotsRefused(" line 1: the spot 1e30, 0 lies outside the map bounds.")},
+      {"spotOfNoType", SpotsFile("0, 0, 90, CAR1 CAR2\n"), Step::kBuildSql, kSpotsStopped,
+       SpotsRefused(" line 1: \"CAR2\" is no TYPE of the vehicle spec file.")},
+      {"folderAsSpotsFile", Both(SpotsFile(""), Folder("spots.txt")), Step::kBuildSql,
+       kSpotsStopped, SpotsRefused(": no such file or it cannot be opened.")},
+      {"zoneOfJunk",
+       WithSettings(With(With(ValidSettings(), "MAP_ZONES", "1"), "MAP_ZONE_1", "x,#,,,,,\x7f")),
+       Step::kStart,
+       {"Error reading configuration data: MAP_ZONE_1 is not a zone: <name> , <#RRGGBB> , "
+        "<land|water> , <shared|reserved> , <TYPE> <TYPE> ...",
+        kCannotRun}},
+      {"zonesCountOf2To31",
+       WithSettings(With(ValidSettings(), "MAP_ZONES", "2147483647")),
+       Step::kStart,
+       {"Error reading configuration data: MAP_ZONES is not a whole number from 0 to 64.",
+        kCannotRun}},
+      {"typeLimitPast2To31",
+       WithSettings(With(ValidSettings(), "TYPE_LIMITS", "CAR1=99999999999")),
+       Step::kStart,
+       {"Error reading configuration data: TYPE_LIMITS is not a list of <TYPE>=<most> joined by "
+        "commas, each TYPE once.",
+        kCannotRun}},
+      {"largestCountWithCountsAsLimits",
+       WithSettings(With(ValidSettings(), "DISTRIBUTION_COUNTS", "LIMITS")),
+       Step::kBuildSql,
+       {"\x02Too many vehicles for the limits: 2147483647 vehicles, and the limits allow at most ",
+        "\x02Stopped writing SQL file "},
+       [](DialogTest& t) { EXPECT_FALSE(t.directory_.Exists("vehicles.sql")); },
+       {{kVehicleCount, "2147483647"}}},
       {"largestCountOnANearlyFullDisk",
        {},
        Step::kBuildSql,

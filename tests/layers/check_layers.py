@@ -5,8 +5,9 @@
 
 Every file under a folder of the table below may include headers of the folders its row names,
 its own folder's included. An include is read relative to the source root ("config/..."), or to
-the including file's folder when it names a file there. Qt headers belong to the window alone,
-Cairo's to picture/. Files are opened in config/ alone. Each break is printed as "path:line: ..." and makes the exit status 1.
+the including file's folder when it names a file there. Qt headers belong to the Qt window alone,
+Cairo's to picture/, GDI+'s to picture/ and the Win32 window. Files are opened in config/ alone.
+Each break is printed as "path:line: ..." and makes the exit status 1.
 """
 import os
 import re
@@ -35,6 +36,7 @@ MAY_INCLUDE = {
 OWNED_HEADERS = [
     (re.compile(r"Q[A-Za-z]+(/|$)|Qt[A-Za-z]+/"), ["app/qt", "bench"], "Qt"),
     (re.compile(r"cairo"), ["picture"], "Cairo"),
+    (re.compile(r"gdiplus", re.IGNORECASE), ["picture", "app/win32"], "GDI+"),
 ]
 # Files are opened through config/'s platform seam alone, so that a path of the logic's bytes
 # opens the same file on every system (on Windows only the wide-character calls take every name).

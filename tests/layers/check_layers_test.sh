@@ -20,6 +20,7 @@ expected=(
   "cli/cli_options.cpp:5: cli/ includes \"placement/placement_plan.h\" of placement/"
   "commands/select.cpp:2: commands/ includes \"session/build_session.h\" of session/"
   "config/clock.h:4: config/ includes \"cli/cli_options.h\" of cli/"
+  "config/picture_time.cpp:2: config/ includes GDI+ header <GdiPlus.h>"
   "map/png.cpp:2: map/ includes <fstream>; only config/ opens files"
   "map/png.cpp:6: map/ opens a file with fopen"
   "map/png.cpp:7: map/ opens a file with open("

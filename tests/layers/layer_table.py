@@ -34,8 +34,10 @@ WHAT_LIVES_THERE = {
                 " (settings check, starting values, limits of each value) that the window and"
                 " `tavrine-cli` share",
     "picture": "the map picture of a build: the model (placements collected in bounded memory,"
-               " transform, marks, legend, hit-testing) and the Cairo renderer drawing PNG, SVG"
-               " or the window's image (left out with `-DTAVRINE_PICTURE_RENDERER=OFF`)",
+               " transform, marks, legend, hit-testing), the painter that places everything on a"
+               " canvas, the SVG writer, and the raster renderer drawing the PNG or the window's"
+               " image: Cairo on Linux, GDI+ on Windows (left out with"
+               " `-DTAVRINE_PICTURE_RENDERER=OFF`)",
     "session": "one Build SQL run as every front end makes it (`BuildSession`): the settings'"
                " files placed, the placement plan, the listener, the picture and its background",
     "cli": "`tavrine-cli`: options, reporting, exit status",

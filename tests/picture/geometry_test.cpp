@@ -66,6 +66,20 @@ TEST(MapView, zoomKeepsThePointUnderThePointer_panMovesEverything) {
   EXPECT_NEAR(moved.y - start.y, -3.0, 1e-9);
 }
 
+// Hiding the background is the operator's choice: zoom, pan and Whole Map keep it.
+TEST(MapView, everyChangeOfViewKeepsTheBackgroundHidden) {
+  const MapView hidden = WithBackground(ZoomedAbout({}, {10.0, 20.0}, 2.0), false);
+  EXPECT_EQ(hidden.zoom, 2.0);
+  EXPECT_FALSE(ZoomedAbout(hidden, {40.0, 30.0}, 1.25).showBackground);
+  EXPECT_FALSE(Panned(hidden, 5.0, 5.0).showBackground);
+  const MapView whole = WholeMap(hidden);
+  EXPECT_FALSE(whole.showBackground);
+  EXPECT_EQ(whole.zoom, 1.0);
+  EXPECT_EQ(whole.panX, 0.0);
+  EXPECT_EQ(whole.panY, 0.0);
+  EXPECT_TRUE(WithBackground(whole, true).showBackground);
+}
+
 TEST(MapView, zoomStaysWithinItsLimits) {
   EXPECT_EQ(ZoomedAbout({}, {0.0, 0.0}, 1e9).zoom, kMaxZoom);
   EXPECT_EQ(ZoomedAbout({}, {0.0, 0.0}, 1e-9).zoom, kMinZoom);

@@ -222,3 +222,79 @@ TEST(BackgroundRenderingTest, NoImageNoBackground) {
 }
 
 }  // namespace
+
+namespace {
+
+// A mark lies over the background, which shows around it.
+TEST(BackgroundRenderingTest, MarksAreDrawnOverTheImage) {
+  PlacementCollector collector(SquareMapSubject());
+  RgbaImage image;
+  image.width = 2;
+  image.height = 2;
+  image.rgba.assign(16, 60);
+  for (int i = 3; i < 16; i += 4) image.rgba[i] = 255;
+  collector.SetBackground(MakeMapBackground(&image));
+  collector.Add(PlacementAt(500.0f, 500.0f, 0, 90));
+  const Pixels pixels = Render(collector);
+  const ScreenPoint at = MapTransform(collector.Subject(), kSize, {}).ToScreen(500.0, 500.0);
+  EXPECT_GT(pixels.Find(collector.StyleOf(0).colour, at, 6).count, 3);
+  EXPECT_EQ(pixels.At({at.x, at.y + 12}), (Rgb{60, 60, 60}));
+  EXPECT_EQ(pixels.At({at.x - 12, at.y}), (Rgb{60, 60, 60}));
+}
+
+bool Dark(Rgb colour) {
+  return colour.red < 128 && colour.green < 128 && colour.blue < 128;
+}
+
+// Each TYPE's row shows its mark at the left and its count at the right; a different count of
+// one TYPE changes only its own count and the total's, in the counts' column.
+TEST(LegendRendering, rowsShowTheirMarkAndCount_andOnlyTheCountsChangeWithThem) {
+  const auto build = [](int cars) {
+    PlacementCollector collector(SquareMapSubject());
+    for (int i = 0; i < cars; ++i) collector.Add(PlacementAt(300.0f, 300.0f + i, 0));
+    collector.Add(PlacementAt(600.0f, 600.0f, 1));
+    return collector;
+  };
+  const PlacementCollector three = build(3), eight = build(8);
+  const Pixels before = Render(three), after = Render(eight);
+  const ScreenRect legend = LayoutFor(kSize).legend;
+  const double rowHeight = 16.0;
+  const auto baselineOf = [&](int row) { return legend.top + rowHeight - 4.0 + rowHeight * row; };
+  const ScreenRect countColumn{legend.Right() - 40.0, 0.0, 40.0, 0.0};
+  for (int type = 0; type < 3; ++type) {
+    SCOPED_TRACE(type);
+    const double baseline = baselineOf(type + 1);
+    EXPECT_GT(
+        before.Find(three.StyleOf(type).colour, ScreenPoint{legend.left + 7.0, baseline - 4.0}, 5)
+            .count,
+        1);
+    int darkInCount = 0;
+    for (int y = static_cast<int>(baseline - 10); y <= static_cast<int>(baseline); ++y) {
+      for (int x = static_cast<int>(countColumn.left); x < static_cast<int>(legend.Right()); ++x) {
+        darkInCount += Dark(before.At(x, y));
+      }
+    }
+    EXPECT_GT(darkInCount, 3);
+  }
+
+  const double carsRow = baselineOf(1), totalRow = baselineOf(4);
+  int changedInCars = 0, changedInTotal = 0, changedElsewhere = 0;
+  for (int y = static_cast<int>(legend.top); y < static_cast<int>(legend.Bottom()); ++y) {
+    for (int x = static_cast<int>(legend.left); x < static_cast<int>(legend.Right()); ++x) {
+      if (before.At(x, y) == after.At(x, y)) continue;
+      const bool inCounts = x >= countColumn.left;
+      if (inCounts && y > carsRow - rowHeight && y <= carsRow + 4) {
+        ++changedInCars;
+      } else if (inCounts && y > totalRow - rowHeight && y <= totalRow + 4) {
+        ++changedInTotal;
+      } else {
+        ++changedElsewhere;
+      }
+    }
+  }
+  EXPECT_GT(changedInCars, 3);
+  EXPECT_GT(changedInTotal, 3);
+  EXPECT_EQ(changedElsewhere, 0);
+}
+
+}  // namespace

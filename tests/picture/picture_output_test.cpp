@@ -26,6 +26,22 @@ TEST(PictureFormat, comesFromTheExtensionInAnyCase) {
   EXPECT_EQ(PictureFormatOf(""), std::nullopt);
 }
 
+TEST(PictureFormat, aSavedPictureIsNamedAfterTheBuildsFile) {
+  const struct {
+    const char* outputFile;
+    const char* pictureName;
+  } cases[] = {
+      {"tavrine_spawn.sql", "tavrine_spawn.png"},
+      {"/home/op/maps/north.v2.sql", "north.v2.png"},
+      {"C:\\maps\\south.sql", "south.png"},
+      {"rows", "rows.png"},
+      {".hidden", ".hidden.png"},
+      {"", ".png"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(PictureNameFor(c.outputFile), c.pictureName) << c.outputFile;
+}
+
 TEST(WritePicture, pngAndSvgFromTheSameDrawing) {
   const TempFolder folder;
   const PlacementCollector collector = SmallBuild();

@@ -1,11 +1,14 @@
 #include "placement/ground_mask.h"
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "map/pale_shade.h"
+#include "placement/map_background.h"
 #include "png_fixture.h"
 
 namespace {
@@ -113,6 +116,43 @@ TEST(GroundSharesTest, ShareIsTheFractionOfThePixels) {
   EXPECT_DOUBLE_EQ(shares.Share(kLand), 0.25);
   EXPECT_DOUBLE_EQ(shares.Share(kWater), 0.625);
   EXPECT_DOUBLE_EQ(GroundShares{}.Share(kLand), 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// A zone's pixels belong to it only where its colour is strictly the nearest: a grey between
+// white and the zone's goes to the zone, pure white stays land, and without zones the same grey
+// is plain ground again. The pale picture paints the zone in its own colour made pale.
+TEST(ZonedMaskTest, PixelsNearestAZoneBelongToItAndArePaintedPale) {
+  const ZoneColour airfield{MaskColour{200, 200, 200}, Ground::kLand};
+  const ZoneColour harbour{MaskColour{0, 90, 255}, Ground::kWater};
+  const std::vector<ZoneColour> zones = {airfield, harbour};
+  RgbaImage image{4, 1, {255, 255, 255, 255, 190, 190, 190, 255, 0, 80, 250, 255, 0, 0, 255, 255}};
+  const MapRange bounds{0.0f, 400.0f, 0.0f, 100.0f};
+  const GroundMask zoned(image, bounds, zones);
+  EXPECT_EQ(zoned.RegionAt(50, 50), Region{1});
+  EXPECT_EQ(zoned.RegionAt(150, 50), kFirstZoneRegion);
+  EXPECT_EQ(zoned.RegionAt(250, 50), Region{kFirstZoneRegion + 1});
+  EXPECT_EQ(zoned.RegionAt(350, 50), Region{2});
+  EXPECT_EQ(zoned.At(150, 50), Ground::kLand);
+  EXPECT_EQ(zoned.At(250, 50), Ground::kWater);
+  EXPECT_EQ(zoned.RegionPixelsWithin(bounds), (std::vector<int64_t>{0, 1, 1, 1, 1}));
+  const GroundMask plain(image, bounds);
+  EXPECT_EQ(plain.RegionAt(150, 50), Region{1});
+  EXPECT_EQ(plain.RegionAt(250, 50), Region{2});
+  // A zone painted in a ground's own colour never wins its pixels.
+  const std::vector<ZoneColour> white = {{MaskColour{255, 255, 255}, Ground::kLand}};
+  EXPECT_EQ(GroundMask(image, bounds, white).RegionAt(50, 50), Region{1});
+
+  const RgbaImage pale = PaleGroundImage(zoned, zones);
+  EXPECT_EQ(pale.rgba[4], PaleShade(200));
+  EXPECT_EQ(pale.rgba[8], PaleShade(0));
+  EXPECT_EQ(pale.rgba[10], PaleShade(255));
+  // Land outside the zones keeps the pale land of a mask without zones.
+  const RgbaImage plainPale = PaleGroundImage(plain);
+  EXPECT_TRUE(std::equal(pale.rgba.begin(), pale.rgba.begin() + 4, plainPale.rgba.begin()));
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST_F(DialogRunTest, cancelledChooser_addsTheAbortLineOnly) {
 }
 
 // "Show Map" is on after a build that wrote its file and opens the map window over the form,
-// naming the build; a reset turns it off again.
+// showing the build; an open map window follows each new build; a reset turns it off again.
 TEST_F(DialogRunTest, showMapAfterABuild_opensTheMapWindow) {
   Select(WideFromUtf8(directory.PathOf("dynamic_vehicles.sqf")));
   ReplaceTyping(window.Control(ControlId::kVehicleCount), L"4");
@@ -125,11 +125,15 @@ TEST_F(DialogRunTest, showMapAfterABuild_opensTheMapWindow) {
   ASSERT_NE(map, nullptr);
   ASSERT_TRUE(map->IsOpen());
   EXPECT_EQ(GetWindow(map->Handle(), GW_OWNER), window.Form());
-  EXPECT_NE(map->Text().find(L"tavrine_spawn.sql, 4 vehicles"), std::wstring::npos);
+  const PlacementCollector* first = map->Canvas().Picture();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->Count(), 4);
+  EXPECT_EQ(first->Subject().fileName, "tavrine_spawn.sql");
 
   ReplaceTyping(window.Control(ControlId::kVehicleCount), L"9");
   Click(ControlId::kBuildSql);
-  EXPECT_NE(map->Text().find(L"9 vehicles"), std::wstring::npos) << "the open window follows";
+  ASSERT_NE(map->Canvas().Picture(), nullptr);
+  EXPECT_EQ(map->Canvas().Picture()->Count(), 9) << "the open window follows";
 
   Click(ControlId::kClearAndReset);
   EXPECT_FALSE(IsWindowEnabled(window.Control(ControlId::kShowMap)));

@@ -16,10 +16,19 @@
 //   wait-window CAPTION             until a visible window of that caption exists
 //   wait-no-window CAPTION          until none does
 //   press CAPTION ID                clicks a button of the window of that caption
+//   child-text CAPTION ID           prints the text of a control of the window of that caption
+//   wait-child-text CAPTION ID TEXT until that control's text is TEXT
+//   find-hover CAPTION ID           moves the pointer over the control until a tooltip shows,
+//                                   leaves it there and prints "X Y TEXT" (client pixels)
+//   hover CAPTION ID X Y            rests the pointer there and prints the tooltip's text
+//   wheel CAPTION ID X Y NOTCHES    turns the mouse wheel over the control at X, Y
+//   escape CAPTION                  presses Escape in the window of that caption
 //   close CAPTION                   closes the window of that caption
 //   now                             prints the system time as a FILETIME count
 //   seeds-between FROM TO           prints the seed of every local second from FROM to TO
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -164,6 +173,69 @@ std::tm LocalTm(ULONGLONG fileTime) {
   return tm;
 }
 
+// The tooltip of the form's thread that is showing, or null.
+HWND VisibleTooltip() {
+  HWND found = nullptr;
+  EnumThreadWindows(
+      GetWindowThreadProcessId(Form(), nullptr),
+      [](HWND window, LPARAM result) -> BOOL {
+        wchar_t name[64] = {};
+        GetClassNameW(window, name, 64);
+        if (IsWindowVisible(window) && std::wstring(name) == TOOLTIPS_CLASSW) {
+          *reinterpret_cast<HWND*>(result) = window;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+HWND ChildOf(const std::wstring& caption, int id) {
+  HWND window = VisibleWindow(caption);
+  if (window == nullptr) Fail(L"no window " + caption);
+  HWND child = GetDlgItem(window, id);
+  if (child == nullptr) Fail(L"no control " + std::to_wstring(id) + L" in " + caption);
+  return child;
+}
+
+// The pointer moved to a client point of `control` as the mouse moves it; the tooltip's text
+// once the window has heard of the move, empty when none shows.
+std::wstring RestPointer(HWND control, POINT at) {
+  POINT screen = at;
+  ClientToScreen(control, &screen);
+  POINT now{};
+  // A pointer already there would not move: it comes back from a pixel aside.
+  if (GetCursorPos(&now) && now.x == screen.x && now.y == screen.y) {
+    SetCursorPos(screen.x + 1, screen.y);
+    Sleep(50);
+  }
+  SetCursorPos(screen.x, screen.y);
+  // The move reaches the window through its queue: a message sent behind it returns after.
+  Sleep(100);
+  SendMessageW(control, WM_NULL, 0, 0);
+  HWND tooltip = VisibleTooltip();
+  return tooltip == nullptr ? std::wstring() : TextOf(tooltip);
+}
+
+// The middle of the points within `reach` of `at` where the tooltip shown at `at` shows: the
+// centre of the mark that the pointer found, where a zoom about the pointer keeps it.
+POINT CentreOfTooltip(HWND control, POINT at, int reach) {
+  const std::wstring text = TextOf(VisibleTooltip());
+  long sumX = 0, sumY = 0, count = 0;
+  for (int y = at.y - reach; y <= at.y + reach; ++y) {
+    for (int x = at.x - reach; x <= at.x + reach; ++x) {
+      SendMessageW(control, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+      HWND tooltip = VisibleTooltip();
+      if (tooltip == nullptr || TextOf(tooltip) != text) continue;
+      sumX += x;
+      sumY += y;
+      ++count;
+    }
+  }
+  return {sumX / count, sumY / count};
+}
+
 int Id(const wchar_t* text) {
   return static_cast<int>(std::wcstol(text, nullptr, 10));
 }
@@ -225,6 +297,50 @@ int wmain(int argc, wchar_t** argv) {
     HWND window = VisibleWindow(argument(1));
     if (window == nullptr) Fail(L"no window " + std::wstring(argument(1)));
     PostMessageW(GetDlgItem(window, Id(argument(2))), BM_CLICK, 0, 0);
+  } else if (step == L"child-text") {
+    Print(TextOf(ChildOf(argument(1), Id(argument(2)))));
+  } else if (step == L"wait-child-text") {
+    const std::wstring expected = argument(3);
+    WaitFor<bool>([&] { return TextOf(ChildOf(argument(1), Id(argument(2)))) == expected; },
+                  L"the text \"" + expected + L"\"");
+  } else if (step == L"find-hover") {
+    // Sent moves, each told at once; a grid finer than twice the reach of a mark misses none.
+    HWND control = ChildOf(argument(1), Id(argument(2)));
+    RECT client{};
+    GetClientRect(control, &client);
+    RestPointer(control, {client.right / 2, client.bottom / 2});
+    constexpr int kStep = 8;
+    for (int y = kStep / 2; y < client.bottom; y += kStep) {
+      for (int x = kStep / 2; x < client.right; x += kStep) {
+        SendMessageW(control, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+        if (VisibleTooltip() == nullptr) continue;
+        const POINT centre = CentreOfTooltip(control, {x, y}, kStep);
+        const std::wstring text = RestPointer(control, centre);
+        if (text.empty()) Fail(L"the tooltip went when the pointer came to rest");
+        Print(std::to_wstring(centre.x) + L" " + std::to_wstring(centre.y) + L" " + text);
+        std::fflush(stdout);
+        return 0;
+      }
+    }
+    Fail(L"no tooltip anywhere over the control");
+  } else if (step == L"hover") {
+    HWND control = ChildOf(argument(1), Id(argument(2)));
+    Print(RestPointer(control, {Id(argument(3)), Id(argument(4))}));
+  } else if (step == L"wheel") {
+    HWND control = ChildOf(argument(1), Id(argument(2)));
+    POINT at{Id(argument(3)), Id(argument(4))};
+    ClientToScreen(control, &at);
+    const int delta = Id(argument(5)) * WHEEL_DELTA;
+    SendMessageW(GetAncestor(control, GA_ROOT), WM_MOUSEWHEEL, MAKEWPARAM(0, delta),
+                 MAKELPARAM(at.x, at.y));
+  } else if (step == L"escape") {
+    HWND window = VisibleWindow(argument(1));
+    if (window == nullptr) Fail(L"no window " + std::wstring(argument(1)));
+    HWND focus = nullptr;
+    GUITHREADINFO thread{sizeof(thread)};
+    if (GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread))
+      focus = thread.hwndFocus;
+    PostMessageW(focus != nullptr ? focus : window, WM_KEYDOWN, VK_ESCAPE, 0x00010001);
   } else if (step == L"close") {
     HWND window = VisibleWindow(argument(1));
     if (window == nullptr) Fail(L"no window " + std::wstring(argument(1)));

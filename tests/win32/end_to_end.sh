@@ -4,7 +4,7 @@
 # SELECT through the system's open-file dialog from a folder of any name, a count, Build SQL, the
 # message list read back line by line, the SQL file compared byte for byte with what
 # tavrine-cli.exe writes for the same form at the seed the window drew, a long build cancelled
-# leaving nothing, Show Map, and DONE ending the run with the override file written back.
+# leaving nothing, the map window (hover, zoom, Save Picture, Escape), and DONE ending the run with the override file written back.
 # Screenshots go to the artifact folder.
 #   end_to_end.sh Tavrine.exe drive_tavrine.exe tavrine-cli.exe DATA_DIR ARTIFACT_DIR
 set -euo pipefail
@@ -99,13 +99,43 @@ done
 check "tavrine-cli.exe writes the window's file at the window's seed" test -n "$matched"
 echo "the window's file is tavrine-cli.exe's at seed $matched"
 
-# Show Map opens the map window of the build.
+# Show Map opens the map window of the build. The pointer resting on a mark tells the vehicle
+# that the SQL file holds; the wheel zooms about the pointer, so the vehicle stays under it;
+# Save Picture writes a PNG through the system's save dialog; Escape closes the window.
+map="Vehicle Tavrine map"
+picture_id=300 save_id=303 status_id=304
 check "Show Map is on after a build" test "$(drive_or_fail enabled 1025)" = 1
 drive_or_fail click 1025
-drive_or_fail wait-window "Vehicle Tavrine map"
+drive_or_fail wait-window "$map"
+sleep 1
 import -window root "$artifacts/tavrine-win32-map.png"
-drive_or_fail close "Vehicle Tavrine map"
-drive_or_fail wait-no-window "Vehicle Tavrine map"
+read -r hover_x hover_y told <<<"$(drive_or_fail find-hover "$map" "$picture_id")"
+echo "the pointer at $hover_x, $hover_y tells: $told"
+import -window root "$artifacts/tavrine-win32-map-hover.png"
+[[ "$told" =~ ^(.+),\ object\ ID\ ([0-9]+),\ at\ ([0-9.-]+),\ ([0-9.-]+),\ direction\ ([0-9]+)$ ]] ||
+  fail "the tooltip does not tell a vehicle: $told"
+row="(${BASH_REMATCH[2]}, "
+placement="'[${BASH_REMATCH[5]},[${BASH_REMATCH[3]},${BASH_REMATCH[4]},0.0]]'"
+check "the SQL file holds the vehicle the tooltip tells, its class, place and direction" \
+  bash -c 'grep -F -e "$1" "$2" | grep -F -e "$3" | grep -qF -e "$4"' _ "$row" "$window_sql" \
+  "'${BASH_REMATCH[1]}'" "$placement"
+drive_or_fail wheel "$map" "$picture_id" "$hover_x" "$hover_y" 4
+sleep 1
+import -window root "$artifacts/tavrine-win32-map-zoomed.png"
+changed=$(compare -metric AE "$artifacts/tavrine-win32-map-hover.png" \
+  "$artifacts/tavrine-win32-map-zoomed.png" null: 2>&1 || true)
+check "the wheel zoomed the picture ($changed pixels changed)" test "${changed%%.*}" -gt 1000
+check "the vehicle stays under the pointer" \
+  test "$(drive_or_fail hover "$map" "$picture_id" "$hover_x" "$hover_y")" = "$told"
+drive_or_fail press "$map" "$save_id"
+drive_or_fail choose-file 'C:\tavrine\Karte – Übersicht.png'
+drive_or_fail wait-child-text "$map" "$status_id" 'Saved C:\tavrine\Karte – Übersicht.png'
+saved_size=$(identify -format '%wx%h' "$install_dir/Karte – Übersicht.png") ||
+  fail "the saved picture does not read as PNG"
+echo "the saved picture is $saved_size"
+rm "$install_dir/Karte – Übersicht.png"
+drive_or_fail escape "$map"
+drive_or_fail wait-no-window "$map"
 
 # A build far too long, cancelled: the earlier file stays as it was, nothing new in the folder.
 before=$(ls "$install_dir" | sort)

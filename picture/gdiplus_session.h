@@ -1,0 +1,5 @@
+#pragma once
+
+// GDI+ is started once per process, at the first picture drawn, and stopped by
+// ReleasePictureCaches. False when it cannot start: nothing can be drawn then.
+bool StartGdiplus();
