@@ -4,6 +4,8 @@
 #include "config/path_text.h"
 #include "config/text_conversion.h"
 
+namespace tavrine {
+
 std::string ChooseInputFile(DialogWindow& window, const std::string& extension,
                             const std::string& startPath) {
   const std::string filter = "Files of type (*." + extension + ")|*." + extension + "||";
@@ -13,3 +15,5 @@ std::string ChooseInputFile(DialogWindow& window, const std::string& extension,
   // The whole path, however long: cutting it would open another file or none.
   return WideToNarrow(*chosen);
 }
+
+}  // namespace tavrine

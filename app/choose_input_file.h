@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace tavrine {
+
 class DialogWindow;
 
 // Asks the operator for an existing file of the given extension (without the dot), opening in
@@ -9,3 +11,5 @@ class DialogWindow;
 // empty text when the operator cancels.
 std::string ChooseInputFile(DialogWindow& window, const std::string& extension,
                             const std::string& startPath);
+
+}  // namespace tavrine

@@ -5,6 +5,8 @@
 
 #include "app/platform/control_ids.h"
 
+namespace tavrine {
+
 // The sets of controls that the dialog enables and disables together, in the order it does so.
 namespace ControlGroup {
 // Every input of the form; the message list, "Clear Messages and Reset" and DONE stay enabled.
@@ -46,3 +48,5 @@ inline constexpr std::array kCountOpensThen{ControlId::kStartingObjectId,
 // in the same order.
 inline constexpr std::span<const int> kCountCloses = std::span(kAllInputs).subspan(3);
 }  // namespace ControlGroup
+
+}  // namespace tavrine

@@ -5,6 +5,8 @@
 #include "config/number_text.h"
 #include "config/text_conversion.h"
 
+namespace tavrine {
+
 void ControlValues::SetText(int id, std::string_view text) const {
   window_.SetControlText(id, ToWindowText(text));
   afterTextSet_(id);
@@ -33,3 +35,5 @@ std::string ControlValues::ReadText(int id) const {
 std::string ControlValues::Read(int id, int capacity) const {
   return WideToNarrow(window_.GetControlText(id, capacity));
 }
+
+}  // namespace tavrine

@@ -8,6 +8,8 @@
 
 #include "commands/form_rules.h"  // how the boxes show reals and how much of a text they read
 
+namespace tavrine {
+
 class DialogWindow;
 
 // Puts texts and numbers into the form's controls and reads them back. Setting a text runs the
@@ -41,3 +43,5 @@ class ControlValues {
   DialogWindow& window_;
   TextSetHandler afterTextSet_;
 };
+
+}  // namespace tavrine

@@ -5,6 +5,8 @@
 #include "commands/command_messages.h"
 #include "config/module_directory.h"
 
+namespace tavrine {
+
 EnhancedIOBaseDlg::EnhancedIOBaseDlg(DialogWindow& window) : window_(window) {}
 
 // The override file is written back when the dialog goes. The window, and with it the message
@@ -19,3 +21,5 @@ void EnhancedIOBaseDlg::OnInitDialog() {
   moduleDirectory_ = ModuleDirectory();
   configStore_ = std::make_unique<ConfigStore>(moduleDirectory_ + std::string(kDefaultsFileName));
 }
+
+}  // namespace tavrine

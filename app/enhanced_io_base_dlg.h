@@ -6,6 +6,8 @@
 #include "app/platform/dialog_window.h"
 #include "config/config_store.h"
 
+namespace tavrine {
+
 // A general-purpose base dialog: finds the module directory and owns the ConfigStore loaded
 // from the defaults file beside the executable.
 class EnhancedIOBaseDlg : public DialogEvents {
@@ -23,3 +25,5 @@ class EnhancedIOBaseDlg : public DialogEvents {
   std::unique_ptr<ConfigStore> configStore_;
   std::string moduleDirectory_;
 };
+
+}  // namespace tavrine

@@ -7,6 +7,8 @@
 #include "app/window_text.h"
 #include "config/text_conversion.h"
 
+namespace tavrine {
+
 void MessageLog::Append(std::string_view text) {
   const int32_t noticeLines = leftOut_ > 0 ? 1 : 0;
   if (window_.GetListCount(listId_) - noticeLines >= maxLines_) DropOldestLines();
@@ -33,3 +35,5 @@ void MessageLog::Clear() {
   if (count <= 0) return;
   for (int32_t index = count; index >= 0; --index) window_.DeleteListLine(listId_, index);
 }
+
+}  // namespace tavrine

@@ -5,6 +5,8 @@
 
 #include "app/platform/control_ids.h"
 
+namespace tavrine {
+
 class DialogWindow;
 
 // The message list: every report of the tool is one line of it, the newest line selected.
@@ -36,3 +38,5 @@ class MessageLog {
   // Messages no longer in the list; above 0, the list's first line says how many.
   int64_t leftOut_ = 0;
 };
+
+}  // namespace tavrine

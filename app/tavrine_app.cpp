@@ -4,6 +4,8 @@
 
 #include "app/tavrine_dlg.h"
 
+namespace tavrine {
+
 int CTavrineApp::Run(DialogWindow& window) {
   int result = 0;
   {
@@ -13,3 +15,5 @@ int CTavrineApp::Run(DialogWindow& window) {
   }
   return result;
 }
+
+}  // namespace tavrine

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace tavrine {
+
 class DialogWindow;
 
 // Runs the main dialog modally on the given window; the application ends with it.
@@ -7,3 +9,5 @@ class CTavrineApp {
  public:
   int Run(DialogWindow& window);
 };
+
+}  // namespace tavrine

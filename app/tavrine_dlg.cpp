@@ -8,6 +8,8 @@
 #include "commands/select_command.h"
 #include "session/build_session.h"
 
+namespace tavrine {
+
 CTavrineDlg::CTavrineDlg(DialogWindow& window)
     : EnhancedIOBaseDlg(window),
       messages_(window),
@@ -136,3 +138,5 @@ void CTavrineDlg::OnBuildSql() {
 void CTavrineDlg::OnShowMap() {
   if (lastBuildPicture_) window_.ShowMapWindow(lastBuildPicture_);
 }
+
+}  // namespace tavrine

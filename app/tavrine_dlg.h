@@ -14,6 +14,8 @@
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
+namespace tavrine {
+
 // The main dialog: the form state, the loaded data, and the handler of every notification.
 class CTavrineDlg : public EnhancedIOBaseDlg {
  public:
@@ -77,3 +79,5 @@ class CTavrineDlg : public EnhancedIOBaseDlg {
   bool building_ = false;
   std::shared_ptr<const PlacementCollector> lastBuildPicture_;
 };
+
+}  // namespace tavrine

@@ -3,6 +3,8 @@
 #include "app/control_groups.h"
 #include "app/tavrine_dlg.h"
 
+namespace tavrine {
+
 // One axis of the map range: its two boxes and its two fields, in the range and in the bounds.
 struct CTavrineDlg::MapAxis {
   int minimumId;
@@ -211,3 +213,5 @@ void CTavrineDlg::OnOutputFileNameChanged() {
   form_.outputFileName = controls_.ReadText(ControlId::kOutputFileName);
   window_.EnableControl(ControlId::kBuildSql, !form_.outputFileName.empty());
 }
+
+}  // namespace tavrine

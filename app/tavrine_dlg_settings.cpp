@@ -3,6 +3,8 @@
 #include "app/control_groups.h"
 #include "app/tavrine_dlg.h"
 
+namespace tavrine {
+
 namespace {
 
 int FuelRadioOf(int32_t mode) {
@@ -98,3 +100,5 @@ void CTavrineDlg::ClearMessagesAndReset() {
   messages_.Clear();
   ResetForm();
 }
+
+}  // namespace tavrine

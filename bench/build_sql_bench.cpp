@@ -30,6 +30,8 @@
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
+namespace tavrine {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -226,6 +228,10 @@ void WriteInputs(const std::string& directory) {
 }
 
 }  // namespace
+
+}  // namespace tavrine
+
+using namespace tavrine;
 
 int main(int argc, char* argv[]) {
   const std::vector<std::string> args(argv + 1, argv + argc);

@@ -12,6 +12,8 @@
 #include "config/random_source.h"
 #include "config/text_conversion.h"
 
+namespace tavrine {
+
 namespace {
 
 void BM_RealToText(benchmark::State& state) {
@@ -86,3 +88,5 @@ void BM_LineReaderLargeFile(benchmark::State& state) {
 BENCHMARK(BM_LineReaderLargeFile)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace tavrine

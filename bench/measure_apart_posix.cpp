@@ -4,6 +4,8 @@
 
 #include "bench/picture_figures.h"
 
+namespace tavrine {
+
 bool MeasureApart(int64_t placements, const std::string& folder, Figures& figures, long& peakKiB) {
   int channel[2];
   if (pipe(channel) != 0) return false;
@@ -24,3 +26,5 @@ bool MeasureApart(int64_t placements, const std::string& folder, Figures& figure
   peakKiB = usage.ru_maxrss;
   return received && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+
+}  // namespace tavrine

@@ -5,6 +5,8 @@
 
 #include "bench/picture_figures.h"
 
+namespace tavrine {
+
 bool MeasureApart(int64_t placements, const std::string& folder, Figures& figures, long& peakKiB) {
   figures = MeasurePicture(placements, folder);
   PROCESS_MEMORY_COUNTERS counters{};
@@ -12,3 +14,5 @@ bool MeasureApart(int64_t placements, const std::string& folder, Figures& figure
   peakKiB = static_cast<long>(counters.PeakWorkingSetSize / 1024);
   return figures.ok;
 }
+
+}  // namespace tavrine

@@ -17,6 +17,8 @@
 #include "picture/picture_output.h"
 #include "picture/placement_collector.h"
 
+namespace tavrine {
+
 namespace {
 
 PictureSubject BenchSubject() {
@@ -111,6 +113,10 @@ Figures Median(std::vector<Figures> runs, long& peakKiB, std::vector<long> peaks
 }
 
 }  // namespace
+
+}  // namespace tavrine
+
+using namespace tavrine;
 
 int main() {
   constexpr int kRuns = 3;

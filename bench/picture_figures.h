@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace tavrine {
+
 struct Figures {
   double collectSeconds = 0.0;
   double renderSeconds = 0.0;
@@ -23,3 +25,5 @@ Figures MeasurePicture(int64_t placements, const std::string& folder);
 // on Linux, whose peak resident memory is then its own; in this process on Windows, whose peak
 // working set is the highest so far. False when the measurement failed.
 bool MeasureApart(int64_t placements, const std::string& folder, Figures& figures, long& peakKiB);
+
+}  // namespace tavrine

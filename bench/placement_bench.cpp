@@ -24,6 +24,8 @@
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
+namespace tavrine {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -36,6 +38,10 @@ struct Timing {
 constexpr MapRange kSampleMap{0.0f, 15360.0f, 0.0f, 15360.0f};
 
 }  // namespace
+
+}  // namespace tavrine
+
+using namespace tavrine;
 
 int main(int argc, char** argv) {
   const int32_t vehicles = argc > 1 ? std::atoi(argv[1]) : 1000000;

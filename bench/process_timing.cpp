@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstddef>
 
+namespace tavrine {
+
 double CpuSeconds() {
   timespec now{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
@@ -17,3 +19,5 @@ double Median(std::vector<double> values) {
   const std::size_t n = values.size();
   return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
+
+}  // namespace tavrine

@@ -8,6 +8,8 @@
 #include "config/file_access.h"
 #include "config/temporary_folder.h"
 
+namespace tavrine {
+
 ScratchFolder::ScratchFolder() {
   std::optional<std::string> folder = MakeTemporaryFolder("tavrine-bench-");
   if (!folder) throw std::runtime_error("cannot create a folder");
@@ -18,3 +20,5 @@ ScratchFolder::~ScratchFolder() {
   std::error_code ignored;
   std::filesystem::remove_all(NativePath(path_), ignored);
 }
+
+}  // namespace tavrine

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace tavrine {
+
 // A fresh folder under the system's temporary directory for the files a benchmark writes; it
 // goes with everything in it when the object goes.
 class ScratchFolder {
@@ -19,3 +21,5 @@ class ScratchFolder {
  private:
   std::string path_;
 };
+
+}  // namespace tavrine

@@ -18,6 +18,8 @@
 #include "app/tavrine_dlg.h"
 #include "config/module_directory.h"
 
+namespace tavrine {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -107,3 +109,5 @@ int ChildWindowCancel(int argc, char* argv[], const std::string& directory, int3
   std::printf("%.6f %.6f\n", SecondsBetween(start, shown), SecondsBetween(cancelled, end));
   return 0;
 }
+
+}  // namespace tavrine

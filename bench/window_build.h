@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace tavrine {
+
 // Child runs of the Build SQL benchmark that need the real Qt window (offscreen): SELECT of
 // dist.sqf in `directory`, a vehicle count, then Build SQL through the dialog logic with its
 // message list and progress dialog. Each prints its figures on one line.
@@ -13,3 +15,5 @@ int ChildWindowBuild(int argc, char* argv[], const std::string& directory, int32
 // pressing Build SQL until the progress dialog showed, and from pressing Cancel until Build SQL
 // returned.
 int ChildWindowCancel(int argc, char* argv[], const std::string& directory, int32_t vehicles);
+
+}  // namespace tavrine

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace tavrine {
+
 namespace {
 
 // A small generator of its own, so that making the files draws nothing from the tool's random
@@ -75,3 +77,5 @@ WorkloadFiles MakeWorkloadFiles(const WorkloadShape& shape) {
   files.distribution += "];\r\n";
   return files;
 }
+
+}  // namespace tavrine

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace tavrine {
+
 // The size of a made-up pair of input files for large runs.
 struct WorkloadShape {
   int32_t classes = 10000;
@@ -20,3 +22,5 @@ struct WorkloadFiles {
   std::string spec;
 };
 WorkloadFiles MakeWorkloadFiles(const WorkloadShape& shape);
+
+}  // namespace tavrine

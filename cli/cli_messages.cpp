@@ -2,6 +2,8 @@
 
 #include "config/text_conversion.h"
 
+namespace tavrine {
+
 namespace CliMessage {
 
 Message Wrote(int32_t vehicles, const std::string& outputName, int32_t seed,
@@ -31,3 +33,5 @@ Message PictureNotWritten(const std::string& errorText) {
 }
 
 }  // namespace CliMessage
+
+}  // namespace tavrine

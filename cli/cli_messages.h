@@ -7,6 +7,8 @@
 
 #include "config/message.h"
 
+namespace tavrine {
+
 // The command line's own words, beside the window's lines that it passes on: one function per
 // line of the run, with its whole text, and the texts of its usage errors.
 namespace CliMessage {
@@ -31,3 +33,5 @@ inline constexpr std::string_view kNoPictureRenderer =
     "this tavrine-cli was built without the map picture renderer: --picture is not available";
 
 }  // namespace CliMessage
+
+}  // namespace tavrine

@@ -14,6 +14,8 @@
 #include "picture/map_transform.h"
 #include "picture/picture_format.h"
 
+namespace tavrine {
+
 namespace {
 
 constexpr std::string_view kHelpHint = "Run with --help for more information.";
@@ -274,3 +276,5 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
   if (startingObjectId) options.startingObjectId = *startingObjectId;
   return {options, kExitWritten};
 }
+
+}  // namespace tavrine

@@ -11,6 +11,8 @@
 #include "cli/option_values.h"
 #include "commands/form_rules.h"
 
+namespace tavrine {
+
 // How a run ends, as the shell sees it.
 enum ExitStatus : int {
   kExitWritten = 0,  // the SQL was written
@@ -64,3 +66,5 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
 
 // One line naming what is wrong, one line pointing to --help; the status to end with.
 int ReportUsageError(std::ostream& err, std::string_view what);
+
+}  // namespace tavrine

@@ -2,6 +2,8 @@
 
 #include "config/text_conversion.h"
 
+namespace tavrine {
+
 namespace {
 
 std::string Shown(float value) {
@@ -111,3 +113,5 @@ void TakePlacementOptions(const CliOptions& options, PlacementSettings& placemen
   if (options.countsAreLimits) placement.countsAreLimits = *options.countsAreLimits;
   if (options.spotsFile) placement.spotsFile = *options.spotsFile;
 }
+
+}  // namespace tavrine

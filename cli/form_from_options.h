@@ -6,6 +6,8 @@
 #include "cli/cli_options.h"
 #include "commands/form_rules.h"
 
+namespace tavrine {
+
 // Takes the command line's values into the form that starts as the settings say, each checked
 // against the limit that the form holds it within. The window corrects a value as it is typed;
 // the command line refuses it. Returns what is wrong, naming the allowed range, or nothing.
@@ -18,3 +20,5 @@ void TakeStatementSizeIntoSettings(const CliOptions& options, FormSettings& sett
 // The placement options in place of the settings', for this run only. Their files are named
 // relative to the current folder, not to the settings.
 void TakePlacementOptions(const CliOptions& options, PlacementSettings& placement);
+
+}  // namespace tavrine

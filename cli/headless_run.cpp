@@ -28,6 +28,8 @@
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
+namespace tavrine {
+
 namespace {
 
 using namespace CliMessage;
@@ -274,3 +276,5 @@ class HeadlessRun {
 int RunHeadless(const CliOptions& options, const RunStreams& streams) {
   return HeadlessRun(options, streams).Run();
 }
+
+}  // namespace tavrine

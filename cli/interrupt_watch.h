@@ -1,5 +1,7 @@
 #pragma once
 
+namespace tavrine {
+
 // Catches SIGINT, SIGTERM and SIGHUP while it lives (on Windows: Ctrl-C and Ctrl-Break, as
 // SIGINT), as the window's Cancel is pressed: the build asks Caught() before each row and stops,
 // and the run ends with the signal's status. Only one may live at a time, and only one Held;
@@ -26,3 +28,5 @@ class InterruptWatch {
     Held& operator=(const Held&) = delete;
   };
 };
+
+}  // namespace tavrine

@@ -5,6 +5,8 @@
 #include <array>
 #include <csignal>
 
+namespace tavrine {
+
 namespace {
 
 constexpr std::array kWatched{SIGINT, SIGTERM, SIGHUP};
@@ -58,3 +60,5 @@ InterruptWatch::Held::Held() {
 InterruptWatch::Held::~Held() {
   sigprocmask(SIG_SETMASK, &maskBefore, nullptr);
 }
+
+}  // namespace tavrine

@@ -5,6 +5,8 @@
 
 #include "cli/interrupt_watch.h"
 
+namespace tavrine {
+
 namespace {
 
 // Set by the console's handler thread, read by the build between rows.
@@ -39,3 +41,5 @@ int InterruptWatch::Caught() const {
 InterruptWatch::Held::Held() = default;
 
 InterruptWatch::Held::~Held() = default;
+
+}  // namespace tavrine

@@ -7,6 +7,8 @@
 #include "cli/map_picture.h"
 #include "config/console.h"
 
+using namespace tavrine;
+
 int main(int argc, char* argv[]) {
   PrepareStandardStreams();
   std::ios::sync_with_stdio(false);

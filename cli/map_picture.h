@@ -4,6 +4,8 @@
 
 #include "picture/placement_collector.h"
 
+namespace tavrine {
+
 // The map picture of a run, where this build can draw it: the renderer is an optional part, left
 // out where Cairo is missing (the Windows build).
 
@@ -18,3 +20,5 @@ bool WriteMapPictureBytes(const std::string& bytes, const std::string& path,
                           std::string& errorText);
 // Hands back the renderer's process caches; for the end of the program.
 void ReleaseMapPictureCaches();
+
+}  // namespace tavrine

@@ -1,6 +1,8 @@
 #include "cli/cli_messages.h"
 #include "cli/map_picture.h"
 
+namespace tavrine {
+
 // The options refuse --picture here, so a run never asks for a picture; should one ask, it is
 // told why there is none.
 bool MapPictureAvailable() {
@@ -19,3 +21,5 @@ bool WriteMapPictureBytes(const std::string&, const std::string&, std::string& e
 }
 
 void ReleaseMapPictureCaches() {}
+
+}  // namespace tavrine

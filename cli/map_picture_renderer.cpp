@@ -2,6 +2,8 @@
 #include "picture/picture_caches.h"
 #include "picture/picture_output.h"
 
+namespace tavrine {
+
 bool MapPictureAvailable() {
   return true;
 }
@@ -19,3 +21,5 @@ bool WriteMapPictureBytes(const std::string& bytes, const std::string& path,
 void ReleaseMapPictureCaches() {
   ReleasePictureCaches();
 }
+
+}  // namespace tavrine

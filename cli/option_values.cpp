@@ -10,6 +10,8 @@
 #include "commands/form_rules.h"
 #include "config/number_text.h"
 
+namespace tavrine {
+
 namespace {
 
 std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
@@ -106,3 +108,5 @@ std::optional<std::tm> ReadTimeOption(std::string_view text) {
   time.tm_isdst = -1;
   return time;
 }
+
+}  // namespace tavrine

@@ -8,6 +8,8 @@
 
 #include "commands/row_builders.h"
 
+namespace tavrine {
+
 // The values of the command line options, read strictly: the whole text must be the value, or
 // the option is refused (the window corrects a box; a script's typo must not pass unseen).
 
@@ -31,3 +33,5 @@ std::optional<ValueRange> ReadRangeOption(std::string_view text);
 // "YYYY-MM-DD HH:MM:SS", a real calendar date and time of day, as the local time conversion
 // gives it (weekday and day of the year filled in).
 std::optional<std::tm> ReadTimeOption(std::string_view text);
+
+}  // namespace tavrine

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+namespace tavrine {
+
 namespace {
 
 constexpr int64_t kBarWidth = 40;
@@ -39,3 +41,5 @@ void ProgressBar::Clear() {
   terminal_ << kEraseLine << std::flush;
   shown_ = false;
 }
+
+}  // namespace tavrine

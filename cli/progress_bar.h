@@ -5,6 +5,8 @@
 #include <functional>
 #include <ostream>
 
+namespace tavrine {
+
 // A one-line bar of how many rows are built, redrawn in place on a terminal. It shows only once
 // a build has run for a while, so that a quick build leaves no trace, and it is redrawn a few
 // times a second at most, so that drawing costs nothing against the build.
@@ -35,3 +37,5 @@ class ProgressBar {
   std::chrono::steady_clock::time_point lastDrawn_;
   bool shown_ = false;
 };
+
+}  // namespace tavrine

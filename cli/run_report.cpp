@@ -1,5 +1,7 @@
 #include "cli/run_report.h"
 
+namespace tavrine {
+
 RunReport::RunReport(std::ostream& err, Verbosity verbosity)
     : err_(err), verbosity_(verbosity), sink_([this](const Message& message) { Take(message); }) {}
 
@@ -26,3 +28,5 @@ void RunReport::Show(const std::string& line) {
   if (bar_ != nullptr) bar_->Clear();
   err_ << line << '\n' << std::flush;
 }
+
+}  // namespace tavrine

@@ -10,6 +10,8 @@
 #include "cli/progress_bar.h"
 #include "commands/command_context.h"
 
+namespace tavrine {
+
 // The run's messages on standard error: the lines that the window's message list would show,
 // each as one line. A row's line shows only when verbose; a quiet run keeps its lines
 // back and shows them only if it fails, so that a failure is never silent.
@@ -38,3 +40,5 @@ class RunReport {
   ProgressBar* bar_ = nullptr;
   MessageSink sink_;
 };
+
+}  // namespace tavrine

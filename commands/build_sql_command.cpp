@@ -19,6 +19,8 @@
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
+namespace tavrine {
+
 namespace {
 
 using namespace CommandMessage;
@@ -427,3 +429,5 @@ bool RunBuildSqlInto(LineWriter& writer, const std::string& outputName,
   ReportSpawned(form, context.appendMessage);
   return true;
 }
+
+}  // namespace tavrine

@@ -9,6 +9,8 @@
 #include "map/vehicle_placement.h"
 #include "placement/position_rule.h"
 
+namespace tavrine {
+
 class LineWriter;
 class TypeDistribution;
 class VehicleSpecData;
@@ -77,3 +79,5 @@ bool RunBuildSqlInto(LineWriter& writer, const std::string& outputName,
                      int32_t& commandRandomState, const BuildSqlListener& listener = {});
 // The line of a finished file that could not be put in place.
 void ReportSqlFileNotWritten(const std::string& outputName, const MessageSink& appendMessage);
+
+}  // namespace tavrine

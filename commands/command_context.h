@@ -6,6 +6,8 @@
 
 #include "config/message.h"
 
+namespace tavrine {
+
 class ConfigStore;
 
 // What a whole-number setting reads as when its key is missing: a value no setting means, so
@@ -24,3 +26,5 @@ struct CommandContext {
   const std::string& settingsFolder;
   const MessageSink& appendMessage;
 };
+
+}  // namespace tavrine

@@ -2,6 +2,8 @@
 
 #include "config/text_conversion.h"
 
+namespace tavrine {
+
 namespace CommandMessage {
 
 namespace {
@@ -191,3 +193,5 @@ Message StoppedWritingSql(const std::string& outputName) {
 }
 
 }  // namespace CommandMessage
+
+}  // namespace tavrine

@@ -6,6 +6,8 @@
 
 #include "config/message.h"
 
+namespace tavrine {
+
 // Every line that the settings check, SELECT and Build SQL add to the message list, in one place:
 // one function per line, with its whole text.
 namespace CommandMessage {
@@ -63,3 +65,5 @@ Message NoClassLeft(int64_t vehicle, int32_t vehicleCount);
 Message StoppedWritingSql(const std::string& outputName);
 
 }  // namespace CommandMessage
+
+}  // namespace tavrine

@@ -3,6 +3,8 @@
 #include "commands/command_messages.h"
 #include "config/config_store.h"
 
+namespace tavrine {
+
 ConfigLoadReport ReportConfigLoad(const ConfigStore& store) {
   ConfigLoadReport report;
   for (const RefusedOverrideLine& refused : store.RefusedLines()) {
@@ -23,3 +25,5 @@ ConfigLoadReport ReportConfigLoad(const ConfigStore& store) {
   report.usable = true;
   return report;
 }
+
+}  // namespace tavrine

@@ -5,6 +5,8 @@
 
 #include "config/message.h"
 
+namespace tavrine {
+
 class ConfigStore;
 
 // What loading the settings files tells the operator, and whether the tool can run on them.
@@ -16,3 +18,5 @@ struct ConfigLoadReport {
 // One line per override line that was refused, then, when the settings cannot be used, the
 // lines that say why.
 ConfigLoadReport ReportConfigLoad(const ConfigStore& store);
+
+}  // namespace tavrine

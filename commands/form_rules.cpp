@@ -11,6 +11,8 @@
 #include "config/number_text.h"
 #include "config/text_conversion.h"
 
+namespace tavrine {
+
 namespace {
 
 using namespace CommandMessage;
@@ -179,3 +181,5 @@ BuildSqlForm MakeBuildSqlForm(const FormSettings& settings, const FormValues& va
   form.rowsPerStatement = settings.rowsPerStatement;
   return form;
 }
+
+}  // namespace tavrine

@@ -8,6 +8,8 @@
 #include "commands/row_builders.h"
 #include "placement/placement_settings.h"
 
+namespace tavrine {
+
 class ConfigStore;
 
 // The rules of the form that every front end applies alike, the window and the command line:
@@ -108,3 +110,5 @@ FormValues StartingFormValues(const FormSettings& settings);
 
 // The form as Build SQL reads it.
 BuildSqlForm MakeBuildSqlForm(const FormSettings& settings, const FormValues& values);
+
+}  // namespace tavrine

@@ -8,6 +8,8 @@
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
+namespace tavrine {
+
 namespace {
 
 std::size_t Index(int32_t index) {
@@ -125,3 +127,5 @@ void LimitedClassDraw::SetFreeSpots(int32_t typeIndex, int64_t free) {
   typeSpots_[Index(typeIndex)] = free;
   if (closes) ReweighType(typeIndex);
 }
+
+}  // namespace tavrine

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace tavrine {
+
 class TypeDistribution;
 class VehicleSpecData;
 
@@ -47,3 +49,5 @@ class LimitedClassDraw {
   std::vector<int64_t> tree_;  // a Fenwick tree of weights_, 1-based
   int64_t total_ = 0;
 };
+
+}  // namespace tavrine

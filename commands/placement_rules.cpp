@@ -8,6 +8,8 @@
 #include "config/config_store.h"
 #include "vehicles/vehicle_spec_data.h"
 
+namespace tavrine {
+
 namespace {
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -190,3 +192,5 @@ void PlaceSettingsFilesIn(PlacementSettings& settings, const std::string& folder
   if (!settings.mapImageFile.empty()) settings.mapImageFile = folder + settings.mapImageFile;
   if (!settings.spotsFile.empty()) settings.spotsFile = folder + settings.spotsFile;
 }
+
+}  // namespace tavrine

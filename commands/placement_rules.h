@@ -8,6 +8,8 @@
 #include "config/message.h"
 #include "placement/placement_settings.h"
 
+namespace tavrine {
+
 class ConfigStore;
 
 // The placement settings as both front ends read and check them, and the values of the command
@@ -36,3 +38,5 @@ std::optional<Message> ReadPlacementSettings(const ConfigStore& config,
                                              PlacementSettings& settings);
 // The files of the settings, named relative to `folder` (ending in "/"), as paths.
 void PlaceSettingsFilesIn(PlacementSettings& settings, const std::string& folder);
+
+}  // namespace tavrine

@@ -11,6 +11,8 @@
 #include "config/text_conversion.h"
 #include "vehicles/sql_row_text.h"
 
+namespace tavrine {
+
 std::string MakeObjectUid(int32_t digits, int32_t& state) {
   std::string text;
   AppendObjectUid(text, digits, state);
@@ -73,3 +75,5 @@ std::string MakeTimeStamp() {
   }
   return TimeStampColumn(stamp);
 }
+
+}  // namespace tavrine

@@ -7,6 +7,8 @@
 #include "map/vehicle_placement.h"
 #include "vehicles/sql_row_text.h"
 
+namespace tavrine {
+
 // `digits` decimal digits, one draw each (none for a count of 0 or less).
 std::string MakeObjectUid(int32_t digits, int32_t& state);
 // The placement column "'[direction,[x,y,0.0]]', ": three draws, in the order direction, x, y.
@@ -25,3 +27,5 @@ void AppendPlacementText(std::string& out, const VehiclePlacement& placement);
 std::string PlacementText(const VehiclePlacement& placement);
 // "'YYYY-MM-DD hh:mm:ss', " of the current local time ("'', " when it cannot be had).
 std::string MakeTimeStamp();
+
+}  // namespace tavrine

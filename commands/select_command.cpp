@@ -8,6 +8,8 @@
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
+namespace tavrine {
+
 namespace {
 
 using namespace CommandMessage;
@@ -72,3 +74,5 @@ SelectResult RunSelect(const CommandContext& context, const FileChooser& chooseI
   result.commandRandomState = specData.Seed();
   return result;
 }
+
+}  // namespace tavrine

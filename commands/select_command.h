@@ -7,6 +7,8 @@
 
 #include "commands/command_context.h"
 
+namespace tavrine {
+
 class TypeDistribution;
 class VehicleSpecData;
 
@@ -29,3 +31,5 @@ struct SelectResult {
 // verifies every distribution class against it, reporting each step.
 SelectResult RunSelect(const CommandContext& context, const FileChooser& chooseInputFile,
                        TypeDistribution& distribution, VehicleSpecData& specData);
+
+}  // namespace tavrine

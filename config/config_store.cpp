@@ -10,6 +10,8 @@
 #include "config/number_text.h"
 #include "config/path_text.h"
 
+namespace tavrine {
+
 namespace {
 
 constexpr std::string_view kEndLine = "[END]";
@@ -181,3 +183,5 @@ std::string ExtractValue(std::string_view line) {
   // Nothing but blanks after the "=": the empty value, as "(blank)" would give.
   return first == std::string_view::npos ? std::string() : std::string(line.substr(first));
 }
+
+}  // namespace tavrine

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tavrine {
+
 // The defaults file that every front end reads beside the executable.
 inline constexpr std::string_view kDefaultsFileName = "Tavrine.defaults";
 
@@ -85,3 +87,5 @@ class ConfigStore {
 std::string ExtractKey(std::string_view line);
 // The text after the first "=" (or from the line start) without the blanks that open it.
 std::string ExtractValue(std::string_view line);
+
+}  // namespace tavrine

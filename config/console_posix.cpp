@@ -4,6 +4,8 @@
 
 #include "config/console.h"
 
+namespace tavrine {
+
 void PrepareStandardStreams() {
   std::signal(SIGPIPE, SIG_IGN);
 }
@@ -15,3 +17,5 @@ bool StandardErrorIsTerminal() {
 std::vector<std::string> CommandLineArguments(int argc, char* argv[]) {
   return std::vector<std::string>(argv, argv + argc);
 }
+
+}  // namespace tavrine

@@ -9,6 +9,8 @@
 #include "config/console.h"
 #include "config/utf8_wide_windows.h"
 
+namespace tavrine {
+
 // Windows has no SIGPIPE: a write to a closed pipe fails by itself.
 // Both streams carry the bytes of the Linux build: in text mode every LF of the rows would reach
 // the database client as CR CR LF, and the messages would differ by a CR per line.
@@ -32,3 +34,5 @@ std::vector<std::string> CommandLineArguments(int argc, char* argv[]) {
   LocalFree(wide);
   return arguments;
 }
+
+}  // namespace tavrine

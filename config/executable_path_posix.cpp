@@ -4,6 +4,8 @@
 
 #include "config/executable_path.h"
 
+namespace tavrine {
+
 std::optional<std::string> ExecutablePath() {
   std::array<char, 4096> path{};
   const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
@@ -13,3 +15,5 @@ std::optional<std::string> ExecutablePath() {
   }
   return std::string(path.data(), static_cast<std::size_t>(length));
 }
+
+}  // namespace tavrine

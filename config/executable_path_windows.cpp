@@ -5,6 +5,8 @@
 #include "config/executable_path.h"
 #include "config/utf8_wide_windows.h"
 
+namespace tavrine {
+
 std::optional<std::string> ExecutablePath() {
   std::array<wchar_t, 4096> path{};
   const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
@@ -14,3 +16,5 @@ std::optional<std::string> ExecutablePath() {
   }
   return Utf8FromWide(std::wstring_view(path.data(), length));
 }
+
+}  // namespace tavrine

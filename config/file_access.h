@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+namespace tavrine {
+
 // The file calls that differ between POSIX and Windows, for paths given as the logic's bytes
 // (UTF-8 on Windows, where they are handed to the wide-character calls). Files being written
 // have a seam of their own (config/pending_file.h).
@@ -14,3 +16,5 @@ std::FILE* OpenForReading(const std::string& path);
 bool IsRegularFile(std::FILE* stream);
 // `path` as the standard library's path type, for std::filesystem calls.
 std::filesystem::path NativePath(const std::string& path);
+
+}  // namespace tavrine

@@ -2,6 +2,8 @@
 
 #include "config/file_access.h"
 
+namespace tavrine {
+
 std::FILE* OpenForReading(const std::string& path) {
   return std::fopen(path.c_str(), "rbe");
 }
@@ -14,3 +16,5 @@ bool IsRegularFile(std::FILE* stream) {
 std::filesystem::path NativePath(const std::string& path) {
   return std::filesystem::path(path);
 }
+
+}  // namespace tavrine

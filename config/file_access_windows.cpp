@@ -3,6 +3,8 @@
 #include "config/file_access.h"
 #include "config/utf8_wide_windows.h"
 
+namespace tavrine {
+
 // Binary: newer C runtimes refuse the "e" of POSIX's "rbe", and text mode would drop the CRs.
 std::FILE* OpenForReading(const std::string& path) {
   return _wfopen(WideFromUtf8(path).c_str(), L"rb");
@@ -16,3 +18,5 @@ bool IsRegularFile(std::FILE* stream) {
 std::filesystem::path NativePath(const std::string& path) {
   return std::filesystem::path(WideFromUtf8(path));
 }
+
+}  // namespace tavrine

@@ -7,6 +7,8 @@
 
 #include "config/file_access.h"
 
+namespace tavrine {
+
 namespace {
 
 constexpr std::size_t kChunkSize = 64 * 1024;
@@ -129,3 +131,5 @@ void LineReader::Close() {
     stream_ = nullptr;
   }
 }
+
+}  // namespace tavrine

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace tavrine {
+
 // Hands out the lines of a text file one at a time, passing over empty lines and lines that
 // begin with "//". A CR right before the LF belongs to the line end. A UTF-8 byte-order mark at
 // the start of the file is passed over too, as the Windows editors that write it intend.
@@ -63,3 +65,5 @@ class LineReader {
   std::size_t chunkPos_ = 0;
   std::size_t chunkEnd_ = 0;
 };
+
+}  // namespace tavrine

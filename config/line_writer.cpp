@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace tavrine {
+
 namespace {
 
 // Lines collect in memory and reach the file in blocks of about this size.
@@ -118,3 +120,5 @@ bool LineWriter::Close() {
 bool LineWriter::CopyTo(std::ostream& out) const {
   return finished_ && finishResult_ && CopyPendingFile(file_, out);
 }
+
+}  // namespace tavrine

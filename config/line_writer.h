@@ -6,6 +6,8 @@
 
 #include "config/pending_file.h"
 
+namespace tavrine {
+
 // Writes a text file line by line, every line ending in CR LF. The lines go to a file that has
 // no name (or a temporary one beside the target, where the file system cannot do without) until
 // Close() has written and flushed everything without error; only then does it take the target's
@@ -63,3 +65,5 @@ class LineWriter {
   bool closed_ = false;
   bool result_ = false;
 };
+
+}  // namespace tavrine

@@ -4,6 +4,8 @@
 
 #include "config/local_time.h"
 
+namespace tavrine {
+
 namespace {
 
 LocalTimeSource& TimeSourceOverride() {
@@ -28,3 +30,5 @@ std::optional<std::tm> CurrentLocalTime() {
 void OverrideLocalTimeSource(LocalTimeSource source) {
   TimeSourceOverride() = std::move(source);
 }
+
+}  // namespace tavrine

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace tavrine {
+
 // What a line of the message list is, beside its text, so that a front end can show or keep
 // each kind as it sees fit without reading the text.
 enum class MessageKind {
@@ -15,3 +17,5 @@ struct Message {
   MessageKind kind = MessageKind::kReport;
   std::string text;
 };
+
+}  // namespace tavrine

@@ -5,6 +5,8 @@
 #include "config/executable_path.h"
 #include "config/path_text.h"
 
+namespace tavrine {
+
 namespace {
 
 std::optional<std::string>& DirectoryOverride() {
@@ -25,3 +27,5 @@ std::string ModuleDirectory() {
 void OverrideModuleDirectory(std::optional<std::string> directory) {
   DirectoryOverride() = std::move(directory);
 }
+
+}  // namespace tavrine

@@ -9,6 +9,8 @@
 
 #include "config/single_precision.h"
 
+namespace tavrine {
+
 namespace {
 
 bool IsWhiteSpace(char c) {
@@ -145,3 +147,5 @@ float ParseReal(std::string_view text) {
   }
   return ToSingle(ToDouble(number));
 }
+
+}  // namespace tavrine

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace tavrine {
+
 // Where a path's folders end. On Windows either slash ends a folder, as the system itself takes
 // them; on POSIX a backslash is an ordinary character of a file name.
 #ifdef _WIN32
@@ -17,3 +19,5 @@ inline std::string FolderOfPath(std::string_view path) {
   return separator == std::string_view::npos ? std::string()
                                              : std::string(path.substr(0, separator + 1));
 }
+
+}  // namespace tavrine

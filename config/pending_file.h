@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+namespace tavrine {
+
 // The platform's side of writing a file that no one sees before it is complete. Each call asks
 // the operating system for one thing; the writer above decides when.
 //
@@ -38,3 +40,5 @@ void DiscardPendingFile(PendingFile& file);
 // system's call.
 using UnnamedFileCreator = std::function<int(const std::string& folder)>;
 void OverrideUnnamedFileCreator(UnnamedFileCreator creator);
+
+}  // namespace tavrine

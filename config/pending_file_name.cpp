@@ -6,6 +6,8 @@
 
 #include "config/path_text.h"
 
+namespace tavrine {
+
 namespace {
 
 // The longest name of one folder entry (NAME_MAX on Linux file systems, MAX_PATH's component
@@ -24,3 +26,5 @@ std::string PendingFileName(const std::string& target, unsigned long processId) 
   const std::size_t nameKept = std::min(target.size() - nameStart, kMaxNameLength - suffix.size());
   return target.substr(0, nameStart + nameKept) + suffix;
 }
+
+}  // namespace tavrine

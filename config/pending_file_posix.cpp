@@ -14,6 +14,8 @@
 #include "config/pending_file.h"
 #include "config/pending_file_name.h"
 
+namespace tavrine {
+
 namespace {
 
 constexpr int kNameAttempts = 100;
@@ -147,3 +149,5 @@ void DiscardPendingFile(PendingFile& file) {
 void OverrideUnnamedFileCreator(UnnamedFileCreator creator) {
   CreatorOverride() = std::move(creator);
 }
+
+}  // namespace tavrine

@@ -10,6 +10,8 @@
 #include "config/pending_file_name.h"
 #include "config/utf8_wide_windows.h"
 
+namespace tavrine {
+
 namespace {
 
 constexpr int kNameAttempts = 100;
@@ -140,3 +142,5 @@ void DiscardPendingFile(PendingFile& file) {
 
 // No file is ever made without a name here; there is no call to stand in for.
 void OverrideUnnamedFileCreator(UnnamedFileCreator) {}
+
+}  // namespace tavrine

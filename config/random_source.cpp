@@ -2,6 +2,8 @@
 
 #include <limits>
 
+namespace tavrine {
+
 namespace {
 
 constexpr int32_t kModulus = 2147483647;  // 2^31 - 1
@@ -53,3 +55,5 @@ RandomSource& RandomSource::Shared() {
   static RandomSource shared;
   return shared;
 }
+
+}  // namespace tavrine

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+namespace tavrine {
+
 // Park-Miller minimal standard generator (Schrage's method) behind a 32-entry Bays-Durham
 // shuffle. The table is shared by every state word that draws from it.
 class RandomSource {
@@ -18,3 +20,5 @@ class RandomSource {
   std::array<int32_t, 32> table_{};
   int32_t lastOutput_ = 0;
 };
+
+}  // namespace tavrine

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+namespace tavrine {
+
 // Rounds a double to the nearest float, ties to even, the way the hardware does, but without
 // leaving the range question to the cast: beyond the largest float (and its half unit) lies
 // infinity.
@@ -25,3 +27,5 @@ inline float ValueBetween(float low, float high, float u) {
   const double low64 = low;
   return ToSingle(low64 + static_cast<double>(u) * (static_cast<double>(high) - low64));
 }
+
+}  // namespace tavrine

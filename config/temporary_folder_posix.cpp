@@ -2,6 +2,8 @@
 
 #include "config/temporary_folder.h"
 
+namespace tavrine {
+
 std::string TemporaryFilesFolder() {
   const char* base = std::getenv("TMPDIR");
   return base != nullptr && *base != '\0' ? base : "/tmp";
@@ -12,3 +14,5 @@ std::optional<std::string> MakeTemporaryFolder(std::string_view prefix) {
   if (mkdtemp(pattern.data()) == nullptr) return std::nullopt;
   return pattern + "/";
 }
+
+}  // namespace tavrine

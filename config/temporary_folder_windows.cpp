@@ -5,6 +5,8 @@
 #include "config/temporary_folder.h"
 #include "config/utf8_wide_windows.h"
 
+namespace tavrine {
+
 namespace {
 
 constexpr int kNameAttempts = 100;
@@ -30,3 +32,5 @@ std::optional<std::string> MakeTemporaryFolder(std::string_view prefix) {
   }
   return std::nullopt;
 }
+
+}  // namespace tavrine

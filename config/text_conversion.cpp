@@ -8,6 +8,8 @@
 
 #include "config/single_precision.h"
 
+namespace tavrine {
+
 std::u16string NarrowToWide(std::string_view text) {
   std::u16string wide;
   wide.reserve(text.size());
@@ -128,3 +130,5 @@ void AppendRealText(std::string& out, float x, int32_t decimals) {
     out.push_back(static_cast<char>('0' + digit));
   }
 }
+
+}  // namespace tavrine

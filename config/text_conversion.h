@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace tavrine {
+
 // Window texts are 16-bit; the logic's texts are bytes. Each byte becomes the code unit of the
 // same value (Latin-1), so that WideToNarrow gives the same bytes back.
 std::u16string NarrowToWide(std::string_view text);
@@ -22,3 +24,5 @@ std::string RealToText(float x, int32_t decimals);
 // row by row without an allocation per value.
 void AppendIntText(std::string& out, int64_t n);
 void AppendRealText(std::string& out, float x, int32_t decimals);
+
+}  // namespace tavrine

@@ -8,6 +8,8 @@
 
 #include "config/file_access.h"
 
+namespace tavrine {
+
 namespace {
 
 struct FileCloser {
@@ -41,3 +43,5 @@ WholeFileRead ReadWholeFile(const std::string& path, std::size_t mostBytes,
   if (std::ferror(stream.get()) != 0) return WholeFileRead::kCannotRead;
   return bytes.size() > mostBytes ? WholeFileRead::kTooLarge : WholeFileRead::kRead;
 }
+
+}  // namespace tavrine

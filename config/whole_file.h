@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace tavrine {
+
 // What reading a whole file came to.
 enum class WholeFileRead {
   kRead,
@@ -16,3 +18,5 @@ enum class WholeFileRead {
 // through the platform's seam so that a path of the logic's bytes reads on every system.
 WholeFileRead ReadWholeFile(const std::string& path, std::size_t mostBytes,
                             std::vector<uint8_t>& bytes);
+
+}  // namespace tavrine

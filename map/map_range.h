@@ -1,5 +1,7 @@
 #pragma once
 
+namespace tavrine {
+
 // A rectangle of the map in map units, y growing towards the north: the map bounds of the
 // settings, or the part of them in which a build places its vehicles.
 struct MapRange {
@@ -8,3 +10,5 @@ struct MapRange {
   float yMin = 0.0f;
   float yMax = 0.0f;
 };
+
+}  // namespace tavrine

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace tavrine {
+
 // What a build's placement plan shows in the map picture besides the vehicles.
 
 // A zone of the mask, named in the legend and painted in its own colour.
@@ -19,3 +21,5 @@ struct SpotMark {
   float y = 0.0f;
   bool taken = false;
 };
+
+}  // namespace tavrine

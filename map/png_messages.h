@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace tavrine {
+
 // Why a PNG could not be read: the reason part of the line that names the file.
 namespace PngMessage {
 
@@ -16,3 +18,5 @@ inline constexpr std::string_view kPixels = " pixels";
 inline constexpr std::string_view kDamaged = "damaged or cut short (";
 
 }  // namespace PngMessage
+
+}  // namespace tavrine

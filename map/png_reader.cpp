@@ -12,6 +12,8 @@
 #include "config/whole_file.h"
 #include "map/png_messages.h"
 
+namespace tavrine {
+
 namespace {
 
 using namespace PngMessage;
@@ -113,3 +115,5 @@ std::optional<RgbaImage> ReadPngBytes(std::span<const uint8_t> bytes, std::strin
   image.rgba.assign(decoded.get(), decoded.get() + pixels * 4);
   return image;
 }
+
+}  // namespace tavrine

@@ -8,6 +8,8 @@
 
 #include "map/rgba_image.h"
 
+namespace tavrine {
+
 // The most pixels a PNG may claim: the claim is refused before anything is decoded, since a
 // file of a few hundred bytes can claim 100,000 x 100,000 pixels. 25 million pixels is a 5000 x
 // 5000 map; its decoding takes at most about 300 MB for a moment (16-bit RGBA), 100 MB after.
@@ -24,3 +26,5 @@ inline constexpr std::size_t kMaxPngAllocationBytes = std::size_t{2} * kMaxPngFi
 // be read, is not a PNG, is damaged or cut short, has no pixels or claims too many.
 std::optional<RgbaImage> ReadPngFile(const std::string& path, std::string& errorText);
 std::optional<RgbaImage> ReadPngBytes(std::span<const uint8_t> bytes, std::string& errorText);
+
+}  // namespace tavrine

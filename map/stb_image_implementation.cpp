@@ -9,11 +9,11 @@
 namespace {
 
 void* CappedMalloc(std::size_t size) {
-  return size > kMaxPngAllocationBytes ? nullptr : std::malloc(size);
+  return size > tavrine::kMaxPngAllocationBytes ? nullptr : std::malloc(size);
 }
 
 void* CappedRealloc(void* block, std::size_t size) {
-  return size > kMaxPngAllocationBytes ? nullptr : std::realloc(block, size);
+  return size > tavrine::kMaxPngAllocationBytes ? nullptr : std::realloc(block, size);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace tavrine {
+
 // Where one row of a build put its vehicle, in numbers: what the map picture needs of a row.
 struct VehiclePlacement {
   float x = 0.0f;
@@ -11,3 +13,5 @@ struct VehiclePlacement {
   int32_t classIndex = 0;  // into the distribution's entries
   int64_t objectId = 0;
 };
+
+}  // namespace tavrine

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdio>
 
+namespace tavrine {
+
 namespace {
 
 double NiceStep(double span, int maxTicks) {
@@ -44,3 +46,5 @@ std::vector<AxisTick> AxisTicks(double from, double to, int maxTicks) {
   }
   return ticks;
 }
+
+}  // namespace tavrine

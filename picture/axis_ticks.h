@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace tavrine {
+
 struct AxisTick {
   double value = 0.0;
   std::string label;
@@ -12,3 +14,5 @@ struct AxisTick {
 // ten apart, at most about `maxTicks` of them, each with its label in as many decimals as the
 // step needs.
 std::vector<AxisTick> AxisTicks(double from, double to, int maxTicks);
+
+}  // namespace tavrine

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace tavrine {
+
 std::shared_ptr<const MapBackground> MakeMapBackground(const RgbaImage* image) {
   if (image == nullptr || image->width <= 0 || image->height <= 0) return nullptr;
   const std::size_t pixels =
@@ -21,3 +23,5 @@ std::shared_ptr<const MapBackground> MakeMapBackground(const RgbaImage* image) {
   }
   return background;
 }
+
+}  // namespace tavrine

@@ -6,6 +6,8 @@
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
+namespace tavrine {
+
 PictureSubject BuildPictureSubject(const MapRange& mapBounds, const MapRange& chosenRect,
                                    const TypeDistribution& distribution,
                                    const VehicleSpecData& specData, std::string fileName,
@@ -26,3 +28,5 @@ PictureSubject BuildPictureSubject(const MapRange& mapBounds, const MapRange& ch
   subject.seed = seed;
   return subject;
 }
+
+}  // namespace tavrine

@@ -6,6 +6,8 @@
 #include "map/map_range.h"
 #include "picture/picture_subject.h"
 
+namespace tavrine {
+
 class TypeDistribution;
 class VehicleSpecData;
 
@@ -17,3 +19,5 @@ PictureSubject BuildPictureSubject(const MapRange& mapBounds, const MapRange& ch
                                    const TypeDistribution& distribution,
                                    const VehicleSpecData& specData, std::string fileName,
                                    int32_t seed);
+
+}  // namespace tavrine

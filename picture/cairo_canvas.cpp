@@ -4,6 +4,8 @@
 
 #include "picture/mark_outline.h"
 
+namespace tavrine {
+
 void CairoCanvas::SetColour(Rgb colour) {
   cairo_set_source_rgb(cr_, colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0);
 }
@@ -117,3 +119,5 @@ void CairoCanvas::PushClip(const ScreenRect& rect) {
 void CairoCanvas::PopClip() {
   cairo_restore(cr_);
 }
+
+}  // namespace tavrine

@@ -4,6 +4,8 @@
 
 #include "picture/picture_canvas.h"
 
+namespace tavrine {
+
 // The picture canvas on a cairo context, for PNG and the window's image on Linux.
 class CairoCanvas : public PictureCanvas {
  public:
@@ -27,3 +29,5 @@ class CairoCanvas : public PictureCanvas {
 
   cairo_t* cr_;
 };
+
+}  // namespace tavrine

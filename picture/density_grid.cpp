@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tavrine {
+
 namespace {
 
 // Cells along a side of `length` when the longer side is `longSide`; at least one.
@@ -59,3 +61,5 @@ Rgb DensityGrid::MixedColourAt(int32_t column, int32_t row) const {
           static_cast<uint8_t>(cell.green / cell.count),
           static_cast<uint8_t>(cell.blue / cell.count)};
 }
+
+}  // namespace tavrine

@@ -7,6 +7,8 @@
 #include "picture/mark_style.h"
 #include "picture/picture_subject.h"
 
+namespace tavrine {
+
 // How many placements fell into each cell of a fixed grid over a map rectangle, with the sum of
 // their TYPE colours so that a cell can show the mix of its TYPEs. The grid's size is fixed when
 // it is made (at most kCellsOnLongSide cells along the rectangle's longer side, cells square in
@@ -51,3 +53,5 @@ class DensityGrid {
   uint32_t maxCount_ = 0;
   std::vector<Cell> cells_;
 };
+
+}  // namespace tavrine

@@ -10,6 +10,8 @@
 #include "picture/image_resampling.h"
 #include "picture/mark_outline.h"
 
+namespace tavrine {
+
 namespace {
 
 Gdiplus::Color ColourOf(Rgb colour) {
@@ -186,3 +188,5 @@ void GdiplusCanvas::PopClip() {
   clips_.pop_back();
   clipBounds_.pop_back();
 }
+
+}  // namespace tavrine

@@ -12,6 +12,8 @@
 
 #include "picture/picture_canvas.h"
 
+namespace tavrine {
+
 // The picture canvas on a GDI+ Graphics, for PNG and the window's image on Windows. Shapes and
 // text are asked for antialiased (Wine draws shapes without it); pixel centres lie at +0.5 as
 // on the other canvases.
@@ -44,3 +46,5 @@ class GdiplusCanvas : public PictureCanvas {
   // The bounds of the clip in force, the whole picture first; one more per pushed clip.
   std::vector<ScreenRect> clipBounds_;
 };
+
+}  // namespace tavrine

@@ -6,6 +6,8 @@
 
 #include "config/text_conversion.h"
 
+namespace tavrine {
+
 std::optional<VehiclePlacement> MarkAt(const PlacementCollector& collector,
                                        const MapTransform& transform, ScreenPoint point) {
   if (!transform.Layout().plot.Contains(point)) return std::nullopt;
@@ -67,3 +69,5 @@ std::string DescribeAt(const PlacementCollector& collector, const MapTransform& 
   if (const auto cell = DensityCellAt(collector, transform, point)) return DescribeCell(*cell);
   return {};
 }
+
+}  // namespace tavrine

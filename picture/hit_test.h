@@ -8,6 +8,8 @@
 #include "picture/map_transform.h"
 #include "picture/placement_collector.h"
 
+namespace tavrine {
+
 // How close to a mark's centre, in pixels, the pointer must be to be over it.
 inline constexpr double kHitRadius = 6.0;
 
@@ -35,3 +37,5 @@ std::string DescribeCell(const DensityCellHit& hit);
 // there; empty over neither.
 std::string DescribeAt(const PlacementCollector& collector, const MapTransform& transform,
                        ScreenPoint point);
+
+}  // namespace tavrine

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+namespace tavrine {
+
 namespace {
 
 int32_t Clamped(int64_t index, int32_t size) {
@@ -92,3 +94,5 @@ MapBackground ResampledImage(const MapBackground& image, const ScreenRect& rect,
   }
   return out;
 }
+
+}  // namespace tavrine

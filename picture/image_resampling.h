@@ -6,6 +6,8 @@
 #include "picture/picture_canvas.h"
 #include "picture/picture_subject.h"
 
+namespace tavrine {
+
 // A block of whole picture pixels.
 struct PixelBox {
   int32_t left = 0;
@@ -22,3 +24,5 @@ struct PixelBox {
 // stretching differs from system to system.
 MapBackground ResampledImage(const MapBackground& image, const ScreenRect& rect, PixelBox box,
                              ImageSmoothing smoothing);
+
+}  // namespace tavrine

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace tavrine {
+
 std::vector<LegendEntry> LegendEntries(const PlacementCollector& collector) {
   const std::vector<PictureType>& types = collector.Subject().types;
   std::vector<LegendEntry> entries;
@@ -16,3 +18,5 @@ std::vector<LegendEntry> LegendEntries(const PlacementCollector& collector) {
   }
   return entries;
 }
+
+}  // namespace tavrine

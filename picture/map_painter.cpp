@@ -15,6 +15,8 @@
 #include "picture/mark_outline.h"
 #include "picture/picture_text.h"
 
+namespace tavrine {
+
 namespace {
 
 using namespace picture_colours;
@@ -267,3 +269,5 @@ void PaintMapPicture(PictureCanvas& canvas, const PlacementCollector& collector,
   PaintTitle(canvas, collector, layout);
   PaintLegend(canvas, collector, layout.legend);
 }
+
+}  // namespace tavrine

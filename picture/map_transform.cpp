@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tavrine {
+
 namespace {
 
 constexpr double kTitleHeight = 26.0;
@@ -87,3 +89,5 @@ ScreenPoint MapTransform::ToMap(ScreenPoint screen) const {
   return {xMin_ + ((screen.x - view_.panX) / view_.zoom - originX_) / scale_,
           yMax_ - ((screen.y - view_.panY) / view_.zoom - originY_) / scale_};
 }
+
+}  // namespace tavrine

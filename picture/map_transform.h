@@ -4,6 +4,8 @@
 
 #include "picture/picture_subject.h"
 
+namespace tavrine {
+
 struct PictureSize {
   int32_t width = 1200;
   int32_t height = 900;
@@ -81,3 +83,5 @@ class MapTransform {
   double originX_ = 0.0;
   double originY_ = 0.0;
 };
+
+}  // namespace tavrine

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace tavrine {
+
 std::array<ScreenPoint, 4> MarkOutline(ScreenPoint at, int32_t direction, MarkShape shape) {
   const double radians = direction * std::numbers::pi / 180.0;
   const double forwardX = std::sin(radians), forwardY = -std::cos(radians);
@@ -24,3 +26,5 @@ std::array<ScreenPoint, 4> MarkOutline(ScreenPoint at, int32_t direction, MarkSh
   return {point(kMarkHalfWidth, kMarkHalfWidth), point(-kMarkHalfWidth, -kMarkHalfWidth),
           point(kMarkHalfWidth, -kMarkHalfWidth), point(-kMarkHalfWidth, kMarkHalfWidth)};
 }
+
+}  // namespace tavrine

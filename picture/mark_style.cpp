@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstddef>
 
+namespace tavrine {
+
 namespace {
 
 // Strong colours that stay apart from each other, from the bike magenta, from the unknown grey
@@ -71,3 +73,5 @@ MarkStyle StyleOfType(const std::vector<PictureType>& types, int32_t typeIndex) 
 Rgb PaleZoneColour(const ZoneMark& zone) {
   return {PaleShade(zone.red), PaleShade(zone.green), PaleShade(zone.blue)};
 }
+
+}  // namespace tavrine

@@ -5,6 +5,8 @@
 
 #include "picture/picture_subject.h"
 
+namespace tavrine {
+
 struct Rgb {
   uint8_t red = 0;
   uint8_t green = 0;
@@ -39,3 +41,5 @@ MarkStyle StyleOfType(const std::vector<PictureType>& types, int32_t typeIndex);
 
 // A zone's colour as the background paints it (map/pale_shade.h).
 Rgb PaleZoneColour(const ZoneMark& zone);
+
+}  // namespace tavrine

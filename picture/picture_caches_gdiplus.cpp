@@ -6,6 +6,8 @@
 #include "picture/gdiplus_session.h"
 #include "picture/picture_caches.h"
 
+namespace tavrine {
+
 namespace {
 
 ULONG_PTR token = 0;
@@ -26,3 +28,5 @@ void ReleasePictureCaches() {
   Gdiplus::GdiplusShutdown(token);
   started = false;
 }
+
+}  // namespace tavrine

@@ -8,6 +8,8 @@
 #include "picture/mark_style.h"
 #include "picture/picture_subject.h"
 
+namespace tavrine {
+
 enum class TextAlign { kLeft, kCentre, kRight };
 
 struct TextStyle {
@@ -50,3 +52,5 @@ class PictureCanvas {
   virtual void PushClip(const ScreenRect& rect) = 0;
   virtual void PopClip() = 0;
 };
+
+}  // namespace tavrine

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+namespace tavrine {
+
 namespace {
 
 bool EndsWithNoCase(std::string_view text, std::string_view ending) {
@@ -28,3 +30,5 @@ std::string PictureNameFor(std::string_view outputFile) {
   if (dot != std::string_view::npos && dot > 0) name = name.substr(0, dot);
   return std::string(name) + ".png";
 }
+
+}  // namespace tavrine

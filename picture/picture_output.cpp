@@ -5,6 +5,8 @@
 #include "picture/raster_output.h"
 #include "picture/svg_canvas.h"
 
+namespace tavrine {
+
 namespace {
 
 std::string EncodeSvg(const PlacementCollector& collector, PictureSize size, const MapView& view) {
@@ -66,3 +68,5 @@ bool WritePicture(const PlacementCollector& collector, PictureSize size, const M
   return EncodePicture(collector, size, view, path, bytes, errorText) &&
          WritePictureBytes(bytes, path, errorText);
 }
+
+}  // namespace tavrine

@@ -10,6 +10,8 @@
 #include "picture/picture_format.h"
 #include "picture/placement_collector.h"
 
+namespace tavrine {
+
 // Whether a picture of `size` can be drawn: at least one pixel, at most 32767 each way.
 bool ValidPictureSize(PictureSize size);
 
@@ -37,3 +39,5 @@ bool WritePictureBytes(const std::string& bytes, const std::string& path, std::s
 // says why.
 bool WritePicture(const PlacementCollector& collector, PictureSize size, const MapView& view,
                   const std::string& path, std::string& errorText);
+
+}  // namespace tavrine

@@ -8,6 +8,8 @@
 #include "map/map_range.h"
 #include "map/plan_marks.h"
 
+namespace tavrine {
+
 struct PictureType {
   std::string name;
   bool isBike = false;
@@ -35,3 +37,5 @@ struct PictureSubject {
   std::vector<ZoneMark> zones;                      // painted into the background
   std::vector<SpotMark> spots;
 };
+
+}  // namespace tavrine

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace tavrine {
+
 namespace {
 
 // The length of the well-formed UTF-8 sequence at `at`, or 0: no overlong forms, no surrogates,
@@ -59,3 +61,5 @@ std::string DrawableText(std::string_view bytes) {
   }
   return text;
 }
+
+}  // namespace tavrine

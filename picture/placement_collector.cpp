@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace tavrine {
+
 PlacementCollector::PlacementCollector(PictureSubject subject, int64_t markLimit)
     : subject_(std::move(subject)),
       markLimit_(markLimit),
@@ -42,3 +44,5 @@ std::size_t PlacementCollector::HeldBytes() const {
          sizeof(density_) + typeCounts_.capacity() * sizeof(int64_t) +
          styles_.capacity() * sizeof(MarkStyle);
 }
+
+}  // namespace tavrine

@@ -9,6 +9,8 @@
 #include "picture/mark_style.h"
 #include "picture/picture_subject.h"
 
+namespace tavrine {
+
 // Gathers a build's placements for the map picture in memory that does not grow with their
 // number. It keeps every placement while there are at most `markLimit` of them, so that each
 // vehicle can be drawn and pointed at; once there are more it lets them all go and the picture
@@ -53,3 +55,5 @@ class PlacementCollector {
   std::vector<int64_t> typeCounts_;
   std::vector<MarkStyle> styles_;
 };
+
+}  // namespace tavrine

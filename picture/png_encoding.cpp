@@ -10,6 +10,8 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
+namespace tavrine {
+
 namespace {
 
 void AppendBytes(void* context, void* data, int size) {
@@ -112,3 +114,5 @@ std::string EncodeArgbAsPng(const MapBackground& image, PngPacking packing) {
   }
   return png;
 }
+
+}  // namespace tavrine

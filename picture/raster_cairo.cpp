@@ -5,6 +5,8 @@
 #include "picture/picture_output.h"
 #include "picture/raster_output.h"
 
+namespace tavrine {
+
 namespace {
 
 cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length) {
@@ -49,3 +51,5 @@ bool RenderIntoPixels(const PlacementCollector& collector, PictureSize size, con
   cairo_surface_destroy(surface);
   return painted;
 }
+
+}  // namespace tavrine

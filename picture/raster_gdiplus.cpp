@@ -15,6 +15,8 @@
 #include "picture/picture_output.h"
 #include "picture/raster_output.h"
 
+namespace tavrine {
+
 namespace {
 
 std::optional<CLSID> PngEncoder() {
@@ -80,3 +82,5 @@ bool EncodePng(const PlacementCollector& collector, PictureSize size, const MapV
   stream->Release();
   return encoded;
 }
+
+}  // namespace tavrine

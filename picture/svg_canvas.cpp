@@ -9,6 +9,8 @@
 #include "picture/mark_outline.h"
 #include "picture/png_encoding.h"
 
+namespace tavrine {
+
 namespace {
 
 constexpr std::string_view kMarkIds[] = {"arrow", "bike", "cross"};
@@ -257,3 +259,5 @@ std::string SvgCanvas::Finish() {
   text_ += "</svg>\n";
   return std::move(text_);
 }
+
+}  // namespace tavrine

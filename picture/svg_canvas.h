@@ -4,6 +4,8 @@
 
 #include "picture/picture_canvas.h"
 
+namespace tavrine {
+
 // The picture canvas as SVG text, written by hand: no toolkit, the same on every system. Marks
 // are uses of three shapes defined once, images are embedded PNG. Text is left to the viewer's
 // sans-serif font, so its widths are estimates.
@@ -36,3 +38,5 @@ class SvgCanvas : public PictureCanvas {
   int clipsMade_ = 0;
   int clipsOpen_ = 0;
 };
+
+}  // namespace tavrine

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <unordered_map>
 
+namespace tavrine {
+
 namespace {
 
 int32_t SquaredDistance(int32_t r, int32_t g, int32_t b, int32_t toR, int32_t toG, int32_t toB) {
@@ -145,3 +147,5 @@ std::vector<std::optional<PixelBox>> GroundMask::RegionBoxesWithin(const MapRang
   }
   return boxes;
 }
+
+}  // namespace tavrine

@@ -9,6 +9,8 @@
 #include "map/map_range.h"
 #include "map/rgba_image.h"
 
+namespace tavrine {
+
 // What the ground is at a point of the map.
 enum class Ground : uint8_t { kNowhere = 0, kLand = 1, kWater = 2 };
 inline constexpr int kGroundKinds = 3;
@@ -96,3 +98,5 @@ class GroundMask {
   std::vector<Ground> groundOf_;  // by region
   std::vector<Region> cells_;
 };
+
+}  // namespace tavrine

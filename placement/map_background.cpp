@@ -8,6 +8,8 @@
 #include "map/png_reader.h"
 #include "placement/placement_messages.h"
 
+namespace tavrine {
+
 namespace {
 
 // Pale enough that every TYPE's marks stand out on them.
@@ -85,3 +87,5 @@ std::shared_ptr<const RgbaImage> BackgroundFor(std::shared_ptr<const RgbaImage> 
   if (mask != nullptr) return std::make_shared<const RgbaImage>(PaleGroundImage(*mask, zones));
   return nullptr;
 }
+
+}  // namespace tavrine

@@ -8,6 +8,8 @@
 #include "map/rgba_image.h"
 #include "placement/ground_mask.h"
 
+namespace tavrine {
+
 // The mask's ground in pale colours, for a map picture that has no map image: at most
 // kPaleGroundSide pixels along a side (a larger mask is sampled), enough for any zoom of the
 // picture and small beside the mask.
@@ -25,3 +27,5 @@ std::shared_ptr<const RgbaImage> ReadMapImage(const std::string& path, Message& 
 std::shared_ptr<const RgbaImage> BackgroundFor(std::shared_ptr<const RgbaImage> mapImage,
                                                const GroundMask* mask,
                                                std::span<const ZoneColour> zones = {});
+
+}  // namespace tavrine

@@ -3,6 +3,8 @@
 #include "config/text_conversion.h"
 #include "placement/placement_text.h"
 
+namespace tavrine {
+
 namespace PlacementMessage {
 
 namespace {
@@ -212,3 +214,5 @@ std::string ZonePlace(const std::vector<std::string>& zones) {
 }
 
 }  // namespace PlacementMessage
+
+}  // namespace tavrine

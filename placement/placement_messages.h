@@ -10,6 +10,8 @@
 #include "config/message.h"
 #include "placement/ground_mask.h"
 
+namespace tavrine {
+
 // Every line that the placement of vehicles adds to the message list, in one place: one function
 // per line, with its whole text.
 namespace PlacementMessage {
@@ -114,3 +116,5 @@ std::string ZonePlace(const std::vector<std::string>& zones);
 inline constexpr std::string_view kNoTypeName = "none";
 
 }  // namespace PlacementMessage
+
+}  // namespace tavrine

@@ -11,6 +11,8 @@
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
+namespace tavrine {
+
 namespace {
 
 using namespace PlacementMessage;
@@ -531,3 +533,5 @@ Message PlacementPlan::NoPlaceMessage(std::string_view className, int32_t typeIn
   return NoPlace(className, TypeName(typeIndex), place, grid_ ? settings_.minSpacing : 0.0f,
                  TriesFor(typeIndex));
 }
+
+}  // namespace tavrine

@@ -14,6 +14,8 @@
 #include "placement/position_rule.h"
 #include "placement/spacing_grid.h"
 
+namespace tavrine {
+
 // A random fill tops out near this many vehicles per spacing squared of area: beyond it a build
 // cannot be placed at that spacing.
 inline constexpr double kMostVehiclesPerSpacingSquared = 0.7;
@@ -117,3 +119,5 @@ class PlacementPlan final : public PositionRule {
   std::vector<std::vector<int32_t>> spotSlots_;  // by spot, as its types: where it stands in those
   std::unique_ptr<SpacingGrid> grid_;
 };
+
+}  // namespace tavrine

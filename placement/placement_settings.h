@@ -6,6 +6,8 @@
 
 #include "placement/ground_mask.h"
 
+namespace tavrine {
+
 // A part of the map painted on the ground mask in a colour of its own, and the TYPEs that stand
 // there. A reserved zone takes only the TYPEs it names; a shared one also takes every TYPE of its
 // ground that no zone names.
@@ -44,3 +46,5 @@ struct PlacementSettings {
   // True when some class may run out: the draw then follows what is left.
   bool LimitsDraws() const { return !typeLimits.empty() || countsAreLimits || !spotsFile.empty(); }
 };
+
+}  // namespace tavrine

@@ -6,6 +6,8 @@
 
 #include "config/text_conversion.h"
 
+namespace tavrine {
+
 std::string PercentText(double share) {
   return RealToText(static_cast<float>(share * 100.0), 1);
 }
@@ -43,3 +45,5 @@ double AsWritten(float coordinate) {
   std::from_chars(text.data(), text.data() + text.size(), value);
   return value;
 }
+
+}  // namespace tavrine

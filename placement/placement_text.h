@@ -5,6 +5,8 @@
 
 #include "placement/ground_mask.h"
 
+namespace tavrine {
+
 // Numbers and names as the placement's lines write them.
 
 // A share of 0 to 1 as a percentage with one decimal: "58.2".
@@ -19,3 +21,5 @@ std::string GroundName(Ground ground);
 std::string ColourText(const MaskColour& colour);
 // A coordinate as a row writes it (two decimals), read back.
 double AsWritten(float coordinate);
+
+}  // namespace tavrine

@@ -10,6 +10,8 @@
 #include "map/map_range.h"
 #include "placement/spawn_spots.h"
 
+namespace tavrine {
+
 class TypeDistribution;
 class VehicleSpecData;
 
@@ -61,3 +63,5 @@ class PositionRule {
   // a vehicle that stands exactly there; the spot is no longer free for any TYPE.
   virtual const SpawnSpot& TakeSpot(int32_t typeIndex, float draw) = 0;
 };
+
+}  // namespace tavrine

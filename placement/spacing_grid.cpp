@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tavrine {
+
 namespace {
 
 // Cells along a side of `length` for cells of `cellSize`, at least one.
@@ -77,3 +79,5 @@ void SpacingGrid::Add(double x, double y) {
   }
   ++cell.count;
 }
+
+}  // namespace tavrine

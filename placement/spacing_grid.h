@@ -7,6 +7,8 @@
 
 #include "map/map_range.h"
 
+namespace tavrine {
+
 // The vehicles placed so far, for the question "is any of them closer than the spacing to this
 // point?", in constant time per question: square cells at least the spacing wide, so that only
 // the cells under the square of the spacing around a point (two by two of them at most once the
@@ -66,3 +68,5 @@ class SpacingGrid {
   std::vector<Cell> cells_;
   std::vector<OverflowPoint> overflow_;
 };
+
+}  // namespace tavrine

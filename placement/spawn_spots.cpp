@@ -13,6 +13,8 @@
 #include "placement/placement_text.h"
 #include "vehicles/vehicle_spec_data.h"
 
+namespace tavrine {
+
 namespace {
 
 using namespace PlacementMessage;
@@ -153,3 +155,5 @@ std::optional<std::vector<SpawnSpot>> ReadSpawnSpots(const std::string& path,
   }
   return spots;
 }
+
+}  // namespace tavrine

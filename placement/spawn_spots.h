@@ -10,6 +10,8 @@
 #include "map/map_range.h"
 #include "placement/ground_mask.h"
 
+namespace tavrine {
+
 class VehicleSpecData;
 
 // A place the operator fixed for a vehicle: it stands exactly there, facing `direction`, or a
@@ -40,3 +42,5 @@ std::optional<std::vector<SpawnSpot>> ReadSpawnSpots(const std::string& path,
                                                      const VehicleSpecData& specData,
                                                      const MapRange& mapBounds,
                                                      const GroundMask* mask, Message& error);
+
+}  // namespace tavrine

@@ -8,6 +8,8 @@
 #include "placement/map_background.h"
 #include "vehicles/vehicle_spec_data.h"
 
+namespace tavrine {
+
 BuildSession::BuildSession(const BuildInputs& inputs)
     : inputs_(inputs), placement_(inputs.settings.placement) {
   PlaceSettingsFilesIn(placement_, inputs_.context.settingsFolder);
@@ -16,7 +18,7 @@ BuildSession::BuildSession(const BuildInputs& inputs)
 bool BuildSession::ReadMapImage() {
   if (placement_.mapImageFile.empty()) return true;
   Message error;
-  mapImage_ = ::ReadMapImage(placement_.mapImageFile, error);
+  mapImage_ = tavrine::ReadMapImage(placement_.mapImageFile, error);
   if (!mapImage_) inputs_.context.appendMessage(error);
   return mapImage_ != nullptr;
 }
@@ -70,3 +72,5 @@ bool BuildSession::Build(const BuildProgress& progress,
   }
   return true;
 }
+
+}  // namespace tavrine

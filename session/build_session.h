@@ -14,6 +14,8 @@
 #include "placement/placement_plan.h"
 #include "placement/placement_settings.h"
 
+namespace tavrine {
+
 class LineWriter;
 class TypeDistribution;
 class VehicleSpecData;
@@ -75,3 +77,5 @@ class BuildSession {
   std::optional<std::string> pictureFileName_;
   std::shared_ptr<PlacementCollector> picture_;
 };
+
+}  // namespace tavrine

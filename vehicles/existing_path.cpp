@@ -7,6 +7,8 @@
 #include "config/file_access.h"
 #include "vehicles/vehicle_messages.h"
 
+namespace tavrine {
+
 bool RecordExistingPath(std::string path, std::string& filePath, std::string& errorText) {
   std::error_code error;
   if (!std::filesystem::exists(NativePath(path), error)) {
@@ -16,3 +18,5 @@ bool RecordExistingPath(std::string path, std::string& filePath, std::string& er
   filePath = std::move(path);
   return true;
 }
+
+}  // namespace tavrine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace tavrine {
+
 namespace {
 
 constexpr char kBlank = ' ';
@@ -61,3 +63,5 @@ int32_t SplitFields(std::string line, std::vector<std::string>& fields, bool hon
   fields.push_back(TrimTrailingBlanks(line));
   return fieldCount;
 }
+
+}  // namespace tavrine

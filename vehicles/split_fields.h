@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace tavrine {
+
 // Splits a line at its commas into `fields` (emptied first), trimming the blanks around each
 // field when the line holds a comma. With honourQuotes, double quotes first become blanks and
 // commas between them are dropped. Returns the number of fields, never less than 1.
@@ -14,3 +16,5 @@ std::string FilterQuotes(const std::string& text);
 std::string TrimLeadingBlanks(std::string& text);
 std::string TrimTrailingBlanks(std::string& text);
 int32_t CountCommas(const std::string& text);
+
+}  // namespace tavrine

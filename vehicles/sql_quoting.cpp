@@ -1,5 +1,7 @@
 #include "vehicles/sql_quoting.h"
 
+namespace tavrine {
+
 std::string DoubleSingleQuotes(std::string_view text) {
   std::string quoted;
   quoted.reserve(text.size());
@@ -21,3 +23,5 @@ bool FitsSqlString(std::string_view name) {
   }
   return true;
 }
+
+}  // namespace tavrine

@@ -6,6 +6,8 @@
 #include "config/text_conversion.h"
 #include "vehicles/sql_quoting.h"
 
+namespace tavrine {
+
 namespace {
 
 constexpr int32_t kPositionDecimals = 2;
@@ -87,3 +89,5 @@ void WriteVehicleRow(std::string& row, const VehicleRowColumns& columns) {
   row += ", 0.00000)";
   row += columns.endsStatement ? ';' : ',';
 }
+
+}  // namespace tavrine

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace tavrine {
+
 // The text of a vehicle's row in the SQL file, all of it in this one place: the twelve columns
 // in their order, with every quote, bracket and separator. A row is a tab, "(", the columns
 // joined by ", ", ")", and "," or, on the last row of a statement, ";". The lists that the game
@@ -56,3 +58,5 @@ struct VehicleRowColumns {
 };
 // Replaces `row` with the row's text.
 void WriteVehicleRow(std::string& row, const VehicleRowColumns& columns);
+
+}  // namespace tavrine

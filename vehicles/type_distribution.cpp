@@ -11,6 +11,8 @@
 #include "vehicles/sql_quoting.h"
 #include "vehicles/vehicle_messages.h"
 
+namespace tavrine {
+
 namespace {
 
 constexpr std::string_view kEndLine = "];";
@@ -137,3 +139,5 @@ void ComputeCumulativeFractions(TypeDistribution& distribution) {
     entry.cumulativeFraction = runningSum;
   }
 }
+
+}  // namespace tavrine

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tavrine {
+
 struct DistributionEntry {
   std::string className;
   int32_t count = 0;
@@ -45,3 +47,5 @@ class DrawTable {
 // Appends the entry of one data line, or removes every entry and returns false.
 bool ParseDistributionLine(TypeDistribution& distribution, std::string_view line);
 void ComputeCumulativeFractions(TypeDistribution& distribution);
+
+}  // namespace tavrine

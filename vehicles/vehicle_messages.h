@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace tavrine {
+
 // Every text that the vehicle file readers leave in errorText, character for character.
 namespace vehicle_messages {
 
@@ -44,3 +46,5 @@ inline constexpr std::string_view kEndOfFileInVehicles =
 inline constexpr std::string_view kNoVehicles = "No vehicles found.";
 
 }  // namespace vehicle_messages
+
+}  // namespace tavrine

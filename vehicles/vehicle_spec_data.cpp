@@ -7,6 +7,8 @@
 #include "config/single_precision.h"
 #include "vehicles/sql_row_text.h"
 
+namespace tavrine {
+
 namespace {
 
 constexpr std::string_view kBikeTypeName = "BIKE";
@@ -135,3 +137,5 @@ void VehicleSpecData::SetDamageRange(float low, float high) {
   damageFractionHigh = high;
   damageFeatures.clear();
 }
+
+}  // namespace tavrine

@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace tavrine {
+
 // Every TYPE name has exactly this many characters.
 inline constexpr std::size_t kTypeNameLength = 4;
 
@@ -103,3 +105,5 @@ class VehicleSpecData {
 // 3571 s + 3607 min + 2399 h + 503 day + 607 month + 347 year + 487 weekday (Sunday = 1);
 // a failed conversion (nullopt) counts -1 for s, min, h and 0 for the rest.
 int32_t SeedFromLocalTime(const std::optional<std::tm>& localTime);
+
+}  // namespace tavrine

@@ -11,6 +11,8 @@
 #include "vehicles/vehicle_messages.h"
 #include "vehicles/vehicle_spec_data.h"
 
+namespace tavrine {
+
 namespace {
 
 constexpr std::string_view kTypesSectionLine = "SECTION , TYPES";
@@ -160,3 +162,5 @@ bool VehicleSpecData::ReadFile(std::string path) {
   reader.Close();
   return read;
 }
+
+}  // namespace tavrine

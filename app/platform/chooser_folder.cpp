@@ -7,6 +7,8 @@
 #include "config/file_access.h"
 #include "config/path_text.h"
 
+namespace tavrine {
+
 std::u16string ChooserStartFolder(const std::u16string& given, const FolderMemory& memory) {
   if (!given.empty()) return given;
   std::u16string folder = memory.Recall();
@@ -21,3 +23,5 @@ void RememberChosenFile(const std::u16string& chosenPath, FolderMemory& memory) 
   const std::string folder = FolderOfPath(UnitBytes(chosenPath));
   if (!folder.empty()) memory.Keep(BytesAsUnits(folder));
 }
+
+}  // namespace tavrine

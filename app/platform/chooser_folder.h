@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace tavrine {
+
 // Where the open-file chooser opens: in the folder given, else in the folder of the file chosen
 // last, in this run or an earlier one, while that folder exists, else where the system chooses.
 // Paths are the logic's bytes, one code unit per byte, as the chooser hands them over.
@@ -19,3 +21,5 @@ class FolderMemory {
 std::u16string ChooserStartFolder(const std::u16string& given, const FolderMemory& memory);
 // Keeps the folder of a file the operator chose.
 void RememberChosenFile(const std::u16string& chosenPath, FolderMemory& memory);
+
+}  // namespace tavrine

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace tavrine {
+
 // The controls of the main form, by id.
 namespace ControlId {
 inline constexpr int kDone = 1;
@@ -31,3 +33,5 @@ inline constexpr int kMinus = 1024;
 // Beyond the original form: opens the map picture of the last build.
 inline constexpr int kShowMap = 1025;
 }  // namespace ControlId
+
+}  // namespace tavrine

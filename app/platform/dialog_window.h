@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace tavrine {
+
 class PlacementCollector;
 
 // What the window tells the dialog logic. Every call runs on the user-interface thread.
@@ -81,3 +83,5 @@ class DialogWindow {
   // not open stays closed.
   virtual void RefreshMapWindow(std::shared_ptr<const PlacementCollector> picture) = 0;
 };
+
+}  // namespace tavrine

@@ -4,6 +4,8 @@
 
 #include "config/text_conversion.h"
 
+namespace tavrine {
+
 std::string ProgressText(int64_t done, int64_t total) {
   std::string text = "Writing SQL rows: ";
   AppendIntText(text, done);
@@ -18,3 +20,5 @@ int32_t ProgressBarValue(int64_t value, int64_t total) {
   return static_cast<int32_t>(static_cast<double>(value) / static_cast<double>(total) *
                               static_cast<double>(kLargest));
 }
+
+}  // namespace tavrine

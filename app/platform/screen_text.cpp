@@ -6,6 +6,8 @@
 
 #include "app/window_text.h"
 
+namespace tavrine {
+
 namespace {
 
 bool IsContinuation(unsigned char byte) {
@@ -178,3 +180,5 @@ std::u16string ProgramTexts::ReadBack(int id, std::u16string_view shown) const {
   if (set != texts_.end() && set->second.shown == shown) return set->second.units;
   return UnitsOfScreenText(shown);
 }
+
+}  // namespace tavrine

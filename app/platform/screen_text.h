@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace tavrine {
+
 // The dialog logic's texts are bytes, carried one 16-bit code unit per byte. On screen those
 // bytes read as UTF-8, the encoding of file names here, unless they are not UTF-8 at all (a
 // setting written in Latin-1, say): then each byte shows as the character of the same value.
@@ -38,3 +40,5 @@ class ProgramTexts {
   };
   std::map<int, Set> texts_;
 };
+
+}  // namespace tavrine

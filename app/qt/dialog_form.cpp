@@ -12,6 +12,8 @@
 #include "app/platform/control_ids.h"
 #include "app/platform/form_texts.h"
 
+namespace tavrine {
+
 namespace {
 
 constexpr int kSliderHeight = 110;
@@ -232,3 +234,5 @@ DialogControls BuildDialogForm(QWidget& dialog) {
   column->addLayout(BottomRow(form));
   return controls;
 }
+
+}  // namespace tavrine

@@ -7,6 +7,8 @@
 
 #include "app/qt/message_list.h"
 
+namespace tavrine {
+
 // The controls of the main form by id, as built into their dialog.
 struct DialogControls {
   std::map<int, QLineEdit*> edits;
@@ -20,3 +22,5 @@ struct DialogControls {
 // the full width, "Clear Messages and Reset", "Show Map" and "DONE" along the bottom. Every control
 // carries its id as object name and an accessible name.
 DialogControls BuildDialogForm(QWidget& dialog);
+
+}  // namespace tavrine

@@ -3,6 +3,8 @@
 #include "app/qt/qt_dialog_window.h"
 #include "app/tavrine_app.h"
 
+using namespace tavrine;
+
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QtDialogWindow window;

@@ -12,6 +12,8 @@
 #include "picture/hit_test.h"
 #include "picture/picture_output.h"
 
+namespace tavrine {
+
 MapCanvas::MapCanvas(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
   setMinimumSize(320, 240);
@@ -105,3 +107,5 @@ void MapCanvas::mouseReleaseEvent(QMouseEvent* event) {
   dragging_ = false;
   unsetCursor();
 }
+
+}  // namespace tavrine

@@ -9,6 +9,8 @@
 #include "picture/map_transform.h"
 #include "picture/placement_collector.h"
 
+namespace tavrine {
+
 // The map picture of a build as a widget: it paints what the picture layer renders, at the
 // widget's size, re-rendered when the size or the view changes. The wheel zooms about the
 // pointer, dragging with the left button pans, and hovering a mark (or a density cell) shows
@@ -50,3 +52,5 @@ class MapCanvas : public QWidget {
   bool dragging_ = false;
   QPointF dragFrom_;
 };
+
+}  // namespace tavrine

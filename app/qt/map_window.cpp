@@ -14,6 +14,8 @@
 #include "config/text_conversion.h"
 #include "picture/picture_output.h"
 
+namespace tavrine {
+
 namespace {
 
 QPushButton* NamedButton(QWidget* parent, const QString& text, const char* objectName) {
@@ -93,3 +95,5 @@ void MapWindow::SavePicture() {
     status_->setText(ToScreenText(NarrowToWide(errorText)));
   }
 }
+
+}  // namespace tavrine

@@ -9,6 +9,8 @@
 #include "app/qt/map_canvas.h"
 #include "picture/placement_collector.h"
 
+namespace tavrine {
+
 // The separate, resizable, non-modal window that shows the map picture of the last build over
 // the form: the picture, "Whole Map" to undo zoom and pan, "Background" to show or hide the map
 // image (or the mask's ground) beneath the marks, and "Save Picture…" to write what it shows as
@@ -36,3 +38,5 @@ class MapWindow : public QWidget {
   QPushButton* save_;
   QLabel* status_;
 };
+
+}  // namespace tavrine

@@ -4,6 +4,8 @@
 #include <QMetaObject>
 #include <algorithm>
 
+namespace tavrine {
+
 namespace {
 
 // How often the lines of a long command reach the view: often enough to watch them go by.
@@ -162,3 +164,5 @@ void MessageList::ApplyPendingSelection() {
   setCurrentIndex(index);
   scrollTo(index);
 }
+
+}  // namespace tavrine

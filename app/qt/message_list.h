@@ -8,6 +8,8 @@
 #include <deque>
 #include <vector>
 
+namespace tavrine {
+
 // The lines of the message list, held as plain strings so that a million of them stay cheap.
 class MessageListModel : public QAbstractListModel {
   Q_OBJECT
@@ -70,3 +72,5 @@ class MessageList : public QListView {
   int32_t quietLast_ = -1;
   QTimer batchSelection_;  // applies the selection, and the waiting lines, while batching
 };
+
+}  // namespace tavrine

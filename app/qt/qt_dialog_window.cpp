@@ -12,6 +12,8 @@
 #include "app/qt/qt_file_dialog.h"
 #include "app/qt/screen_text.h"
 
+namespace tavrine {
+
 namespace {
 
 // The folder of the file chosen last, kept in Qt's settings store of the user (not in the
@@ -230,3 +232,5 @@ void QtDialogWindow::ShowMapWindow(std::shared_ptr<const PlacementCollector> pic
 void QtDialogWindow::RefreshMapWindow(std::shared_ptr<const PlacementCollector> picture) {
   if (mapWindow_ != nullptr && mapWindow_->isVisible()) mapWindow_->SetPicture(std::move(picture));
 }
+
+}  // namespace tavrine

@@ -12,6 +12,8 @@
 #include "app/qt/dialog_form.h"
 #include "app/qt/map_window.h"
 
+namespace tavrine {
+
 // The main form as a Qt dialog. Routes the operator's actions to the dialog logic: clicks,
 // slider releases, and every edit box change that the program did not make itself.
 class QtDialogWindow : public QDialog, public DialogWindow {
@@ -78,3 +80,5 @@ class QtDialogWindow : public QDialog, public DialogWindow {
   QElapsedTimer sinceProgressUpdate_;
   MapWindow* mapWindow_ = nullptr;
 };
+
+}  // namespace tavrine

@@ -5,6 +5,8 @@
 
 #include "app/qt/screen_text.h"
 
+namespace tavrine {
+
 namespace {
 
 struct NextAnswer {
@@ -95,3 +97,5 @@ std::optional<QString> QtFileDialog::ChooseSaveFile(QWidget* parent, const QStri
 void QtFileDialog::SetNextFileName(std::optional<QString> path) {
   TestAnswer() = NextAnswer{true, std::move(path)};
 }
+
+}  // namespace tavrine

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace tavrine {
+
 // The open-file chooser behind DialogWindow::ChooseOpenFile: Qt's own file dialog, so that it
 // looks and reads (through accessibility) the same everywhere.
 class QtFileDialog {
@@ -35,3 +37,5 @@ class QtFileDialog {
   static std::u16string PathToWideBytes(const QString& path);
   static QString WideBytesToPath(const std::u16string& bytes);
 };
+
+}  // namespace tavrine

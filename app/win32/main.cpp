@@ -5,6 +5,8 @@
 #include "app/tavrine_app.h"
 #include "app/win32/win32_dialog_window.h"
 
+using namespace tavrine;
+
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   INITCOMMONCONTROLSEX controls{sizeof(controls),
                                 ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_PROGRESS_CLASS};

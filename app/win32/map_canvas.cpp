@@ -12,6 +12,8 @@
 #include "picture/hit_test.h"
 #include "picture/picture_output.h"
 
+namespace tavrine {
+
 namespace {
 
 constexpr wchar_t kClassName[] = L"TavrineMapCanvas";
@@ -240,3 +242,5 @@ LRESULT MapCanvas::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return DefWindowProcW(window_, message, wParam, lParam);
   }
 }
+
+}  // namespace tavrine

@@ -10,6 +10,8 @@
 #include "picture/map_transform.h"
 #include "picture/placement_collector.h"
 
+namespace tavrine {
+
 // The map picture of a build as a child window: it shows what the picture layer renders at the
 // window's size, rendered again when the size or the view changes. The wheel zooms about the
 // pointer, dragging with the left button pans, and resting the pointer on a mark (or a density
@@ -58,3 +60,5 @@ class MapCanvas {
   POINT dragFrom_{};
   std::wstring hover_;
 };
+
+}  // namespace tavrine

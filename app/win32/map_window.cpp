@@ -9,6 +9,8 @@
 #include "picture/picture_format.h"
 #include "picture/picture_output.h"
 
+namespace tavrine {
+
 namespace {
 
 constexpr wchar_t kClassName[] = L"TavrineMapWindow";
@@ -197,3 +199,5 @@ LRESULT MapWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return DefWindowProcW(window_, message, wParam, lParam);
   }
 }
+
+}  // namespace tavrine

@@ -10,6 +10,8 @@
 #include "app/win32/map_canvas.h"
 #include "picture/placement_collector.h"
 
+namespace tavrine {
+
 // The separate, resizable, non-modal window over the form that shows the map picture of the
 // last build: the picture, "Whole Map" to undo zoom and pan, "Background" to show or hide the map
 // image (or the mask's ground) beneath the marks, and "Save Picture…" to write what it shows as
@@ -65,3 +67,5 @@ class MapWindow {
   HWND status_ = nullptr;
   HWND save_ = nullptr;
 };
+
+}  // namespace tavrine

@@ -5,6 +5,8 @@
 #include "app/platform/screen_text.h"
 #include "app/win32/wide_text.h"
 
+namespace tavrine {
+
 namespace {
 
 // How often a batch shows its lines.
@@ -120,3 +122,5 @@ void MessageListBox::ApplySelection() {
     SendMessageW(listBox_, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
   }
 }
+
+}  // namespace tavrine

@@ -6,6 +6,8 @@
 #include <deque>
 #include <string>
 
+namespace tavrine {
+
 // The message list: a standard list box (so that screen readers and other programs read its
 // lines with LB_GETTEXT), fed from a copy of its lines kept here. The copy is what Count and
 // every other call see; the list box follows it at once, or, while batching (a long command
@@ -52,3 +54,5 @@ class MessageListBox {
   int32_t selection_ = -1;
   ULONGLONG lastSync_ = 0;
 };
+
+}  // namespace tavrine

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+namespace tavrine {
+
 namespace {
 
 // Room for the longest path the system takes.
@@ -49,3 +51,5 @@ std::optional<std::wstring> ShowOpenFileDialog(const OpenFileRequest& request) {
   if (!GetOpenFileNameW(&dialog)) return std::nullopt;
   return std::wstring(path.data());
 }
+
+}  // namespace tavrine

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace tavrine {
+
 // The open-file chooser behind DialogWindow::ChooseOpenFile: the system's own dialog
 // (GetOpenFileNameW).
 struct OpenFileRequest {
@@ -27,3 +29,5 @@ void AnswerNextOpenFile(OpenFileAnswer answer);
 
 // A filter of the form "description|pattern|...||" as the dialog takes it.
 std::wstring OpenFileFilter(std::wstring_view filter);
+
+}  // namespace tavrine

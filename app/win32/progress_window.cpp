@@ -9,6 +9,8 @@
 #include "app/win32/resource_ids.h"
 #include "app/win32/wide_text.h"
 
+namespace tavrine {
+
 namespace {
 
 constexpr ULONGLONG kStepMs = 50;
@@ -82,3 +84,5 @@ INT_PTR CALLBACK ProgressWindow::DialogProc(HWND dialog, UINT message, WPARAM wP
   }
   return FALSE;
 }
+
+}  // namespace tavrine

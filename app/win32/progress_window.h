@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace tavrine {
+
 // The progress dialog of a long command over the form. Reports are cheap: only every 50 ms does
 // one do anything, and the dialog shows once the command has run for half a second. From then
 // on the form is disabled, so that it takes no input but stays painted, and every report that
@@ -37,3 +39,5 @@ class ProgressWindow {
   bool cancelled_ = false;
   bool stepped_ = false;
 };
+
+}  // namespace tavrine

@@ -7,6 +7,8 @@
 #include "app/platform/screen_text.h"
 #include "app/win32/wide_text.h"
 
+namespace tavrine {
+
 namespace {
 
 constexpr wchar_t kValueName[] = L"LastOpenFolder";
@@ -39,3 +41,5 @@ void RegistryFolderMemory::Keep(const std::u16string& folder) {
                  static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t)));
   RegCloseKey(key);
 }
+
+}  // namespace tavrine

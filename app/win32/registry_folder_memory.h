@@ -4,6 +4,8 @@
 
 #include "app/platform/chooser_folder.h"
 
+namespace tavrine {
+
 // The chooser's folder kept for the user in the registry: HKEY_CURRENT_USER\<key>, value
 // "LastOpenFolder". Nothing of the tool's own settings files.
 class RegistryFolderMemory : public FolderMemory {
@@ -18,3 +20,5 @@ class RegistryFolderMemory : public FolderMemory {
  private:
   std::wstring key_;
 };
+
+}  // namespace tavrine

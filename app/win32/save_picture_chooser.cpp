@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace tavrine {
+
 namespace {
 
 // Room for the longest path the system takes.
@@ -31,3 +33,5 @@ std::optional<std::wstring> ShowSavePictureDialog(HWND owner, const std::wstring
   if (!GetSaveFileNameW(&dialog)) return std::nullopt;
   return std::wstring(path.data());
 }
+
+}  // namespace tavrine

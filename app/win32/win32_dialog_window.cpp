@@ -12,6 +12,8 @@
 #include "app/win32/resource_ids.h"
 #include "app/win32/wide_text.h"
 
+namespace tavrine {
+
 namespace {
 
 constexpr std::array kEdits{ControlId::kDistributionPath,
@@ -309,3 +311,5 @@ void Win32DialogWindow::ShowMapWindow(std::shared_ptr<const PlacementCollector> 
 void Win32DialogWindow::RefreshMapWindow(std::shared_ptr<const PlacementCollector> picture) {
   if (mapWindow_ && mapWindow_->IsOpen()) mapWindow_->SetPicture(std::move(picture));
 }
+
+}  // namespace tavrine

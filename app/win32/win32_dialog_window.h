@@ -13,6 +13,8 @@
 #include "app/win32/message_list_box.h"
 #include "app/win32/progress_window.h"
 
+namespace tavrine {
+
 // The main form as a Win32 dialog from the program's dialog resource. Routes the operator's
 // actions to the dialog logic: clicks, slider releases by the mouse, and every edit box change
 // that the program did not make itself.
@@ -92,3 +94,5 @@ class Win32DialogWindow : public DialogWindow {
   std::unique_ptr<MapWindow> mapWindow_;
   HFONT buildFont_ = nullptr;
 };
+
+}  // namespace tavrine

@@ -9,6 +9,8 @@
 
 #include "cli/map_picture.h"
 
+namespace tavrine {
+
 namespace {
 
 struct Parsed {
@@ -225,3 +227,5 @@ TEST(CliOptionsTest, UsageErrorsNameTheOptionAndPointToHelp) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace tavrine {
+
 namespace {
 
 // Bounds 0..15360 on both axes, digits 4..18 (default 12), scale 0..100, random fuel and damage.
@@ -145,3 +147,5 @@ TEST(FormFromOptionsTest, BoundsCountAsTheFormShowsThem) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

@@ -1,5 +1,7 @@
 #include "tests/cli/headless_fixture.h"
 
+namespace tavrine {
+
 namespace {
 constexpr const char* kSampleFiles[] = {"Tavrine.defaults", "Tavrine.overrides", "VehicleSpecs.txt",
                                         "dynamic_vehicles.sqf"};
@@ -21,3 +23,5 @@ std::vector<std::string> HeadlessTest::SampleInputs() const {
   return {"--settings", module_.PathOf("Tavrine.defaults"), "--distribution",
           module_.PathOf("dynamic_vehicles.sqf")};
 }
+
+}  // namespace tavrine

@@ -10,6 +10,8 @@
 #include "tests/support/temp_folder.h"
 #include "tests/support/text_lines.h"
 
+namespace tavrine {
+
 // A folder holding the sample settings and input files, where a window and tavrine-cli both
 // find them, and a folder to run tavrine-cli in.
 class HeadlessTest : public ::testing::Test {
@@ -26,3 +28,5 @@ class HeadlessTest : public ::testing::Test {
   TempFolder module_;
   TempFolder work_;
 };
+
+}  // namespace tavrine

@@ -11,6 +11,8 @@
 #include "cli/map_picture.h"
 #include "tests/cli/headless_fixture.h"
 
+namespace tavrine {
+
 namespace {
 
 constexpr const char* kTime = "2026-12-15 10:30:00";
@@ -482,3 +484,5 @@ TEST_F(HeadlessTest, ZonesLimitsAndSpotsOfTheSettingsOrOfTheCommandLine) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "tests/cli/headless_fixture.h"
+
+namespace tavrine {
 
 namespace {
 
@@ -112,3 +114,5 @@ TEST_F(InterruptTest, AKilledBuildLeavesNoFile) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

@@ -10,6 +10,8 @@
 #include "config/utf8_wide_windows.h"
 #include "tests/cli/headless_fixture.h"
 
+namespace tavrine {
+
 namespace {
 
 // Far more rows than are built before the kill comes.
@@ -110,3 +112,5 @@ TEST_F(KilledBuildTest, AKilledBuildLeavesNoFile) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

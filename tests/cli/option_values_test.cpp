@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace tavrine {
+
 namespace {
 
 TEST(OptionValuesTest, DecimalsAreWholeAndWithin32Bits) {
@@ -88,3 +90,5 @@ TEST(OptionValuesTest, TimeIsARealCalendarMoment) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+namespace tavrine {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -66,3 +68,5 @@ TEST_F(ProgressBarTest, RedrawsAtMostTenTimesASecond) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

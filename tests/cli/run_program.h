@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace tavrine {
+
 // What a program run gave: its exit status (-1 when it did not exit normally) and every byte it
 // wrote to standard output and standard error.
 struct ProgramRun {
@@ -47,3 +49,5 @@ class RunningProgram {
   std::string err_;
   std::size_t scanned_ = 0;
 };
+
+}  // namespace tavrine

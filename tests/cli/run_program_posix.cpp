@@ -10,6 +10,8 @@
 
 #include "tests/support/temp_folder.h"
 
+namespace tavrine {
+
 ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::string& folder) {
   // Files rather than pipes: a program that fills one stream cannot stall on the other.
   const TempFolder capture;
@@ -120,3 +122,5 @@ ProgramRun RunningProgram::Wait(int seconds) {
   run.err = err_;
   return run;
 }
+
+}  // namespace tavrine

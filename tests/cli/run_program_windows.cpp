@@ -4,6 +4,8 @@
 #include "tests/cli/run_program.h"
 #include "tests/support/temp_folder.h"
 
+namespace tavrine {
+
 namespace {
 
 // One argument quoted as the C runtime's command-line parser reads it back: backslashes double
@@ -75,3 +77,5 @@ ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::stri
   run.err = ReadFileBytes(errPath);
   return run;
 }
+
+}  // namespace tavrine

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string>
 
+namespace tavrine {
+
 namespace {
 
 constexpr MessageKind kReport = MessageKind::kReport;
@@ -79,3 +81,5 @@ TEST(RunReportTest, LinesClearTheBar) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

@@ -16,6 +16,8 @@
 #include "tests/support/pinned_clock.h"
 #include "vehicles/vehicle_spec_data.h"
 
+namespace tavrine {
+
 namespace {
 
 using namespace ControlId;
@@ -203,3 +205,5 @@ TEST_F(WindowEquivalenceTest, SettingsBeyondTheBoxesGiveTheSameBytesAndName) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

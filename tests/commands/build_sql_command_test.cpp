@@ -26,6 +26,8 @@
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
+namespace tavrine {
+
 namespace {
 
 // A distribution file of these classes, three of each.
@@ -615,3 +617,5 @@ TEST_F(BuildSqlTest, CancelLeavesNoFileAndTheEarlierFileAsItWas) {
               "Cancelled writing SQL file " + moduleDirectory_ + "out.sql -- nothing was written.");
   }
 }
+
+}  // namespace tavrine

@@ -14,6 +14,8 @@
 #include "tests/support/settings_files.h"
 #include "tests/support/temp_module_directory.h"
 
+namespace tavrine {
+
 // A module directory of its own, a pinned clock, settings files with the given defaults and the
 // message list that the commands fill.
 class CommandTest : public ::testing::Test {
@@ -49,3 +51,5 @@ class CommandTest : public ::testing::Test {
     kinds_.push_back(message.kind);
   };
 };
+
+}  // namespace tavrine

@@ -8,6 +8,8 @@
 #include "config/number_text.h"
 #include "tests/commands/command_test_fixture.h"
 
+namespace tavrine {
+
 namespace {
 
 // Full fuel, no damage and a scale to 50, so that no value is the plain default.
@@ -90,10 +92,10 @@ TEST_F(FormRulesTest, RowsPerStatementReachBuildSqlOnlyWhenSet) {
 // Both front ends start from the map range and the name as the form's boxes give them back:
 // four decimals, and no more of the name than its box holds.
 TEST_F(FormRulesTest, StartingValuesAreWhatTheBoxesGiveBack) {
-  LoadSettings(With(With(With(With(FullFuelUndamaged(), "MAP_X_MIN", "-250.56789"), "MAP_X_MAX",
-                                  "100.00005"),
-                             "MAP_Y_MAX", "49.99999"),
-                        "DEFAULT_OUTPUT_FILENAME", std::string(50, 'a') + std::string(22, 'b')));
+  LoadSettings(With(
+      With(With(With(FullFuelUndamaged(), "MAP_X_MIN", "-250.56789"), "MAP_X_MAX", "100.00005"),
+           "MAP_Y_MAX", "49.99999"),
+      "DEFAULT_OUTPUT_FILENAME", std::string(50, 'a') + std::string(22, 'b')));
   FormSettings settings;
   ASSERT_TRUE(ReadFormSettings(*config_, settings, sink_));
   const FormValues start = StartingFormValues(settings);
@@ -238,3 +240,5 @@ TEST(FormLimitsTest, ValuesAreHeldWithinTheirLimits) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

@@ -14,6 +14,8 @@
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
+namespace tavrine {
+
 namespace {
 
 // 64-bit FNV-1a.
@@ -77,3 +79,5 @@ TEST_F(LargeRunTest, FixedSeedRunWritesThePinnedBytes) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

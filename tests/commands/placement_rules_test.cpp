@@ -9,6 +9,8 @@
 #include "commands/form_rules.h"
 #include "tests/commands/command_test_fixture.h"
 
+namespace tavrine {
+
 namespace {
 
 TEST(ReadZoneTest, ReadsEveryFieldWithBlanksAroundTheCommas) {
@@ -125,3 +127,5 @@ TEST_F(PlacementSettingsTest, KeysThatDoNotReadAreRefusedByName) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

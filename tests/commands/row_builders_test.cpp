@@ -15,6 +15,8 @@
 #include "config/single_precision.h"
 #include "tests/support/pinned_clock.h"
 
+namespace tavrine {
+
 namespace {
 
 // The draws of a fresh sequence: a state word of 0 or below rebuilds the shared table, so the
@@ -194,3 +196,5 @@ TEST(PositionInPlacementTextTest, ReadsTheWrittenDecimals) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

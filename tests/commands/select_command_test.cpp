@@ -11,6 +11,8 @@
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
+namespace tavrine {
+
 namespace {
 
 const std::string kDistribution =
@@ -174,3 +176,5 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, SelectCommandTest, ::testing::ValuesIn(Select
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
+
+}  // namespace tavrine

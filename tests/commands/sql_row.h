@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tavrine {
+
 // One vehicle row of an SQL file, taken apart: the texts as written between the fixed pieces,
 // quotes of the string columns left off.
 struct SqlRow {
@@ -77,3 +79,5 @@ inline std::optional<std::vector<std::string_view>> SqlRowColumns(std::string_vi
   }
   return columns;
 }
+
+}  // namespace tavrine

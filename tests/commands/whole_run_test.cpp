@@ -15,6 +15,8 @@
 #include "tests/support/fake_dialog_window.h"
 #include "tests/support/temp_folder.h"
 
+namespace tavrine {
+
 namespace {
 
 struct WholeRun {
@@ -146,3 +148,5 @@ INSTANTIATE_TEST_SUITE_P(Golden, WholeRunTest, ::testing::ValuesIn(kWholeRuns),
                          [](const auto& info) { return info.param.golden; });
 
 }  // namespace
+
+}  // namespace tavrine

@@ -13,6 +13,8 @@
 #include "tests/support/skip_on_windows.h"
 #include "tests/support/temp_folder.h"
 
+namespace tavrine {
+
 namespace {
 
 class ConfigStoreTest : public ::testing::Test {
@@ -447,3 +449,5 @@ TEST_F(ConfigStoreTest, longestLegalOverrideName_isWrittenBack) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

@@ -9,6 +9,8 @@
 
 #include "tests/support/temp_folder.h"
 
+namespace tavrine {
+
 namespace {
 
 using std::string_literals::operator""s;
@@ -176,3 +178,5 @@ TEST_F(LineReaderPathTest, keepsItsPath) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

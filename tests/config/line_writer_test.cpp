@@ -17,6 +17,8 @@
 #include "tests/support/skip_on_windows.h"
 #include "tests/support/temp_folder.h"
 
+namespace tavrine {
+
 namespace {
 
 using std::string_literals::operator""s;
@@ -301,3 +303,5 @@ TEST_F(LineWriterTest, abandonAfterFinish_leavesTheEarlierFile) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

@@ -7,6 +7,8 @@
 #include <limits>
 #include <string>
 
+namespace tavrine {
+
 namespace {
 
 TEST(ParseIntTest, readsLeadingDecimalAndClampsToInt32) {
@@ -95,3 +97,5 @@ TEST(ParseRealTest, valuesBeyondRange_becomeInfinityOrZero) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

@@ -9,6 +9,8 @@
 #include "config/line_writer.h"
 #include "tests/support/temp_folder.h"
 
+namespace tavrine {
+
 namespace {
 
 constexpr bool kBackslashSeparates = kPathSeparators.find('\\') != std::string_view::npos;
@@ -66,3 +68,5 @@ INSTANTIATE_TEST_SUITE_P(Names, FileNameTest,
                                            "\xF0\x9F\x9A\x97 emoji.sql"));
 
 }  // namespace
+
+}  // namespace tavrine

@@ -10,6 +10,8 @@
 #include "tests/support/pinned_clock.h"
 #include "tests/support/skip_on_windows.h"
 
+namespace tavrine {
+
 namespace {
 
 TEST(ModuleDirectoryTest, isFolderOfRunningExecutableEndingInSlash) {
@@ -59,3 +61,5 @@ TEST(LocalClockTest, overrideReplacesAndEmptySourceRestores) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <set>
 
+namespace tavrine {
+
 namespace {
 
 constexpr float kLargestDraw = 1.0f - 0x1p-23f;
@@ -133,3 +135,5 @@ TEST(RandomSourceTest, shared_isOneInstance) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

@@ -18,6 +18,8 @@
 #include "config/single_precision.h"
 #include "config/text_conversion.h"
 
+namespace tavrine {
+
 namespace {
 
 std::string ReferenceWholeNumberText(float whole) {
@@ -155,3 +157,5 @@ TEST(RealTextReferenceTest, sampleOfAllBitPatterns) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

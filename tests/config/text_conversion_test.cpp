@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+namespace tavrine {
+
 namespace {
 
 struct RealCase {
@@ -90,3 +92,5 @@ TEST(TextWideningTest, narrowFromWide_keepsAtMost255Units) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

@@ -9,6 +9,8 @@
 #include "config/file_access.h"
 #include "tests/support/temp_folder.h"
 
+namespace tavrine {
+
 namespace {
 
 std::string AsText(const std::vector<uint8_t>& bytes) {
@@ -74,3 +76,5 @@ TEST(WholeFileTest, readsFromAFolderNamedOutsideAscii) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

@@ -18,6 +18,8 @@
 #include "tests/support/fake_dialog_window.h"
 #include "tests/support/pinned_clock.h"
 
+namespace tavrine {
+
 namespace {
 
 int Fail(const std::string& why) {
@@ -50,6 +52,10 @@ std::string FiveDecimals(std::string fuel) {
 }
 
 }  // namespace
+
+}  // namespace tavrine
+
+using namespace tavrine;
 
 int main(int argc, char** argv) {
   if (argc != 4) return Fail("usage: write_sample_sql <module directory/> <vehicles> <expected>");

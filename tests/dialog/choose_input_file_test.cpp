@@ -8,6 +8,8 @@
 #include "config/text_conversion.h"
 #include "tests/support/fake_dialog_window.h"
 
+namespace tavrine {
+
 namespace {
 
 TEST(ChooseInputFileTest, OffersOneFilterAndStartsInTheFolderOfTheStartPath) {
@@ -57,3 +59,5 @@ TEST(ChooseInputFileTest, ReturnsThePathByteForByte) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

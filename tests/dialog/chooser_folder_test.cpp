@@ -11,6 +11,8 @@
 #include "config/file_access.h"
 #include "tests/support/temp_folder.h"
 
+namespace tavrine {
+
 namespace {
 
 struct MemoryOfTest : FolderMemory {
@@ -48,3 +50,5 @@ TEST(ChooserFolderTest, startsInTheGivenFolder_elseTheRememberedOneWhileItExists
 }
 
 }  // namespace
+
+}  // namespace tavrine

@@ -9,6 +9,8 @@
 #include "app/platform/control_ids.h"
 #include "tests/support/fake_dialog_window.h"
 
+namespace tavrine {
+
 namespace {
 
 constexpr int kBox = ControlId::kVehicleCount;
@@ -105,3 +107,5 @@ TEST(ControlValuesTest, AsShownIsTheValueOfTheFourDecimalText) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

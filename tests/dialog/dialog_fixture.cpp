@@ -6,6 +6,8 @@
 #include "app/control_groups.h"
 #include "tests/support/input_files.h"
 
+namespace tavrine {
+
 DialogTest::~DialogTest() {
   window_.Detach();
   dialog_.reset();
@@ -56,3 +58,5 @@ std::vector<int> DialogTest::EnabledInputs() const {
   std::sort(enabled.begin(), enabled.end());
   return enabled;
 }
+
+}  // namespace tavrine

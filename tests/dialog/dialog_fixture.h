@@ -14,6 +14,8 @@
 #include "tests/support/settings_files.h"
 #include "tests/support/temp_module_directory.h"
 
+namespace tavrine {
+
 inline constexpr std::string_view kDistributionFileName = "dynamic_vehicles.sqf";
 
 // A dialog on a fake window, with its settings files in a temporary module directory and the
@@ -51,3 +53,5 @@ class DialogTest : public ::testing::Test {
   FakeDialogWindow window_;
   std::unique_ptr<CTavrineDlg> dialog_;
 };
+
+}  // namespace tavrine

@@ -10,6 +10,8 @@
 #include "tests/dialog/dialog_fixture.h"
 #include "tests/support/skip_on_windows.h"
 
+namespace tavrine {
+
 namespace {
 
 using namespace ControlId;
@@ -410,3 +412,5 @@ TEST_F(DialogStartTest, AFailedWriteBackIsToldOnStandardError) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

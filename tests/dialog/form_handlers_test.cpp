@@ -10,6 +10,8 @@
 #include "app/control_values.h"
 #include "tests/dialog/dialog_fixture.h"
 
+namespace tavrine {
+
 namespace {
 
 using namespace ControlId;
@@ -312,16 +314,17 @@ TEST_F(FormHandlersTest, PlusAndMinusStepWithinTheDigitLimits) {
     int32_t digits;
     bool setsTheBox;
   };
-  const Case cases[] =
-      {
-          {"8", kPlus, "9", 9, true},     {"8", kMinus, "7", 7, true},
-          {"11", kPlus, "12", 12, true},  {"5", kMinus, "4", 4, true},
-          {"20", kMinus, "12", 12, true},  // 19, held to the maximum by the box handler
-          {"abc", kPlus, "4", 4, true},    // reads 0: one step up gives 1, which the box handler
-                                           // raises to 4
-          {"12", kPlus, "12", 12, false},  // at the maximum
-          {"4", kMinus, "4", 4, false},    // at the minimum
-      };
+  const Case cases[] = {
+      {"8", kPlus, "9", 9, true},
+      {"8", kMinus, "7", 7, true},
+      {"11", kPlus, "12", 12, true},
+      {"5", kMinus, "4", 4, true},
+      {"20", kMinus, "12", 12, true},  // 19, held to the maximum by the box handler
+      {"abc", kPlus, "4", 4, true},    // reads 0: one step up gives 1, which the box handler
+                                       // raises to 4
+      {"12", kPlus, "12", 12, false},  // at the maximum
+      {"4", kMinus, "4", 4, false},    // at the minimum
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.boxText) + (c.button == kPlus ? " +" : " -"));
     Discard();
@@ -452,3 +455,5 @@ TEST_F(FormHandlersTest, ReleasedSlidersSetTheirValues) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

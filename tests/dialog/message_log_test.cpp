@@ -7,6 +7,8 @@
 
 #include "tests/support/fake_dialog_window.h"
 
+namespace tavrine {
+
 namespace {
 
 constexpr int kList = ControlId::kMessages;
@@ -121,3 +123,5 @@ TEST(MessageLogTest, ClearStartsOverWithoutANotice) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

@@ -7,6 +7,8 @@
 #include "config/text_conversion.h"
 #include "tests/dialog/dialog_fixture.h"
 
+namespace tavrine {
+
 namespace {
 
 using namespace ControlId;
@@ -157,3 +159,5 @@ TEST_F(SelectBuildTest, ActionsDuringTheBuildAreIgnored) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

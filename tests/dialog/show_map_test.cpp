@@ -12,6 +12,8 @@
 #include "tests/dialog/dialog_fixture.h"
 #include "tests/support/temp_folder.h"
 
+namespace tavrine {
+
 namespace {
 
 using namespace ControlId;
@@ -253,3 +255,5 @@ TEST_F(PlacedShowMapTest, buildThatCannotBePlacedWritesNothing) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

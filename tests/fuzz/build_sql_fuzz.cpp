@@ -21,6 +21,8 @@
 #include "tests/support/temp_module_directory.h"
 #include "tests/support/text_lines.h"
 
+namespace tavrine {
+
 namespace {
 
 using namespace ControlId;
@@ -155,6 +157,10 @@ void CheckSqlFile(const std::string& bytes, const FormState& form, const ConfigS
 }
 
 }  // namespace
+
+}  // namespace tavrine
+
+using namespace tavrine;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   static const TempModuleDirectory directory;

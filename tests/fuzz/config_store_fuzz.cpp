@@ -8,6 +8,8 @@
 #include "config/config_store.h"
 #include "tests/fuzz/fuzz_support.h"
 
+namespace tavrine {
+
 namespace {
 
 // The override file always lies in the scratch folder under this name: the first line of the
@@ -38,6 +40,10 @@ void CheckLookups(const ConfigStore& store) {
 }
 
 }  // namespace
+
+}  // namespace tavrine
+
+using namespace tavrine;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::vector<std::string_view> parts = SplitInput(data, size, 2);

@@ -5,6 +5,8 @@
 
 #include "config/number_text.h"
 
+namespace tavrine {
+
 namespace {
 constexpr std::string_view kSeparator = "----8<----\n";
 }
@@ -49,3 +51,5 @@ void CheckDamageList(std::string_view list) {
     FUZZ_CHECK(IsFraction(ParseReal(value)));
   }
 }
+
+}  // namespace tavrine

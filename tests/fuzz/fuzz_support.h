@@ -13,6 +13,8 @@
 // The entry point of every target: libFuzzer calls it, and so does the replay program.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size);
 
+namespace tavrine {
+
 // Ends the run at a broken property; libFuzzer keeps the input that broke it.
 [[noreturn]] void FuzzFailure(const char* property, const char* file, int line);
 #define FUZZ_CHECK(condition) \
@@ -33,3 +35,5 @@ void CheckDamageList(std::string_view list);
 inline bool IsFraction(float value) {
   return value >= 0.0f && value <= 1.0f;
 }
+
+}  // namespace tavrine

@@ -11,6 +11,8 @@
 #include "placement/map_background.h"
 #include "tests/fuzz/fuzz_support.h"
 
+namespace tavrine {
+
 namespace {
 
 constexpr MapRange kBounds{-100.0f, 900.0f, 50.0f, 550.0f};
@@ -42,6 +44,10 @@ void CheckMask(const RgbaImage& image) {
 }
 
 }  // namespace
+
+}  // namespace tavrine
+
+using namespace tavrine;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::string errorText;

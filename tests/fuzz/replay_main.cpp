@@ -10,6 +10,8 @@
 
 #include "tests/fuzz/fuzz_support.h"
 
+namespace tavrine {
+
 namespace {
 
 std::vector<std::filesystem::path> InputsUnder(const std::filesystem::path& path) {
@@ -26,6 +28,10 @@ std::vector<std::filesystem::path> InputsUnder(const std::filesystem::path& path
 }
 
 }  // namespace
+
+}  // namespace tavrine
+
+using namespace tavrine;
 
 int main(int argc, char* argv[]) {
   std::size_t replayed = 0;

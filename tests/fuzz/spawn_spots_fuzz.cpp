@@ -15,6 +15,8 @@
 #include "tests/fuzz/fuzz_support.h"
 #include "vehicles/vehicle_spec_data.h"
 
+namespace tavrine {
+
 namespace {
 
 constexpr MapRange kBounds{-100.0f, 900.0f, 50.0f, 550.0f};
@@ -88,6 +90,10 @@ void CheckSpotsFile(std::string_view content) {
 }
 
 }  // namespace
+
+}  // namespace tavrine
+
+using namespace tavrine;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::vector<std::string_view> parts = SplitInput(data, size, 3);

@@ -12,6 +12,8 @@
 #include "tests/fuzz/fuzz_support.h"
 #include "vehicles/split_fields.h"
 
+namespace tavrine {
+
 namespace {
 
 // The counts of decimals that the form and the rows use.
@@ -62,6 +64,10 @@ void CheckSplit(const std::string& line, bool honourQuotes) {
 }
 
 }  // namespace
+
+}  // namespace tavrine
+
+using namespace tavrine;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string line(reinterpret_cast<const char*>(data), size);

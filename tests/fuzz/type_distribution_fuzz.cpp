@@ -9,6 +9,8 @@
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_messages.h"
 
+namespace tavrine {
+
 namespace {
 
 void CheckLoaded(const TypeDistribution& distribution) {
@@ -47,6 +49,10 @@ void CheckFailed(const TypeDistribution& distribution) {
 }
 
 }  // namespace
+
+}  // namespace tavrine
+
+using namespace tavrine;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string path =

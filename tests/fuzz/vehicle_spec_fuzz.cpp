@@ -9,6 +9,8 @@
 #include "vehicles/sql_quoting.h"
 #include "vehicles/vehicle_spec_data.h"
 
+namespace tavrine {
+
 namespace {
 
 // The damage fraction ends the sliders can give once the scale check holds.
@@ -46,6 +48,10 @@ void CheckLoaded(VehicleSpecData& data) {
 }
 
 }  // namespace
+
+}  // namespace tavrine
+
+using namespace tavrine;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   // The seed, and with it every damage draw, comes from the local time: the same input must

@@ -19,6 +19,8 @@
 #include "tests/support/skip_on_windows.h"
 #include "tests/support/text_lines.h"
 
+namespace tavrine {
+
 namespace {
 
 using namespace ControlId;
@@ -476,3 +478,5 @@ INSTANTIATE_TEST_SUITE_P(Inputs, HostileInputTest, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace tavrine

@@ -5,6 +5,8 @@
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
+namespace tavrine {
+
 namespace {
 
 TEST(BuildPictureSubject, takesTypesAndClassesInIndexOrder_bikesAsTheSpecDataSays) {
@@ -29,3 +31,5 @@ TEST(BuildPictureSubject, takesTypesAndClassesInIndexOrder_bikesAsTheSpecDataSay
 }
 
 }  // namespace
+
+}  // namespace tavrine

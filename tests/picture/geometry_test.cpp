@@ -11,6 +11,8 @@
 #include "picture/placement_collector.h"
 #include "tests/picture/picture_test_support.h"
 
+namespace tavrine {
+
 namespace {
 
 constexpr PictureSize kSize{400, 300};
@@ -160,3 +162,5 @@ TEST(HitTest, densityCellUnderThePointerTellsItsCountAndPlace) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

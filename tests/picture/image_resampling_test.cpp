@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace tavrine {
+
 namespace {
 
 // Opaque grey of level `v`, as the ARGB32 words hold it.
@@ -71,3 +73,5 @@ TEST(ResampledImage, outsideTheRectangleIsClear_theBoxMayStartAnywhere) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

@@ -12,6 +12,8 @@
 #include "picture/placement_collector.h"
 #include "tests/picture/picture_test_support.h"
 
+namespace tavrine {
+
 namespace {
 
 constexpr PictureSize kSize{400, 300};
@@ -298,3 +300,5 @@ TEST(LegendRendering, rowsShowTheirMarkAndCount_andOnlyTheCountsChangeWithThem) 
 }
 
 }  // namespace
+
+}  // namespace tavrine

@@ -8,6 +8,8 @@
 #include "tests/picture/picture_test_support.h"
 #include "tests/support/temp_folder.h"
 
+namespace tavrine {
+
 namespace {
 
 PlacementCollector SmallBuild() {
@@ -112,3 +114,5 @@ TEST(DrawableText, keepsUtf8_readsOtherBytesAsLatin1) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

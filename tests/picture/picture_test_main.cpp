@@ -2,6 +2,8 @@
 
 #include "picture/picture_caches.h"
 
+using namespace tavrine;
+
 // The font caches that drawing text fills are handed back at the end, so that the sanitizer
 // build's leak checker reports only leaks of ours.
 int main(int argc, char* argv[]) {

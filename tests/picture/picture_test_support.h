@@ -10,6 +10,8 @@
 #include "picture/mark_style.h"
 #include "picture/picture_subject.h"
 
+namespace tavrine {
+
 // A 1000 x 1000 map with the chosen rectangle inside it, three TYPEs (the last a bike) and
 // three classes.
 inline PictureSubject SquareMapSubject() {
@@ -83,3 +85,5 @@ class Pixels {
   std::vector<uint32_t> words_;
   PictureSize size_;
 };
+
+}  // namespace tavrine

@@ -10,6 +10,8 @@
 #include "picture/legend.h"
 #include "tests/picture/picture_test_support.h"
 
+namespace tavrine {
+
 namespace {
 
 int64_t LegendTotal(const std::vector<LegendEntry>& entries) {
@@ -148,3 +150,5 @@ TEST(MarkStyle, manyTypesGetDifferentColoursFromEachOtherAndTheFurniture) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

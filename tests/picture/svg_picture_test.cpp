@@ -14,6 +14,8 @@
 #include "picture/picture_output.h"
 #include "tests/picture/picture_test_support.h"
 
+namespace tavrine {
+
 namespace {
 
 constexpr PictureSize kSize{640, 480};
@@ -213,3 +215,5 @@ TEST(SvgPicture, namesWithMarkupOrControlCharactersStayWellFormed) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

@@ -11,6 +11,8 @@
 #include "placement/map_background.h"
 #include "png_fixture.h"
 
+namespace tavrine {
+
 namespace {
 
 using enum Ground;
@@ -156,3 +158,5 @@ TEST(ZonedMaskTest, PixelsNearestAZoneBelongToItAndArePaintedPale) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

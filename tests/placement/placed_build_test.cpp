@@ -21,6 +21,8 @@
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
+namespace tavrine {
+
 namespace {
 
 using enum Ground;
@@ -351,3 +353,5 @@ TEST_F(PlacedBuildTest, UnreadableMaskStopsTheBuild) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

@@ -11,6 +11,8 @@
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
+namespace tavrine {
+
 namespace {
 
 using enum Ground;
@@ -120,3 +122,5 @@ TEST_F(PlacementPlanTest, SecondPrepareStartsWithNoVehicles) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

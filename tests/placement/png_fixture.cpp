@@ -5,6 +5,8 @@
 
 #include "tests/support/temp_folder.h"
 
+namespace tavrine {
+
 RgbaImage MaskImage(int32_t width, int32_t height, const std::vector<Ground>& grounds) {
   RgbaImage image;
   image.width = width;
@@ -35,3 +37,5 @@ std::string FixtureBytes(const std::string& name) {
 std::string SampleDataPath(const std::string& name) {
   return std::string(TAVRINE_SAMPLE_DATA) + name;
 }
+
+}  // namespace tavrine

@@ -14,6 +14,8 @@
 #include "png_fixture.h"
 #include "tests/support/temp_folder.h"
 
+namespace tavrine {
+
 namespace {
 
 using enum Ground;
@@ -157,3 +159,5 @@ TEST(PngReaderTest, WrittenImageReadsBackPixelForPixel) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tavrine {
+
 namespace {
 
 struct GridCase {
@@ -75,3 +77,5 @@ TEST(SpacingGridEdgeTest, PointsExactlyTheSpacingApartAreClear) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

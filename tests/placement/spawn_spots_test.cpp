@@ -9,6 +9,8 @@
 #include "tests/support/temp_folder.h"
 #include "vehicles/vehicle_spec_data.h"
 
+namespace tavrine {
+
 namespace {
 
 constexpr MapRange kBounds{-100.0f, 100.0f, 0.0f, 50.0f};
@@ -119,3 +121,5 @@ TEST_F(SpawnSpotsTest, FileThatCannotBeReadOrIsHugeIsRefused) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

@@ -23,6 +23,8 @@
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
+namespace tavrine {
+
 namespace {
 
 constexpr MapRange kBounds{0.0f, 400.0f, 0.0f, 400.0f};
@@ -471,3 +473,5 @@ TEST_F(ZonedBuildTest, RefusalsSayWhyAndWriteNothing) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

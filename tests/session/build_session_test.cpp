@@ -16,6 +16,8 @@
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
+namespace tavrine {
+
 namespace {
 
 using enum Ground;
@@ -163,3 +165,5 @@ TEST_F(BuildSessionTest, mapImageThatCannotBeReadFirstIsSaid_noneNamedReadsAsNot
 }
 
 }  // namespace
+
+}  // namespace tavrine

@@ -8,6 +8,8 @@
 #include "app/platform/control_ids.h"
 #include "config/text_conversion.h"
 
+namespace tavrine {
+
 namespace {
 
 // The radio groups of the form: a click checks one button and unchecks the rest of its group.
@@ -245,3 +247,5 @@ DialogEvents& FakeDialogWindow::Events() const {
   if (events_ == nullptr) throw std::logic_error("FakeDialogWindow: no dialog attached");
   return *events_;
 }
+
+}  // namespace tavrine

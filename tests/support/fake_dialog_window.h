@@ -13,6 +13,8 @@
 
 #include "app/platform/dialog_window.h"
 
+namespace tavrine {
+
 // An in-memory window for driving the dialog logic in tests. It keeps every control's state,
 // records every call the logic makes, and plays the operator: typing, clicks and slider releases
 // reach the dialog the way the real window reports them. Controls spring into existence on first
@@ -167,3 +169,5 @@ class FakeDialogWindow : public DialogWindow {
   int modalResult_ = 1;
   std::function<bool(FakeDialogWindow&, int64_t, int64_t)> progressAnswer_;
 };
+
+}  // namespace tavrine

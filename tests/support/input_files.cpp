@@ -1,5 +1,7 @@
 #include "tests/support/input_files.h"
 
+namespace tavrine {
+
 std::string DistributionText(const std::vector<std::pair<std::string, int>>& entries) {
   std::string text = "dynamic_vehicles = [\r\n";
   for (const auto& [name, count] : entries) {
@@ -17,3 +19,5 @@ std::string SpecOf(std::string_view featureLines) {
          "TYPE , END\nSECTION , END\nSECTION , VEHICLES\nCar_A , CAR1\nTruck_B , CAR1\n"
          "SECTION , END\n";
 }
+
+}  // namespace tavrine

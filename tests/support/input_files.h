@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+namespace tavrine {
+
 // A type distribution file of these classes with their counts (CR LF line ends).
 std::string DistributionText(const std::vector<std::pair<std::string, int>>& entries);
 // A type distribution file around data lines given as they stand (LF line ends).
@@ -36,3 +38,5 @@ inline constexpr char kSpecText[] =
     "O'Hara_Van , VAN1\r\n"
     "Bike_C , BIKE\r\n"
     "SECTION , END\r\n";
+
+}  // namespace tavrine

@@ -5,6 +5,8 @@
 
 #include "config/local_clock.h"
 
+namespace tavrine {
+
 // Local time fixed for the life of the object; the system clock comes back afterwards.
 class PinnedClock {
  public:
@@ -44,3 +46,5 @@ inline std::tm PinnedLocalTime() {
 }
 // The same time as the rows and tavrine-cli's --time write it.
 inline constexpr const char* kPinnedLocalTimeText = "2014-08-26 09:05:03";
+
+}  // namespace tavrine

@@ -5,6 +5,8 @@
 
 #include "app/platform/dialog_window.h"
 
+namespace tavrine {
+
 // Notes every notification the window sends, in order, and can react to a text change the way
 // the dialog logic does (by setting texts from inside the handler).
 struct RecordingEvents : DialogEvents {
@@ -30,3 +32,5 @@ struct RecordingEvents : DialogEvents {
   std::function<void()> onInit;
   std::function<void(int)> onTextChanged;
 };
+
+}  // namespace tavrine

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace tavrine {
+
 // How the logic's byte texts show in a window, and how much of them a read of a given capacity
 // keeps: the same for every window backend.
 
@@ -62,3 +64,5 @@ inline const std::vector<CapacityCase>& CapacityCases() {
   };
   return cases;
 }
+
+}  // namespace tavrine

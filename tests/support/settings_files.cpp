@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace tavrine {
+
 Settings ValidSettings() {
   return {
       {"MAP_X_MIN", "-100"},
@@ -50,3 +52,5 @@ void WriteSettingsFiles(const TempFolder& folder, const Settings& defaults,
                    SettingsFileText(With(defaults, "PROGRAM_CONFIG_FILE_NAME", kOverrideFileName)));
   folder.WriteFile(kOverrideFileName, SettingsFileText(overrides));
 }
+
+}  // namespace tavrine

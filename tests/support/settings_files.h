@@ -8,6 +8,8 @@
 #include "config/config_store.h"
 #include "tests/support/temp_folder.h"
 
+namespace tavrine {
+
 // Settings as key/value pairs, written in this order.
 using Settings = std::vector<std::pair<std::string, std::string>>;
 
@@ -26,3 +28,5 @@ std::string SettingsFileText(const Settings& settings);
 // Writes the defaults file, naming the override file, and the override file into `folder`.
 void WriteSettingsFiles(const TempFolder& folder, const Settings& defaults,
                         const Settings& overrides = {});
+
+}  // namespace tavrine

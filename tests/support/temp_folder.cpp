@@ -10,6 +10,8 @@
 #include "config/file_access.h"
 #include "config/temporary_folder.h"
 
+namespace tavrine {
+
 std::string ReadFileBytes(const std::string& path) {
   std::ifstream in(NativePath(path), std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -47,3 +49,5 @@ std::size_t TempFolder::FileCount() const {
       std::distance(std::filesystem::directory_iterator(NativePath(path_)),
                     std::filesystem::directory_iterator()));
 }
+
+}  // namespace tavrine

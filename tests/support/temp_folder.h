@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace tavrine {
+
 // The bytes of the file at `path`, without line end conversion; empty when it cannot be read.
 std::string ReadFileBytes(const std::string& path);
 
@@ -31,3 +33,5 @@ class TempFolder {
  private:
   std::string path_;
 };
+
+}  // namespace tavrine

@@ -4,6 +4,8 @@
 
 #include "config/module_directory.h"
 
+namespace tavrine {
+
 TempModuleDirectory::TempModuleDirectory() {
   OverrideModuleDirectory(Path());
 }
@@ -11,3 +13,5 @@ TempModuleDirectory::TempModuleDirectory() {
 TempModuleDirectory::~TempModuleDirectory() {
   OverrideModuleDirectory(std::nullopt);
 }
+
+}  // namespace tavrine

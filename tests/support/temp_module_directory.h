@@ -2,6 +2,8 @@
 
 #include "tests/support/temp_folder.h"
 
+namespace tavrine {
+
 // A temporary folder that stands in as the executable's directory while it lives; it and
 // everything in it go away with it.
 class TempModuleDirectory : public TempFolder {
@@ -9,3 +11,5 @@ class TempModuleDirectory : public TempFolder {
   TempModuleDirectory();
   ~TempModuleDirectory();
 };
+
+}  // namespace tavrine

@@ -1,5 +1,7 @@
 #include "tests/support/text_lines.h"
 
+namespace tavrine {
+
 std::vector<std::string> LinesOf(std::string_view text, std::string_view lineEnd) {
   std::vector<std::string> lines;
   for (std::size_t end; (end = text.find(lineEnd)) != std::string_view::npos;) {
@@ -9,3 +11,5 @@ std::vector<std::string> LinesOf(std::string_view text, std::string_view lineEnd
   if (!text.empty()) lines.emplace_back(text);
   return lines;
 }
+
+}  // namespace tavrine

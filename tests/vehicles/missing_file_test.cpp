@@ -8,6 +8,8 @@
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
+namespace tavrine {
+
 namespace {
 
 struct ReadOutcome {
@@ -50,3 +52,5 @@ TEST(MissingFileTest, NothingAtThePathFailsAndLeavesThePathEmpty) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

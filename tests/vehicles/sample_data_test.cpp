@@ -11,6 +11,8 @@
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
+namespace tavrine {
+
 namespace {
 
 const std::string kDataDir = TAVRINE_DATA_DIR;
@@ -139,3 +141,5 @@ TEST_F(SampleSettingsTest, StatementsRepeatTheOpeningInsert) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace tavrine {
+
 namespace {
 
 struct SplitCase {
@@ -96,3 +98,5 @@ TEST(CountCommasTest, CountsEveryComma) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

@@ -11,6 +11,8 @@
 
 #include "tests/support/temp_folder.h"
 
+namespace tavrine {
+
 namespace {
 
 using Entries = std::vector<std::pair<std::string, int32_t>>;
@@ -353,3 +355,5 @@ TEST(EntryForDrawTest, PicksByStrictlyGreaterFraction) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

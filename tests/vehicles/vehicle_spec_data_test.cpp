@@ -10,6 +10,8 @@
 #include "config/random_source.h"
 #include "tests/support/pinned_clock.h"
 
+namespace tavrine {
+
 namespace {
 
 struct SeedCase {
@@ -251,3 +253,5 @@ TEST(DamageListRangeTest, UnknownTypeGivesEmptyListWithoutDrawing) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

@@ -9,6 +9,8 @@
 #include "tests/support/temp_folder.h"
 #include "vehicles/vehicle_spec_data.h"
 
+namespace tavrine {
+
 namespace {
 
 // TYPE name, feature name, low value, high value.
@@ -309,3 +311,5 @@ TEST(SpecReadTest, FailureKeepsCompletedTypesAndDerivesNewSeed) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

@@ -25,6 +25,8 @@
 #include "tests/widgets/slider_handle.h"
 #include "tests/widgets/typing.h"
 
+namespace tavrine {
+
 namespace {
 
 const char* const kSampleFiles[] = {"Tavrine.defaults", "Tavrine.overrides", "VehicleSpecs.txt",
@@ -389,3 +391,5 @@ TEST_F(DialogRunTest, cancelInTheProgressDialog_writesNothingAndSaysSo) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

@@ -20,6 +20,8 @@
 #include "picture/hit_test.h"
 #include "tests/picture/picture_test_support.h"
 
+namespace tavrine {
+
 namespace {
 
 // Two lorries and a bike on the square test map.
@@ -238,3 +240,5 @@ TEST(MapWindowBackgroundTest, pictureWithoutBackgroundHasNothingToSwitch) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

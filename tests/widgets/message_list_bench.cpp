@@ -9,6 +9,8 @@
 #include "app/platform/control_ids.h"
 #include "app/qt/qt_dialog_window.h"
 
+using namespace tavrine;
+
 extern "C" const char* __asan_default_options() {
   return "detect_leaks=0";
 }

@@ -13,6 +13,8 @@
 #include "app/qt/qt_dialog_window.h"
 #include "app/qt/qt_file_dialog.h"
 
+namespace tavrine {
+
 namespace {
 
 TEST(QtFileDialogTest, nameFilters_comeFromDescriptionPatternPairs) {
@@ -153,3 +155,5 @@ TEST_F(QtFileDialogChoiceTest, testHook_answersOnceWithoutShowingTheDialog) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

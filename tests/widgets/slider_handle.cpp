@@ -6,6 +6,8 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 
+namespace tavrine {
+
 QPoint SliderHandleCentre(const QSlider& slider) {
   QStyleOptionSlider option;
   option.initFrom(&slider);
@@ -37,3 +39,5 @@ void DragSliderHandle(QSlider& slider, QPoint position) {
   QApplication::sendEvent(&slider, &move);
   QTest::mouseRelease(&slider, Qt::LeftButton, Qt::NoModifier, position);
 }
+
+}  // namespace tavrine

@@ -4,6 +4,8 @@
 #include <QTest>
 #include <QWidget>
 
+namespace tavrine {
+
 // Types `text` into `widget` one character per key, the way a keyboard layout with those
 // letters does. QTest::keyClicks takes ASCII only.
 inline void TypeCharacters(QWidget* widget, const QString& text) {
@@ -13,3 +15,5 @@ inline void TypeCharacters(QWidget* widget, const QString& text) {
     i += length - 1;
   }
 }
+
+}  // namespace tavrine

@@ -13,6 +13,8 @@
 #include "app/platform/control_ids.h"
 #include "app/qt/qt_dialog_window.h"
 
+namespace tavrine {
+
 namespace {
 
 enum class Kind { kEdit, kPushButton, kRadio, kSlider, kList };
@@ -205,3 +207,5 @@ TEST_F(WindowLayoutTest, nothingIsCutOff_atTheDefaultFont) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

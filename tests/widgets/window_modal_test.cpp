@@ -12,6 +12,8 @@
 #include "app/qt/qt_dialog_window.h"
 #include "tests/support/recording_events.h"
 
+namespace tavrine {
+
 namespace {
 
 using Kind = RecordingEvents::Kind;
@@ -141,3 +143,5 @@ TEST_F(MessageListTest, boundedLog_keepsTheNewestLinesBelowTheNotice) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

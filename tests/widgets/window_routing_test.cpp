@@ -14,6 +14,8 @@
 #include "tests/support/recording_events.h"
 #include "tests/widgets/slider_handle.h"
 
+namespace tavrine {
+
 namespace {
 
 using Kind = RecordingEvents::Kind;
@@ -202,3 +204,5 @@ TEST_F(WindowRoutingTest, draggingAHandle_movesItAndReportsOneRelease) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

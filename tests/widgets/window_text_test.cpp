@@ -15,6 +15,8 @@
 #include "tests/support/screen_text_cases.h"
 #include "tests/widgets/typing.h"
 
+namespace tavrine {
+
 namespace {
 
 class WindowTextTest : public testing::Test {
@@ -99,3 +101,5 @@ TEST_F(WindowTextTest, getControlText_keepsAtMostCapacityMinusOneUnitsOfWholeCha
 }
 
 }  // namespace
+
+}  // namespace tavrine

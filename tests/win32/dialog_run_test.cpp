@@ -20,6 +20,8 @@
 #include "tests/support/temp_module_directory.h"
 #include "tests/win32/form_test_support.h"
 
+namespace tavrine {
+
 namespace {
 
 const char* const kSampleFiles[] = {"Tavrine.defaults", "Tavrine.overrides", "VehicleSpecs.txt",
@@ -141,3 +143,5 @@ TEST_F(DialogRunTest, showMapAfterABuild_opensTheMapWindow) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

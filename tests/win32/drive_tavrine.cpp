@@ -40,6 +40,8 @@
 
 #include "vehicles/vehicle_spec_data.h"
 
+namespace tavrine {
+
 namespace {
 
 constexpr wchar_t kCaption[] = L"Vehicle Tavrine";
@@ -241,6 +243,10 @@ int Id(const wchar_t* text) {
 }
 
 }  // namespace
+
+}  // namespace tavrine
+
+using namespace tavrine;
 
 int wmain(int argc, wchar_t** argv) {
   if (argc < 2) Fail(L"no step given");

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace tavrine {
+
 // What the operator does to a control, sent as the system sends it.
 
 // The messages waiting for this thread, handled as the message loop would.
@@ -62,3 +64,5 @@ inline void DragWithMouse(HWND window, POINT from, POINT to) {
   SendMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
   SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
 }
+
+}  // namespace tavrine

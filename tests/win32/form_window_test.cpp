@@ -16,6 +16,8 @@
 #include "tests/support/recording_events.h"
 #include "tests/win32/form_test_support.h"
 
+namespace tavrine {
+
 namespace {
 
 using Kind = RecordingEvents::Kind;
@@ -278,3 +280,5 @@ TEST_F(FormWindowTest, enableAndSliderCalls_reachTheControls) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

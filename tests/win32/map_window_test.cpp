@@ -20,6 +20,8 @@
 #include "tests/support/temp_folder.h"
 #include "tests/win32/form_test_support.h"
 
+namespace tavrine {
+
 namespace {
 
 // Three vehicles of three TYPEs, far enough apart that each has its own mark.
@@ -245,3 +247,5 @@ TEST_F(MapWindowTest, escapeAndTheCloseBoxHide_showMapOpensAgain) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

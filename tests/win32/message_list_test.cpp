@@ -16,6 +16,8 @@
 #include "tests/support/recording_events.h"
 #include "tests/win32/form_test_support.h"
 
+namespace tavrine {
+
 namespace {
 
 class MessageListTest : public testing::Test {
@@ -79,3 +81,5 @@ TEST_F(MessageListTest, boundedLog_showsTheSameLinesAsTheInMemoryWindow) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

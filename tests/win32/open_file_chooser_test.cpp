@@ -16,6 +16,8 @@
 #include "tests/support/recording_events.h"
 #include "tests/support/temp_folder.h"
 
+namespace tavrine {
+
 namespace {
 
 constexpr char16_t kFilter[] = u"Files of type (*.sqf)|*.sqf||";
@@ -134,3 +136,5 @@ TEST_F(OpenFileChooserTest, cancel_returnsNothingAndRemembersNothing) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

@@ -10,6 +10,8 @@
 #include "tests/support/recording_events.h"
 #include "tests/win32/form_test_support.h"
 
+namespace tavrine {
+
 namespace {
 
 class ProgressWindowTest : public testing::Test {
@@ -95,3 +97,5 @@ TEST_F(ProgressWindowTest, clicksOnTheFormMeanwhile_reachNothing) {
 }
 
 }  // namespace
+
+}  // namespace tavrine

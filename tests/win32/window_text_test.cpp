@@ -15,6 +15,8 @@
 #include "tests/support/screen_text_cases.h"
 #include "tests/win32/form_test_support.h"
 
+namespace tavrine {
+
 namespace {
 
 class WindowTextTest : public testing::Test {
@@ -88,3 +90,5 @@ TEST_F(WindowTextTest, getControlText_keepsAtMostCapacityMinusOneUnitsOfWholeCha
 }
 
 }  // namespace
+
+}  // namespace tavrine
