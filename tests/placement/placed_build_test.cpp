@@ -16,6 +16,7 @@
 #include "map/png_reader.h"
 #include "placement/placement_plan.h"
 #include "png_fixture.h"
+#include "tests/commands/sql_row.h"
 #include "tests/support/pinned_clock.h"
 #include "tests/support/temp_folder.h"
 #include "vehicles/type_distribution.h"
@@ -28,28 +29,6 @@ namespace {
 using enum Ground;
 
 constexpr MapRange kSampleBounds{0.0f, 15360.0f, 0.0f, 15360.0f};
-
-// Where a row put its vehicle, as the file writes it.
-struct WrittenVehicle {
-  std::string className;
-  double x = 0.0;
-  double y = 0.0;
-};
-
-std::vector<WrittenVehicle> VehiclesIn(const std::string& sql) {
-  static const std::regex row(
-      R"(\t\([0-9]+, [0-9]+, 11, '((?:[^']|'')*)', .*?'\[[0-9]+,\[(-?[0-9.]+),(-?[0-9.]+),0\.0\]\]')");
-  std::vector<WrittenVehicle> vehicles;
-  for (std::sregex_iterator it(sql.begin(), sql.end(), row), end; it != end; ++it) {
-    std::string className = (*it)[1];
-    for (std::size_t quote = className.find("''"); quote != std::string::npos;
-         quote = className.find("''", quote + 1)) {
-      className.erase(quote, 1);
-    }
-    vehicles.push_back({className, std::stod((*it)[2]), std::stod((*it)[3])});
-  }
-  return vehicles;
-}
 
 // Build SQL into `path`, the file put in place only when the build was written whole.
 bool BuildInto(const std::string& path, const CommandContext& context, const BuildSqlForm& form,
@@ -158,7 +137,7 @@ TEST_P(SampleMaskBuildTest, EveryVehicleOnItsGroundAndSpacedApart) {
   const std::optional<RgbaImage> image = ReadPngFile(settings.maskFile, errorText);
   ASSERT_TRUE(image) << errorText;
   const GroundMask mask(*image, kSampleBounds);
-  const std::vector<WrittenVehicle> vehicles = VehiclesIn(sql);
+  const std::vector<WrittenVehicle> vehicles = WrittenVehiclesIn(sql);
   ASSERT_EQ(vehicles.size(), static_cast<std::size_t>(run.count));
   int32_t onWater = 0;
   for (const WrittenVehicle& v : vehicles) {

@@ -6,7 +6,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "config/line_writer.h"
 #include "placement/placement_plan.h"
 #include "png_fixture.h"
+#include "tests/commands/sql_row.h"
 #include "tests/support/pinned_clock.h"
 #include "tests/support/temp_folder.h"
 #include "vehicles/type_distribution.h"
@@ -63,27 +63,6 @@ std::vector<ZoneSetting> SampleZones() {
   return {Zone("airfield", kAirfieldGrey, Ground::kLand, true, {"HELI", "PLNE"}),
           Zone("base", kBaseOlive, Ground::kLand, false, {"TRCK"}),
           Zone("harbour", kHarbourCyan, Ground::kWater, false, {"BOAT"})};
-}
-
-struct Row {
-  std::string className;
-  int32_t direction = 0;
-  double x = 0.0;
-  double y = 0.0;
-};
-
-std::vector<Row> RowsIn(const std::string& sql) {
-  static const std::regex row(
-      R"(\t\([0-9]+, [0-9]+, 11, '((?:[^']|'')*)', .*?'\[([0-9]+),\[(-?[0-9.]+),(-?[0-9.]+),0\.0\]\]')");
-  std::vector<Row> rows;
-  for (std::sregex_iterator it(sql.begin(), sql.end(), row), end; it != end; ++it) {
-    std::string className = (*it)[1];
-    if (const std::size_t quote = className.find("''"); quote != std::string::npos) {
-      className.erase(quote, 1);
-    }
-    rows.push_back({className, std::stoi((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
-  }
-  return rows;
 }
 
 class ZonedBuildTest : public ::testing::Test {
@@ -166,11 +145,11 @@ TEST_F(ZonedBuildTest, EveryTypeOnlyOnThePixelsOfItsZones) {
                    kHarbour = kFirstZoneRegion + 2;
   for (const int32_t seed : {3, 52207, 900001}) {
     SCOPED_TRACE(seed);
-    const std::vector<Row> rows = RowsIn(Build(seed));
+    const std::vector<WrittenVehicle> rows = WrittenVehiclesIn(Build(seed));
     ASSERT_TRUE(written_) << ::testing::PrintToString(messages_);
     ASSERT_EQ(rows.size(), 1500u);
     std::map<std::string, std::set<Region>> regionsOfType;
-    for (const Row& row : rows) {
+    for (const WrittenVehicle& row : rows) {
       const std::string type = TypeOf(row.className);
       const Region region = mask_->RegionAt(row.x, row.y);
       regionsOfType[type].insert(region);
@@ -221,11 +200,11 @@ TEST_F(ZonedBuildTest, TypeLimitsAreNeverPassed) {
   settings_.typeLimits = {{"HELI", 4}, {"PLNE", 0}, {"BOAT", 7}};
   form_.vehicleCount = 1500;
   for (const int32_t seed : {1, 2, 77, 123456}) {
-    const std::vector<Row> rows = RowsIn(Build(seed));
+    const std::vector<WrittenVehicle> rows = WrittenVehiclesIn(Build(seed));
     ASSERT_TRUE(written_) << ::testing::PrintToString(messages_);
     ASSERT_EQ(rows.size(), 1500u);
     std::map<std::string, int> perType;
-    for (const Row& row : rows) ++perType[TypeOf(row.className)];
+    for (const WrittenVehicle& row : rows) ++perType[TypeOf(row.className)];
     EXPECT_EQ(perType["HELI"], 4) << seed;  // 1500 rows would draw about 20 at 1 in 74
     EXPECT_EQ(perType["PLNE"], 0) << seed;
     EXPECT_EQ(perType["BOAT"], 7) << seed;
@@ -244,11 +223,11 @@ TEST_F(ZonedBuildTest, CountsAsLimitsGiveExactlyTheCountsAtTheFullCount) {
   form_.vehicleCount = 74;  // the sum of the sample's counts
   std::vector<std::string> firstOrder;
   for (const int32_t seed : {10, 20}) {
-    const std::vector<Row> rows = RowsIn(Build(seed));
+    const std::vector<WrittenVehicle> rows = WrittenVehiclesIn(Build(seed));
     ASSERT_TRUE(written_) << ::testing::PrintToString(messages_);
     std::map<std::string, int> drawn;
     std::vector<std::string> order;
-    for (const Row& row : rows) {
+    for (const WrittenVehicle& row : rows) {
       ++drawn[row.className];
       order.push_back(row.className);
     }
@@ -261,9 +240,9 @@ TEST_F(ZonedBuildTest, CountsAsLimitsGiveExactlyTheCountsAtTheFullCount) {
   }
   // Below the sum no class passes its count either.
   form_.vehicleCount = 40;
-  const std::vector<Row> fewer = RowsIn(Build(30));
+  const std::vector<WrittenVehicle> fewer = WrittenVehiclesIn(Build(30));
   ASSERT_EQ(fewer.size(), 40u);
-  for (const Row& row : fewer) EXPECT_GE(--counts[row.className], 0) << row.className;
+  for (const WrittenVehicle& row : fewer) EXPECT_GE(--counts[row.className], 0) << row.className;
 }
 
 TEST_F(ZonedBuildTest, SameSeedSameBytes) {
@@ -312,11 +291,11 @@ TEST_F(ZonedBuildTest, SpotVehiclesStandExactlyOnDistinctSpots) {
   settings_.waterTypes.clear();
   for (const int32_t seed : {5, 6, 7}) {
     SCOPED_TRACE(seed);
-    const std::vector<Row> rows = RowsIn(Build(seed));
+    const std::vector<WrittenVehicle> rows = WrittenVehiclesIn(Build(seed));
     ASSERT_TRUE(written_) << ::testing::PrintToString(messages_);
     ASSERT_EQ(rows.size(), 45u);
     std::set<std::size_t> taken;
-    for (const Row& row : rows) {
+    for (const WrittenVehicle& row : rows) {
       const std::string type = TypeOf(row.className);
       if (type != "HELI" && type != "PLNE") {
         for (const Spot& spot : spots) {
@@ -347,11 +326,12 @@ TEST_F(ZonedBuildTest, SpotsLimitTheirTypes) {
   settings_ = PlacementSettings{};
   settings_.spotsFile = folder_.WriteFile("spots.txt", "10, 10, 0, HELI\r\n20, 20, , HELI\r\n");
   form_.vehicleCount = 1500;
-  const std::vector<Row> rows = RowsIn(Build(9));
+  const std::vector<WrittenVehicle> rows = WrittenVehiclesIn(Build(9));
   ASSERT_TRUE(written_) << ::testing::PrintToString(messages_);
-  EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
-                          [this](const Row& r) { return TypeOf(r.className) == "HELI"; }),
-            2);
+  EXPECT_EQ(
+      std::count_if(rows.begin(), rows.end(),
+                    [this](const WrittenVehicle& r) { return TypeOf(r.className) == "HELI"; }),
+      2);
 }
 
 // A spot that two TYPEs share can be taken by the TYPE that had others: the other TYPE then
@@ -367,7 +347,7 @@ TEST_F(ZonedBuildTest, SharedSpotsThatRunOutStopTheBuild) {
   int written = 0;
   int stopped = 0;
   for (int32_t seed = 1; seed <= 30; ++seed) {
-    const std::vector<Row> rows = RowsIn(Build(seed));
+    const std::vector<WrittenVehicle> rows = WrittenVehiclesIn(Build(seed));
     if (written_) {
       ++written;
       ASSERT_EQ(rows.size(), 3u);
