@@ -17,6 +17,7 @@
 #include "placement/placement_plan.h"
 #include "png_fixture.h"
 #include "tests/commands/sql_row.h"
+#include "tests/placement/random_conditions_form.h"
 #include "tests/support/pinned_clock.h"
 #include "tests/support/settings_files.h"
 #include "tests/support/temp_folder.h"
@@ -46,13 +47,7 @@ class PlacedBuildTest : public ::testing::Test {
     config_ = FramingSettingsIn(folder_);
     ASSERT_TRUE(specData_.ReadFile(SampleDataPath("VehicleSpecs.txt")));
     UseDistribution(SampleDataPath("dynamic_vehicles.sqf"));
-    form_.fuelMode = kFuelRandom;
-    form_.damageMode = kDamageRandom;
-    form_.fuelMaximum = 100;
-    form_.damageMaximum = 100;
-    form_.scaleValuesMax = 100;
-    form_.objectUidDigits = 6;
-    form_.mapRange = kSampleBounds;
+    form_ = RandomConditionsForm(kSampleBounds);
   }
 
   void UseDistribution(const std::string& path) { ASSERT_TRUE(distribution_.ReadFile(path)); }

@@ -18,6 +18,7 @@
 #include "placement/placement_plan.h"
 #include "png_fixture.h"
 #include "tests/commands/sql_row.h"
+#include "tests/placement/random_conditions_form.h"
 #include "tests/support/pinned_clock.h"
 #include "tests/support/settings_files.h"
 #include "tests/support/temp_folder.h"
@@ -72,13 +73,7 @@ class ZonedBuildTest : public ::testing::Test {
     config_ = FramingSettingsIn(folder_);
     ASSERT_TRUE(specData_.ReadFile(SampleDataPath("VehicleSpecs.txt")));
     ASSERT_TRUE(distribution_.ReadFile(SampleDataPath("dynamic_vehicles.sqf")));
-    form_.fuelMode = kFuelRandom;
-    form_.damageMode = kDamageRandom;
-    form_.fuelMaximum = 100;
-    form_.damageMaximum = 100;
-    form_.scaleValuesMax = 100;
-    form_.objectUidDigits = 6;
-    form_.mapRange = kBounds;
+    form_ = RandomConditionsForm(kBounds);
     settings_.maskFile = folder_.WriteFile("zones.png", PngBytesOf(ZonedImage()));
     settings_.waterTypes = {"BOAT"};
   }
