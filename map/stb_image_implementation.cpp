@@ -6,17 +6,19 @@
 
 #include "map/png_reader.h"
 
+namespace tavrine {
 namespace {
 
 void* CappedMalloc(std::size_t size) {
-  return size > tavrine::kMaxPngAllocationBytes ? nullptr : std::malloc(size);
+  return size > kMaxPngAllocationBytes ? nullptr : std::malloc(size);
 }
 
 void* CappedRealloc(void* block, std::size_t size) {
-  return size > tavrine::kMaxPngAllocationBytes ? nullptr : std::realloc(block, size);
+  return size > kMaxPngAllocationBytes ? nullptr : std::realloc(block, size);
 }
 
 }  // namespace
+}  // namespace tavrine
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -24,7 +26,7 @@ void* CappedRealloc(void* block, std::size_t size) {
 #define STBI_NO_LINEAR
 #define STBI_NO_HDR
 #define STBI_ASSERT(x) ((void)0)
-#define STBI_MALLOC(size) CappedMalloc(size)
-#define STBI_REALLOC(block, size) CappedRealloc(block, size)
+#define STBI_MALLOC(size) tavrine::CappedMalloc(size)
+#define STBI_REALLOC(block, size) tavrine::CappedRealloc(block, size)
 #define STBI_FREE(block) std::free(block)
 #include <stb_image.h>

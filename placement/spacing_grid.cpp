@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <new>
 
 namespace tavrine {
 
@@ -26,7 +28,13 @@ SpacingGrid::SpacingGrid(const MapRange& range, double spacing, int64_t expected
   }
   columns_ = static_cast<int32_t>(CellsAlong(width, cellSize_));
   rows_ = static_cast<int32_t>(CellsAlong(height, cellSize_));
-  cells_.resize(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
+  const std::size_t cells = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
+  // One cell more, to start the cells on a cache line.
+  block_.reset(std::calloc(cells + 1, sizeof(Cell)));
+  if (!block_) throw std::bad_alloc();
+  void* start = block_.get();
+  std::size_t room = (cells + 1) * sizeof(Cell);
+  cells_ = static_cast<Cell*>(std::align(alignof(Cell), cells * sizeof(Cell), start, room));
 }
 
 int32_t SpacingGrid::ColumnOf(double x) const {
@@ -48,8 +56,8 @@ bool SpacingGrid::IsClearOf(const Cell& cell, double x, double y) const {
     const double dy = cell.y[static_cast<std::size_t>(i)] - y;
     if (dx * dx + dy * dy < spacingSquared_) return false;
   }
-  for (int32_t i = cell.overflow; i != -1; i = overflow_[static_cast<std::size_t>(i)].next) {
-    const OverflowPoint& other = overflow_[static_cast<std::size_t>(i)];
+  for (int32_t i = cell.overflow; i != 0; i = overflow_[static_cast<std::size_t>(i) - 1].next) {
+    const OverflowPoint& other = overflow_[static_cast<std::size_t>(i) - 1];
     const double dx = other.x - x;
     const double dy = other.y - y;
     if (dx * dx + dy * dy < spacingSquared_) return false;
@@ -75,7 +83,7 @@ void SpacingGrid::Add(double x, double y) {
     cell.y[static_cast<std::size_t>(cell.count)] = y;
   } else {
     overflow_.push_back({x, y, cell.overflow});
-    cell.overflow = static_cast<int32_t>(overflow_.size() - 1);
+    cell.overflow = static_cast<int32_t>(overflow_.size());
   }
   ++cell.count;
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "map/map_range.h"
@@ -33,12 +35,17 @@ class SpacingGrid {
     std::array<double, kPointsInCell> x{};
     std::array<double, kPointsInCell> y{};
     int32_t count = 0;
-    int32_t overflow = -1;  // the cell's further points, in overflow_; -1 for none
+    // The cell's further points: one past the first's index in overflow_; 0 for none, so that
+    // a cell of zero bytes is an empty cell.
+    int32_t overflow = 0;
+  };
+  struct FreeCells {
+    void operator()(void* block) const { std::free(block); }
   };
   struct OverflowPoint {
     double x;
     double y;
-    int32_t next;  // -1 at the end
+    int32_t next;  // as Cell::overflow: one past the next point's index, 0 at the end
   };
 
   int32_t ColumnOf(double x) const;
@@ -65,7 +72,10 @@ class SpacingGrid {
   double cellSize_;
   int32_t columns_;
   int32_t rows_;
-  std::vector<Cell> cells_;
+  // Zeroed by the system as it is first touched: the cells of ground where no vehicle stands
+  // cost neither the time to clear them nor memory.
+  std::unique_ptr<void, FreeCells> block_;
+  Cell* cells_ = nullptr;
   std::vector<OverflowPoint> overflow_;
 };
 

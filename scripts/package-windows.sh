@@ -29,7 +29,7 @@ cp "${programs[@]/#/$bin/}" "$folder/"
 # The sample files as the repository holds them, not as a run beside the build may have left them
 # (the window rewrites the override file).
 cp data/Tavrine.defaults data/Tavrine.overrides data/VehicleSpecs.txt data/dynamic_vehicles.sqf \
-  data/world_objects.sql data/map_mask.png data/map_image.png "$folder/"
+  data/world_objects.sql data/map_mask.png data/map_image.png data/spawn_spots.txt "$folder/"
 # Notepad of older Windows shows a file of LF line ends on one line.
 sed 's/$/\r/' docs/windows/README.txt >"$folder/README.txt"
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/platform/screen_text.h"
+#include "app/win32/dib_info.h"
 #include "app/win32/wide_text.h"
 #include "picture/hit_test.h"
 #include "picture/picture_output.h"
@@ -126,14 +127,7 @@ void MapCanvas::Paint() {
   HDC context = BeginPaint(window_, &paint);
   const std::vector<uint32_t>& pixels = Pixels();
   if (!pixels.empty()) {
-    // The words are a top-down 32-bit DIB as they stand: blue in the low byte.
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = pixelsSize_.width;
-    info.bmiHeader.biHeight = -pixelsSize_.height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = TopDownArgbBitmap(pixelsSize_.width, pixelsSize_.height);
     SetDIBitsToDevice(context, 0, 0, static_cast<DWORD>(pixelsSize_.width),
                       static_cast<DWORD>(pixelsSize_.height), 0, 0, 0,
                       static_cast<UINT>(pixelsSize_.height), pixels.data(), &info, DIB_RGB_COLORS);

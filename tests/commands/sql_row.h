@@ -80,4 +80,29 @@ inline std::optional<std::vector<std::string_view>> SqlRowColumns(std::string_vi
   return columns;
 }
 
+// Where a row put its vehicle, as the file writes it: the class (quotes undoubled), the
+// direction and the position.
+struct WrittenVehicle {
+  std::string className;
+  int32_t direction = 0;
+  double x = 0.0;
+  double y = 0.0;
+};
+
+// Every vehicle row of an SQL file's text, in order.
+inline std::vector<WrittenVehicle> WrittenVehiclesIn(const std::string& sql) {
+  static const std::regex row(
+      R"(\t\([0-9]+, [0-9]+, 11, '((?:[^']|'')*)', .*?'\[([0-9]+),\[(-?[0-9.]+),(-?[0-9.]+),0\.0\]\]')");
+  std::vector<WrittenVehicle> vehicles;
+  for (std::sregex_iterator it(sql.begin(), sql.end(), row), end; it != end; ++it) {
+    std::string className = (*it)[1];
+    for (std::size_t quote = className.find("''"); quote != std::string::npos;
+         quote = className.find("''", quote + 1)) {
+      className.erase(quote, 1);
+    }
+    vehicles.push_back({className, std::stoi((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
+  }
+  return vehicles;
+}
+
 }  // namespace tavrine

@@ -7,6 +7,8 @@ Every file under a folder of the table below may include headers of the folders 
 its own folder's included. An include is read relative to the source root ("config/..."), or to
 the including file's folder when it names a file there. Qt headers belong to the Qt window alone,
 Cairo's to picture/, GDI+'s to picture/ and the Win32 window. Files are opened in config/ alone.
+A file that declares anything opens namespace tavrine (or, beside an entry point that must keep
+its global name, uses it); headers of macros alone need not.
 Each break is printed as "path:line: ..." and makes the exit status 1.
 """
 import os
@@ -47,6 +49,8 @@ FILE_OPENING = re.compile(
     r"(?:basic_)?[io]?fstream)\b|(?<![\w.>:])open\s*\(")
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+IN_NAMESPACE = re.compile(r"^(?:using )?namespace tavrine\b")
+NOT_CODE = re.compile(r"^\s*(?:$|//|#|/?\*)")
 
 
 def folder_of(relative_path):
@@ -73,39 +77,44 @@ def check_file(root, relative_path, folder):
     breaks = []
     including_dir = os.path.dirname(relative_path)
     with open(os.path.join(root, relative_path), encoding="utf-8", errors="replace") as source:
-        for number, line in enumerate(source, 1):
-            where = f"{relative_path}:{number}"
-            match = INCLUDE.match(line)
-            if not match:
-                opening = FILE_OPENING.search(line.split("//")[0])
-                if opening and not covers(folder, FILE_OWNERS):
-                    breaks.append(f"{where}: {folder}/ opens a file with {opening.group(0).strip()};"
-                                  " only config/ may, through its platform seam")
-                continue
-            quote, name = match.groups()
-            if quote == "<":
-                if FILE_STREAM_HEADER.match(name) and not covers(folder, FILE_OWNERS):
-                    breaks.append(f"{where}: {folder}/ includes <{name}>; only config/ opens"
-                                  " files")
-                for pattern, owners, library in OWNED_HEADERS:
-                    if pattern.match(name) and not covers(folder, owners):
-                        breaks.append(f"{where}: {folder}/ includes {library} header <{name}>;"
-                                      f" only {', '.join(o + '/' for o in owners)} may")
-                continue
-            if name.startswith("../") or "/../" in name:
-                breaks.append(f'{where}: "{name}" climbs out of its folder; name it from the'
-                              " source root")
-                continue
-            target, target_path = included_folder(root, including_dir, name)
-            if target is None:
-                if target_path.split("/")[0] == "tests":
-                    breaks.append(f'{where}: {folder}/ includes the test helper "{name}"')
-                continue
-            allowed = MAY_INCLUDE[folder]
-            if not covers(target, allowed):
-                breaks.append(f'{where}: {folder}/ includes "{name}" of {target}/; it may'
-                              f" include only {', '.join(a + '/' for a in allowed)}")
-    return breaks
+        lines = source.readlines()
+    first_code = next((n for n, line in enumerate(lines, 1) if not NOT_CODE.match(line)), None)
+    if first_code is not None and not any(IN_NAMESPACE.match(line) for line in lines):
+        breaks.append(f"{relative_path}:{first_code}: {folder}/ declares names outside"
+                      " namespace tavrine")
+    for number, line in enumerate(lines, 1):
+        where = f"{relative_path}:{number}"
+        match = INCLUDE.match(line)
+        if not match:
+            opening = FILE_OPENING.search(line.split("//")[0])
+            if opening and not covers(folder, FILE_OWNERS):
+                breaks.append(f"{where}: {folder}/ opens a file with {opening.group(0).strip()};"
+                              " only config/ may, through its platform seam")
+            continue
+        quote, name = match.groups()
+        if quote == "<":
+            if FILE_STREAM_HEADER.match(name) and not covers(folder, FILE_OWNERS):
+                breaks.append(f"{where}: {folder}/ includes <{name}>; only config/ opens"
+                              " files")
+            for pattern, owners, library in OWNED_HEADERS:
+                if pattern.match(name) and not covers(folder, owners):
+                    breaks.append(f"{where}: {folder}/ includes {library} header <{name}>;"
+                                  f" only {', '.join(o + '/' for o in owners)} may")
+            continue
+        if name.startswith("../") or "/../" in name:
+            breaks.append(f'{where}: "{name}" climbs out of its folder; name it from the'
+                          " source root")
+            continue
+        target, target_path = included_folder(root, including_dir, name)
+        if target is None:
+            if target_path.split("/")[0] == "tests":
+                breaks.append(f'{where}: {folder}/ includes the test helper "{name}"')
+            continue
+        allowed = MAY_INCLUDE[folder]
+        if not covers(target, allowed):
+            breaks.append(f'{where}: {folder}/ includes "{name}" of {target}/; it may'
+                          f" include only {', '.join(a + '/' for a in allowed)}")
+    return sorted(breaks, key=lambda found: int(found.split(":")[1]))
 
 
 def main():

@@ -22,6 +22,7 @@ expected=(
   "config/clock.h:4: config/ includes \"cli/cli_options.h\" of cli/"
   "config/picture_time.cpp:2: config/ includes GDI+ header <GdiPlus.h>"
   "map/png.cpp:2: map/ includes <fstream>; only config/ opens files"
+  "map/png.cpp:6: map/ declares names outside namespace tavrine"
   "map/png.cpp:6: map/ opens a file with fopen"
   "map/png.cpp:7: map/ opens a file with open("
   "map/png.cpp:8: map/ opens a file with ifstream"
@@ -30,6 +31,7 @@ expected=(
   "placement/mask.cpp:2: placement/ includes Cairo header <cairo.h>"
   "placement/mask.cpp:4: placement/ includes \"commands/build_sql_command.h\" of commands/"
   "session/build_session.cpp:4: session/ includes \"cli/cli_options.h\" of cli/"
+  "vehicles/fleet_size.cpp:4: vehicles/ declares names outside namespace tavrine"
 )
 mapfile -t reported < <(grep -E '^[a-z/_]+\.(h|cpp):[0-9]+: ' <<<"$output")
 

@@ -16,7 +16,10 @@
 #include "map/png_reader.h"
 #include "placement/placement_plan.h"
 #include "png_fixture.h"
+#include "tests/commands/sql_row.h"
+#include "tests/placement/random_conditions_form.h"
 #include "tests/support/pinned_clock.h"
+#include "tests/support/settings_files.h"
 #include "tests/support/temp_folder.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
@@ -28,28 +31,6 @@ namespace {
 using enum Ground;
 
 constexpr MapRange kSampleBounds{0.0f, 15360.0f, 0.0f, 15360.0f};
-
-// Where a row put its vehicle, as the file writes it.
-struct WrittenVehicle {
-  std::string className;
-  double x = 0.0;
-  double y = 0.0;
-};
-
-std::vector<WrittenVehicle> VehiclesIn(const std::string& sql) {
-  static const std::regex row(
-      R"(\t\([0-9]+, [0-9]+, 11, '((?:[^']|'')*)', .*?'\[[0-9]+,\[(-?[0-9.]+),(-?[0-9.]+),0\.0\]\]')");
-  std::vector<WrittenVehicle> vehicles;
-  for (std::sregex_iterator it(sql.begin(), sql.end(), row), end; it != end; ++it) {
-    std::string className = (*it)[1];
-    for (std::size_t quote = className.find("''"); quote != std::string::npos;
-         quote = className.find("''", quote + 1)) {
-      className.erase(quote, 1);
-    }
-    vehicles.push_back({className, std::stod((*it)[2]), std::stod((*it)[3])});
-  }
-  return vehicles;
-}
 
 // Build SQL into `path`, the file put in place only when the build was written whole.
 bool BuildInto(const std::string& path, const CommandContext& context, const BuildSqlForm& form,
@@ -63,22 +44,10 @@ bool BuildInto(const std::string& path, const CommandContext& context, const Bui
 class PlacedBuildTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_.WriteFile("Tavrine.defaults",
-                      "[PROGRAM_CONFIG_FILE_NAME] = Tavrine.overrides\r\n"
-                      "[SQL_FILE_START_LINES] = 1\r\n[SQL_START_LINE_1] = BEGIN;\r\n"
-                      "[SQL_FILE_STOP_LINES] = 1\r\n[SQL_STOP_LINE_1] = COMMIT;\r\n[END]\r\n");
-    folder_.WriteFile("Tavrine.overrides", "[END]\r\n");
-    config_ = std::make_unique<ConfigStore>(folder_.PathOf("Tavrine.defaults"),
-                                            ConfigStore::WriteBack::kNever);
+    config_ = FramingSettingsIn(folder_);
     ASSERT_TRUE(specData_.ReadFile(SampleDataPath("VehicleSpecs.txt")));
     UseDistribution(SampleDataPath("dynamic_vehicles.sqf"));
-    form_.fuelMode = kFuelRandom;
-    form_.damageMode = kDamageRandom;
-    form_.fuelMaximum = 100;
-    form_.damageMaximum = 100;
-    form_.scaleValuesMax = 100;
-    form_.objectUidDigits = 6;
-    form_.mapRange = kSampleBounds;
+    form_ = RandomConditionsForm(kSampleBounds);
   }
 
   void UseDistribution(const std::string& path) { ASSERT_TRUE(distribution_.ReadFile(path)); }
@@ -158,7 +127,7 @@ TEST_P(SampleMaskBuildTest, EveryVehicleOnItsGroundAndSpacedApart) {
   const std::optional<RgbaImage> image = ReadPngFile(settings.maskFile, errorText);
   ASSERT_TRUE(image) << errorText;
   const GroundMask mask(*image, kSampleBounds);
-  const std::vector<WrittenVehicle> vehicles = VehiclesIn(sql);
+  const std::vector<WrittenVehicle> vehicles = WrittenVehiclesIn(sql);
   ASSERT_EQ(vehicles.size(), static_cast<std::size_t>(run.count));
   int32_t onWater = 0;
   for (const WrittenVehicle& v : vehicles) {

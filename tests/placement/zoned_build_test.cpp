@@ -6,7 +6,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,7 +17,10 @@
 #include "config/line_writer.h"
 #include "placement/placement_plan.h"
 #include "png_fixture.h"
+#include "tests/commands/sql_row.h"
+#include "tests/placement/random_conditions_form.h"
 #include "tests/support/pinned_clock.h"
+#include "tests/support/settings_files.h"
 #include "tests/support/temp_folder.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
@@ -65,46 +67,13 @@ std::vector<ZoneSetting> SampleZones() {
           Zone("harbour", kHarbourCyan, Ground::kWater, false, {"BOAT"})};
 }
 
-struct Row {
-  std::string className;
-  int32_t direction = 0;
-  double x = 0.0;
-  double y = 0.0;
-};
-
-std::vector<Row> RowsIn(const std::string& sql) {
-  static const std::regex row(
-      R"(\t\([0-9]+, [0-9]+, 11, '((?:[^']|'')*)', .*?'\[([0-9]+),\[(-?[0-9.]+),(-?[0-9.]+),0\.0\]\]')");
-  std::vector<Row> rows;
-  for (std::sregex_iterator it(sql.begin(), sql.end(), row), end; it != end; ++it) {
-    std::string className = (*it)[1];
-    if (const std::size_t quote = className.find("''"); quote != std::string::npos) {
-      className.erase(quote, 1);
-    }
-    rows.push_back({className, std::stoi((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
-  }
-  return rows;
-}
-
 class ZonedBuildTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_.WriteFile("Tavrine.defaults",
-                      "[PROGRAM_CONFIG_FILE_NAME] = Tavrine.overrides\r\n"
-                      "[SQL_FILE_START_LINES] = 1\r\n[SQL_START_LINE_1] = BEGIN;\r\n"
-                      "[SQL_FILE_STOP_LINES] = 1\r\n[SQL_STOP_LINE_1] = COMMIT;\r\n[END]\r\n");
-    folder_.WriteFile("Tavrine.overrides", "[END]\r\n");
-    config_ = std::make_unique<ConfigStore>(folder_.PathOf("Tavrine.defaults"),
-                                            ConfigStore::WriteBack::kNever);
+    config_ = FramingSettingsIn(folder_);
     ASSERT_TRUE(specData_.ReadFile(SampleDataPath("VehicleSpecs.txt")));
     ASSERT_TRUE(distribution_.ReadFile(SampleDataPath("dynamic_vehicles.sqf")));
-    form_.fuelMode = kFuelRandom;
-    form_.damageMode = kDamageRandom;
-    form_.fuelMaximum = 100;
-    form_.damageMaximum = 100;
-    form_.scaleValuesMax = 100;
-    form_.objectUidDigits = 6;
-    form_.mapRange = kBounds;
+    form_ = RandomConditionsForm(kBounds);
     settings_.maskFile = folder_.WriteFile("zones.png", PngBytesOf(ZonedImage()));
     settings_.waterTypes = {"BOAT"};
   }
@@ -166,11 +135,11 @@ TEST_F(ZonedBuildTest, EveryTypeOnlyOnThePixelsOfItsZones) {
                    kHarbour = kFirstZoneRegion + 2;
   for (const int32_t seed : {3, 52207, 900001}) {
     SCOPED_TRACE(seed);
-    const std::vector<Row> rows = RowsIn(Build(seed));
+    const std::vector<WrittenVehicle> rows = WrittenVehiclesIn(Build(seed));
     ASSERT_TRUE(written_) << ::testing::PrintToString(messages_);
     ASSERT_EQ(rows.size(), 1500u);
     std::map<std::string, std::set<Region>> regionsOfType;
-    for (const Row& row : rows) {
+    for (const WrittenVehicle& row : rows) {
       const std::string type = TypeOf(row.className);
       const Region region = mask_->RegionAt(row.x, row.y);
       regionsOfType[type].insert(region);
@@ -221,11 +190,11 @@ TEST_F(ZonedBuildTest, TypeLimitsAreNeverPassed) {
   settings_.typeLimits = {{"HELI", 4}, {"PLNE", 0}, {"BOAT", 7}};
   form_.vehicleCount = 1500;
   for (const int32_t seed : {1, 2, 77, 123456}) {
-    const std::vector<Row> rows = RowsIn(Build(seed));
+    const std::vector<WrittenVehicle> rows = WrittenVehiclesIn(Build(seed));
     ASSERT_TRUE(written_) << ::testing::PrintToString(messages_);
     ASSERT_EQ(rows.size(), 1500u);
     std::map<std::string, int> perType;
-    for (const Row& row : rows) ++perType[TypeOf(row.className)];
+    for (const WrittenVehicle& row : rows) ++perType[TypeOf(row.className)];
     EXPECT_EQ(perType["HELI"], 4) << seed;  // 1500 rows would draw about 20 at 1 in 74
     EXPECT_EQ(perType["PLNE"], 0) << seed;
     EXPECT_EQ(perType["BOAT"], 7) << seed;
@@ -244,11 +213,11 @@ TEST_F(ZonedBuildTest, CountsAsLimitsGiveExactlyTheCountsAtTheFullCount) {
   form_.vehicleCount = 74;  // the sum of the sample's counts
   std::vector<std::string> firstOrder;
   for (const int32_t seed : {10, 20}) {
-    const std::vector<Row> rows = RowsIn(Build(seed));
+    const std::vector<WrittenVehicle> rows = WrittenVehiclesIn(Build(seed));
     ASSERT_TRUE(written_) << ::testing::PrintToString(messages_);
     std::map<std::string, int> drawn;
     std::vector<std::string> order;
-    for (const Row& row : rows) {
+    for (const WrittenVehicle& row : rows) {
       ++drawn[row.className];
       order.push_back(row.className);
     }
@@ -261,9 +230,9 @@ TEST_F(ZonedBuildTest, CountsAsLimitsGiveExactlyTheCountsAtTheFullCount) {
   }
   // Below the sum no class passes its count either.
   form_.vehicleCount = 40;
-  const std::vector<Row> fewer = RowsIn(Build(30));
+  const std::vector<WrittenVehicle> fewer = WrittenVehiclesIn(Build(30));
   ASSERT_EQ(fewer.size(), 40u);
-  for (const Row& row : fewer) EXPECT_GE(--counts[row.className], 0) << row.className;
+  for (const WrittenVehicle& row : fewer) EXPECT_GE(--counts[row.className], 0) << row.className;
 }
 
 TEST_F(ZonedBuildTest, SameSeedSameBytes) {
@@ -312,11 +281,11 @@ TEST_F(ZonedBuildTest, SpotVehiclesStandExactlyOnDistinctSpots) {
   settings_.waterTypes.clear();
   for (const int32_t seed : {5, 6, 7}) {
     SCOPED_TRACE(seed);
-    const std::vector<Row> rows = RowsIn(Build(seed));
+    const std::vector<WrittenVehicle> rows = WrittenVehiclesIn(Build(seed));
     ASSERT_TRUE(written_) << ::testing::PrintToString(messages_);
     ASSERT_EQ(rows.size(), 45u);
     std::set<std::size_t> taken;
-    for (const Row& row : rows) {
+    for (const WrittenVehicle& row : rows) {
       const std::string type = TypeOf(row.className);
       if (type != "HELI" && type != "PLNE") {
         for (const Spot& spot : spots) {
@@ -347,11 +316,12 @@ TEST_F(ZonedBuildTest, SpotsLimitTheirTypes) {
   settings_ = PlacementSettings{};
   settings_.spotsFile = folder_.WriteFile("spots.txt", "10, 10, 0, HELI\r\n20, 20, , HELI\r\n");
   form_.vehicleCount = 1500;
-  const std::vector<Row> rows = RowsIn(Build(9));
+  const std::vector<WrittenVehicle> rows = WrittenVehiclesIn(Build(9));
   ASSERT_TRUE(written_) << ::testing::PrintToString(messages_);
-  EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
-                          [this](const Row& r) { return TypeOf(r.className) == "HELI"; }),
-            2);
+  EXPECT_EQ(
+      std::count_if(rows.begin(), rows.end(),
+                    [this](const WrittenVehicle& r) { return TypeOf(r.className) == "HELI"; }),
+      2);
 }
 
 // A spot that two TYPEs share can be taken by the TYPE that had others: the other TYPE then
@@ -367,7 +337,7 @@ TEST_F(ZonedBuildTest, SharedSpotsThatRunOutStopTheBuild) {
   int written = 0;
   int stopped = 0;
   for (int32_t seed = 1; seed <= 30; ++seed) {
-    const std::vector<Row> rows = RowsIn(Build(seed));
+    const std::vector<WrittenVehicle> rows = WrittenVehiclesIn(Build(seed));
     if (written_) {
       ++written;
       ASSERT_EQ(rows.size(), 3u);

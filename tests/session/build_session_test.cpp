@@ -12,6 +12,7 @@
 #include "session/build_session.h"
 #include "tests/placement/png_fixture.h"
 #include "tests/support/pinned_clock.h"
+#include "tests/support/settings_files.h"
 #include "tests/support/temp_folder.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
@@ -28,13 +29,7 @@ constexpr int32_t kSeed = 52207;
 class BuildSessionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_.WriteFile("Tavrine.defaults",
-                      "[PROGRAM_CONFIG_FILE_NAME] = Tavrine.overrides\r\n"
-                      "[SQL_FILE_START_LINES] = 1\r\n[SQL_START_LINE_1] = BEGIN;\r\n"
-                      "[SQL_FILE_STOP_LINES] = 1\r\n[SQL_STOP_LINE_1] = COMMIT;\r\n[END]\r\n");
-    folder_.WriteFile("Tavrine.overrides", "[END]\r\n");
-    config_ = std::make_unique<ConfigStore>(folder_.PathOf("Tavrine.defaults"),
-                                            ConfigStore::WriteBack::kNever);
+    config_ = FramingSettingsIn(folder_);
     ASSERT_TRUE(specData_.ReadFile(SampleDataPath("VehicleSpecs.txt")));
     ASSERT_TRUE(distribution_.ReadFile(SampleDataPath("dynamic_vehicles.sqf")));
     settings_.mapBounds = kSampleBounds;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,5 +29,9 @@ std::string SettingsFileText(const Settings& settings);
 // Writes the defaults file, naming the override file, and the override file into `folder`.
 void WriteSettingsFiles(const TempFolder& folder, const Settings& defaults,
                         const Settings& overrides = {});
+
+// Defaults that frame the SQL file in "BEGIN;" and "COMMIT;" and leave every other setting to
+// the program's own default, written with an empty override file into `folder` and read back.
+std::unique_ptr<ConfigStore> FramingSettingsIn(const TempFolder& folder);
 
 }  // namespace tavrine

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/win32/dib_info.h"
 #include "config/utf8_wide_windows.h"
 #include "map/png_reader.h"
 #include "picture/picture_output.h"
@@ -48,13 +49,7 @@ Pixels OnScreen(HWND window, PictureSize size) {
   UpdateWindow(window);
   HDC screen = GetDC(window);
   HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = size.width;
-  info.bmiHeader.biHeight = -size.height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO info = TopDownArgbBitmap(size.width, size.height);
   void* bits = nullptr;
   HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   HGDIOBJ previous = SelectObject(memory, bitmap);

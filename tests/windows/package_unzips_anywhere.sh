@@ -19,7 +19,7 @@ mkdir -p "$unpacked"
 unzip -q "$work/Tavrine-windows-x64.zip" -d "$unpacked"
 folder="$unpacked/Tavrine"
 for file in tavrine-cli.exe README.txt Tavrine.defaults Tavrine.overrides VehicleSpecs.txt \
-  dynamic_vehicles.sqf world_objects.sql; do
+  dynamic_vehicles.sqf world_objects.sql map_mask.png map_image.png spawn_spots.txt; do
   [[ -f $folder/$file ]] || { echo "missing from the zip: $file"; exit 1; }
 done
 
@@ -40,5 +40,6 @@ echo "unzipped into \"$unpacked\": $(wc -c <"$written") bytes of SQL, the Linux 
 # Nothing else appeared beside it: no file left in progress.
 extra=$(cd "$folder" && ls | grep -v -x -F -e tavrine_spawn.sql -e tavrine-cli.exe -e Tavrine.exe \
   -e README.txt -e Tavrine.defaults -e Tavrine.overrides -e VehicleSpecs.txt \
-  -e dynamic_vehicles.sqf -e world_objects.sql -e map_mask.png -e map_image.png || true)
+  -e dynamic_vehicles.sqf -e world_objects.sql -e map_mask.png -e map_image.png \
+  -e spawn_spots.txt || true)
 [[ -z $extra ]] || { echo "left beside the program: $extra"; exit 1; }
