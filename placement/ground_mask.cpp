@@ -113,38 +113,35 @@ GroundShares GroundMask::SharesWithin(const MapRange& range) const {
   return shares;
 }
 
-std::vector<int64_t> GroundMask::RegionPixelsWithin(const MapRange& range) const {
-  std::vector<int64_t> pixels(groundOf_.size());
+template <typename Visit>
+void GroundMask::ForEachPixelWithin(const MapRange& range, Visit visit) const {
   const int32_t firstColumn = ColumnOf(range.xMin);
   const int32_t lastColumn = ColumnOf(range.xMax);
-  const int32_t firstRow = RowOf(range.yMax);
   const int32_t lastRow = RowOf(range.yMin);
-  for (int32_t row = firstRow; row <= lastRow; ++row) {
-    for (int32_t column = firstColumn; column <= lastColumn; ++column) {
-      ++pixels[PixelRegion(column, row)];
-    }
+  for (int32_t row = RowOf(range.yMax); row <= lastRow; ++row) {
+    for (int32_t column = firstColumn; column <= lastColumn; ++column) visit(column, row);
   }
+}
+
+std::vector<int64_t> GroundMask::RegionPixelsWithin(const MapRange& range) const {
+  std::vector<int64_t> pixels(groundOf_.size());
+  ForEachPixelWithin(range,
+                     [&](int32_t column, int32_t row) { ++pixels[PixelRegion(column, row)]; });
   return pixels;
 }
 
 std::vector<std::optional<PixelBox>> GroundMask::RegionBoxesWithin(const MapRange& range) const {
   std::vector<std::optional<PixelBox>> boxes(groundOf_.size());
-  const int32_t firstColumn = ColumnOf(range.xMin);
-  const int32_t lastColumn = ColumnOf(range.xMax);
-  const int32_t firstRow = RowOf(range.yMax);
-  const int32_t lastRow = RowOf(range.yMin);
-  for (int32_t row = firstRow; row <= lastRow; ++row) {
-    for (int32_t column = firstColumn; column <= lastColumn; ++column) {
-      std::optional<PixelBox>& box = boxes[PixelRegion(column, row)];
-      if (!box) {
-        box = PixelBox{column, column, row, row};
-        continue;
-      }
-      box->firstColumn = std::min(box->firstColumn, column);
-      box->lastColumn = std::max(box->lastColumn, column);
-      box->lastRow = row;
+  ForEachPixelWithin(range, [&](int32_t column, int32_t row) {
+    std::optional<PixelBox>& box = boxes[PixelRegion(column, row)];
+    if (!box) {
+      box = PixelBox{column, column, row, row};
+      return;
     }
-  }
+    box->firstColumn = std::min(box->firstColumn, column);
+    box->lastColumn = std::max(box->lastColumn, column);
+    box->lastRow = row;
+  });
   return boxes;
 }
 

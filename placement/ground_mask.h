@@ -91,6 +91,9 @@ class GroundMask {
  private:
   int32_t ColumnOf(double x) const;
   int32_t RowOf(double y) const;
+  // Calls visit(column, row) for each pixel under `range`, row by row from the north.
+  template <typename Visit>
+  void ForEachPixelWithin(const MapRange& range, Visit visit) const;
 
   int32_t width_;
   int32_t height_;

@@ -10,6 +10,7 @@
 #include "app/platform/screen_text.h"
 #include "app/win32/dib_info.h"
 #include "app/win32/wide_text.h"
+#include "app/win32/window_owner.h"
 #include "picture/hit_test.h"
 #include "picture/picture_output.h"
 
@@ -187,13 +188,7 @@ void MapCanvas::HideHover() {
 }
 
 LRESULT CALLBACK MapCanvas::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-    auto* self = static_cast<MapCanvas*>(create->lpCreateParams);
-    self->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<MapCanvas*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  auto* self = WindowOwner(window, message, lParam, &MapCanvas::window_);
   return self == nullptr ? DefWindowProcW(window, message, wParam, lParam)
                          : self->HandleMessage(message, wParam, lParam);
 }

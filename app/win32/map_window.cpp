@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/win32/save_picture_chooser.h"
+#include "app/win32/window_owner.h"
 #include "config/utf8_wide_windows.h"
 #include "picture/picture_format.h"
 #include "picture/picture_output.h"
@@ -132,10 +133,7 @@ void MapWindow::SavePicture() {
 }
 
 std::wstring MapWindow::Status() const {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(status_)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(
-      GetWindowTextW(status_, text.data(), static_cast<int>(text.size()))));
-  return text;
+  return TextOfWindow(status_);
 }
 
 bool MapWindow::TakeDialogMessage(MSG& message) {
@@ -162,13 +160,7 @@ void MapWindow::OnCommand(int id) {
 }
 
 LRESULT CALLBACK MapWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-    auto* self = static_cast<MapWindow*>(create->lpCreateParams);
-    self->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<MapWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  auto* self = WindowOwner(window, message, lParam, &MapWindow::window_);
   return self == nullptr ? DefWindowProcW(window, message, wParam, lParam)
                          : self->HandleMessage(message, wParam, lParam);
 }

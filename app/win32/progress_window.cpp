@@ -8,6 +8,7 @@
 #include "app/platform/screen_text.h"
 #include "app/win32/resource_ids.h"
 #include "app/win32/wide_text.h"
+#include "app/win32/window_owner.h"
 
 namespace tavrine {
 
@@ -72,11 +73,8 @@ void ProgressWindow::ProcessMessages() {
 
 INT_PTR CALLBACK ProgressWindow::DialogProc(HWND dialog, UINT message, WPARAM wParam,
                                             LPARAM lParam) {
-  if (message == WM_INITDIALOG) {
-    SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-    return TRUE;
-  }
-  auto* self = reinterpret_cast<ProgressWindow*>(GetWindowLongPtrW(dialog, DWLP_USER));
+  auto* self = DialogOwner<ProgressWindow>(dialog, message, lParam);
+  if (message == WM_INITDIALOG) return TRUE;
   if (self != nullptr && message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {
     self->Cancel();
     EnableWindow(GetDlgItem(dialog, IDCANCEL), FALSE);

@@ -11,6 +11,7 @@
 #include "app/win32/registry_folder_memory.h"
 #include "app/win32/resource_ids.h"
 #include "app/win32/wide_text.h"
+#include "app/win32/window_owner.h"
 
 namespace tavrine {
 
@@ -43,13 +44,6 @@ constexpr int32_t kSliderTicks = 10;
 template <typename Ids>
 bool Holds(const Ids& ids, int id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-std::wstring WindowText(HWND window) {
-  const int length = GetWindowTextLengthW(window);
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
-  return text;
 }
 
 }  // namespace
@@ -126,11 +120,8 @@ void Win32DialogWindow::End(int result) {
 
 INT_PTR CALLBACK Win32DialogWindow::DialogProc(HWND form, UINT message, WPARAM wParam,
                                                LPARAM lParam) {
-  if (message == WM_INITDIALOG) {
-    SetWindowLongPtrW(form, DWLP_USER, lParam);
-    return TRUE;
-  }
-  auto* self = reinterpret_cast<Win32DialogWindow*>(GetWindowLongPtrW(form, DWLP_USER));
+  auto* self = DialogOwner<Win32DialogWindow>(form, message, lParam);
+  if (message == WM_INITDIALOG) return TRUE;
   return self == nullptr ? FALSE : self->HandleMessage(message, wParam, lParam);
 }
 
@@ -199,13 +190,13 @@ void Win32DialogWindow::SetControlText(int id, const std::u16string& text) {
   settingText_ = true;
   SetWindowTextW(control, shown.c_str());
   settingText_ = false;
-  programTexts_.Remember(id, text, Utf16Of(WindowText(control)));
+  programTexts_.Remember(id, text, Utf16Of(TextOfWindow(control)));
 }
 
 std::u16string Win32DialogWindow::GetControlText(int id, int capacity) const {
   HWND control = Control(id);
   if (control == nullptr) return {};
-  return CutToCapacity(programTexts_.ReadBack(id, Utf16Of(WindowText(control))), capacity);
+  return CutToCapacity(programTexts_.ReadBack(id, Utf16Of(TextOfWindow(control))), capacity);
 }
 
 void Win32DialogWindow::EnableControl(int id, bool enable) {
