@@ -40,7 +40,7 @@ drive() { wine "$build/bin/drive_tavrine.exe" "$@" | tr -d '\r'; }
 window_process() {
   local pid
   for pid in $(pgrep -f 'Tavrine\.exe'); do
-    if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX"; then
+    if grep -qzxF "WINEPREFIX=$WINEPREFIX" "/proc/$pid/environ" 2>/dev/null; then
       echo "$pid"
       return
     fi

@@ -11,7 +11,10 @@ zip_path=${2:-dist/Tavrine-windows-x64.zip}
 bin=$build/bin
 
 programs=(tavrine-cli.exe)
-if ninja -C "$build" -t targets all 2>/dev/null | grep -q '^bin/Tavrine\.exe:'; then
+# One question to the build with one answer ("ninja -t query" fails only for an output the build
+# does not have): a listing piped into a reader that stops early can fail half-way, and the window
+# would then be left out as if it were not built.
+if ninja -C "$build" -t query bin/Tavrine.exe >/dev/null 2>&1; then
   programs+=(Tavrine.exe)
 fi
 for program in "${programs[@]}"; do

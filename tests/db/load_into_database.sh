@@ -49,4 +49,4 @@ if ! diff "$work/expected.tsv" "$work/actual.tsv" >"$work/diff.txt"; then
   head -40 "$work/diff.txt"
   exit 1
 fi
-echo "All $vehicles rows read back from $database as written, the class $(grep -o "[^	]*'[^	]*" "$work/expected.tsv" | sort -u | head -1) among them."
+echo "All $vehicles rows read back from $database as written, the class $(grep -o "[^	]*'[^	]*" "$work/expected.tsv" | sort -u | awk 'NR == 1') among them."

@@ -87,7 +87,7 @@ import -window root "$artifacts/tavrine-win32-after-build.png"
 # byte for byte.
 window_sql="$install_dir/tavrine_spawn.sql"
 check "the SQL file was written" test -s "$window_sql"
-stamp=$(grep -m1 -o "'[0-9-]* [0-9:]*'" "$window_sql" | head -n1 | tr -d "'")
+stamp=$(grep -m1 -o "'[0-9-]* [0-9:]*'" "$window_sql" | sed -n "1s/'//gp")
 matched=""
 for seed in $(drive_or_fail seeds-between "$select_started" "$select_ended" | sort -u); do
   cli_output=$(cd "$install_dir" && wine ./tavrine-cli.exe --distribution "$fleet_path" \
@@ -117,7 +117,7 @@ import -window root "$artifacts/tavrine-win32-map-hover.png"
 row="(${BASH_REMATCH[2]}, "
 placement="'[${BASH_REMATCH[5]},[${BASH_REMATCH[3]},${BASH_REMATCH[4]},0.0]]'"
 check "the SQL file holds the vehicle the tooltip tells, its class, place and direction" \
-  bash -c 'grep -F -e "$1" "$2" | grep -F -e "$3" | grep -qF -e "$4"' _ "$row" "$window_sql" \
+  bash -c 'test "$(grep -F -e "$1" "$2" | grep -F -e "$3" | grep -cF -e "$4")" -gt 0' _ "$row" "$window_sql" \
   "'${BASH_REMATCH[1]}'" "$placement"
 drive_or_fail wheel "$map" "$picture_id" "$hover_x" "$hover_y" 4
 sleep 1
