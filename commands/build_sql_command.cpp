@@ -11,7 +11,7 @@
 #include "commands/limited_class_draw.h"
 #include "config/config_store.h"
 #include "config/line_writer.h"
-#include "config/random_source.h"
+#include "config/run_random.h"
 #include "config/single_precision.h"
 #include "config/text_conversion.h"
 #include "vehicles/sql_quoting.h"
@@ -78,10 +78,10 @@ struct FuelRange {
 // mode that no radio button stands for draws, as random fuel is the form's own choice for
 // unknown modes.
 std::string_view FuelText(std::string& drawn, const BuildSqlForm& form, const FuelRange& fuel,
-                          bool isNotBike, int32_t& commandRandomState) {
+                          bool isNotBike, RunRandom& random) {
   if (!isNotBike || form.fuelMode == kFuelNone) return kNoFuelText;
   if (form.fuelMode == kFuelFull) return kFullFuelText;
-  const float u = RandomSource::Shared().Next(commandRandomState);
+  const float u = random.DrawForCommand();
   drawn.clear();
   AppendFuelFraction(drawn, ValueBetween(fuel.low, fuel.high, u));
   return drawn;
@@ -126,15 +126,15 @@ bool NewStatementAfter(const BuildSqlForm& form, int32_t r) {
 class RowBuilder {
  public:
   RowBuilder(const BuildSqlForm& form, const TypeDistribution& distribution,
-             VehicleSpecData& specData, int32_t& commandRandomState, const MessageSink& append,
+             VehicleSpecData& specData, RunRandom& random, const MessageSink& append,
              PositionRule* rule)
       : form_(form),
         drawTable_(distribution),
         classes_(ResolveClasses(distribution, specData)),
         specData_(specData),
-        state_(commandRandomState),
+        random_(random),
         append_(append),
-        timeStamp_(MakeTimeStamp()),
+        timeStamp_(MakeTimeStamp(form.timeStamp)),
         fuelRange_{ScaleFraction(form.fuelMinimum, form.scaleValuesMax),
                    ScaleFraction(form.fuelMaximum, form.scaleValuesMax)},
         rule_(rule) {}
@@ -145,13 +145,13 @@ class RowBuilder {
     // Widened before the sum: a high starting ID must not wrap around.
     const int64_t objectId = static_cast<int64_t>(form_.startingObjectId) + r;
     objectUid_.clear();
-    AppendObjectUid(objectUid_, form_.objectUidDigits, state_);
+    AppendObjectUid(objectUid_, form_.objectUidDigits, random_);
     if (limited_ && !limited_->AnyOpen()) {
       noClassLeft_ = true;
       rowIndex_ = r;
       return row_;
     }
-    const float classDraw = RandomSource::Shared().Next(state_);
+    const float classDraw = random_.DrawForCommand();
     const std::size_t classIndex =
         limited_ ? limited_->EntryForDraw(classDraw) : drawTable_.EntryForDraw(classDraw);
     const RowClass& rowClass = classes_[classIndex];
@@ -164,10 +164,10 @@ class RowBuilder {
     } else {
       if (rule_ != nullptr) {
         drawRange_ = rule_->DrawRangeFor(typeIndex, form_.mapRange);
-        placed_ = DrawPlacement(drawRange_, state_);
+        placed_ = DrawPlacement(drawRange_, random_);
         PlaceByRule(typeIndex);
       } else {
-        placed_ = DrawPlacement(form_.mapRange, state_);
+        placed_ = DrawPlacement(form_.mapRange, random_);
         AppendPlacementText(placement_, placed_);
       }
     }
@@ -182,7 +182,7 @@ class RowBuilder {
       append_(message_);
     } else if (form_.damageMode != kDamageNone) {
       damage_.clear();
-      specData_.AppendDamageList(damage_, typeIndex);
+      specData_.AppendDamageList(damage_, typeIndex, random_);
       damage = damage_;
     }
     std::string_view fuel = kNoFuelText;
@@ -190,7 +190,7 @@ class RowBuilder {
       MakeZeroFuel(message_, rowClass.Name());
       append_(message_);
     } else {
-      fuel = FuelText(fuel_, form_, fuelRange_, rowClass.isNotBike, state_);
+      fuel = FuelText(fuel_, form_, fuelRange_, rowClass.isNotBike, random_);
     }
     const bool endsStatement = r + 1 == form_.vehicleCount || NewStatementAfter(form_, r);
     WriteVehicleRow(row_, {objectId, objectUid_, rowClass.quotedName, timeStamp_, placement_,
@@ -234,16 +234,16 @@ class RowBuilder {
         unplaced_ = true;
         return;
       }
-      DrawPosition(drawRange_, state_, placed_);
+      DrawPosition(drawRange_, random_, placed_);
     }
   }
 
   // The vehicle stands exactly on a free spot of its TYPE, chosen by one draw, facing the spot's
   // direction or one more draw's. The spot is then taken for every TYPE it names.
   void PlaceOnSpot(int32_t typeIndex) {
-    const SpawnSpot& spot = rule_->TakeSpot(typeIndex, RandomSource::Shared().Next(state_));
+    const SpawnSpot& spot = rule_->TakeSpot(typeIndex, random_.DrawForCommand());
     placed_ = VehiclePlacement{};
-    placed_.direction = spot.direction >= 0 ? spot.direction : DrawDirection(state_);
+    placed_.direction = spot.direction >= 0 ? spot.direction : DrawDirection(random_);
     placed_.x = spot.x;
     placed_.y = spot.y;
     AppendPlacementText(placement_, placed_);
@@ -254,7 +254,7 @@ class RowBuilder {
   const DrawTable drawTable_;
   const std::vector<RowClass> classes_;
   VehicleSpecData& specData_;
-  int32_t& state_;
+  RunRandom& random_;
   const MessageSink& append_;
   const std::string timeStamp_;
   const FuelRange fuelRange_;
@@ -337,7 +337,7 @@ namespace {
 // its one message, when the file could not be written or the listener stopped the build.
 bool WriteSqlFile(LineWriter& writer, const std::string& outputName, const CommandContext& context,
                   const BuildSqlForm& form, const TypeDistribution& distribution,
-                  VehicleSpecData& specData, int32_t& commandRandomState,
+                  VehicleSpecData& specData, RunRandom& random,
                   const BuildSqlListener& listener) {
   const MessageSink& append = context.appendMessage;
   const FramingLines framing = ReadFramingLines(context.config, form);
@@ -346,7 +346,7 @@ bool WriteSqlFile(LineWriter& writer, const std::string& outputName, const Comma
   // The damage range first: the row builder's damage lists are drawn within it.
   specData.SetDamageRange(ScaleFraction(form.damageMinimum, form.scaleValuesMax),
                           ScaleFraction(form.damageMaximum, form.scaleValuesMax));
-  RowBuilder rows(form, distribution, specData, commandRandomState, append, listener.positionRule);
+  RowBuilder rows(form, distribution, specData, random, append, listener.positionRule);
   append(BlankLine());
   if (listener.positionRule != nullptr &&
       !listener.positionRule->Prepare(form.mapRange, form.vehicleCount, distribution, specData,
@@ -403,10 +403,10 @@ void ReportSqlFileNotWritten(const std::string& outputName, const MessageSink& a
 
 bool RunBuildSql(const CommandContext& context, const BuildSqlForm& form,
                  const TypeDistribution& distribution, VehicleSpecData& specData,
-                 int32_t& commandRandomState, const BuildSqlListener& listener) {
+                 RunRandom& random, const BuildSqlListener& listener) {
   const std::string outputPath = OutputFilePath(context.settingsFolder, form.outputFileName);
   LineWriter writer(outputPath);
-  if (!WriteSqlFile(writer, outputPath, context, form, distribution, specData, commandRandomState,
+  if (!WriteSqlFile(writer, outputPath, context, form, distribution, specData, random,
                     listener)) {
     return false;
   }
@@ -421,8 +421,8 @@ bool RunBuildSql(const CommandContext& context, const BuildSqlForm& form,
 bool RunBuildSqlInto(LineWriter& writer, const std::string& outputName,
                      const CommandContext& context, const BuildSqlForm& form,
                      const TypeDistribution& distribution, VehicleSpecData& specData,
-                     int32_t& commandRandomState, const BuildSqlListener& listener) {
-  if (!WriteSqlFile(writer, outputName, context, form, distribution, specData, commandRandomState,
+                     RunRandom& random, const BuildSqlListener& listener) {
+  if (!WriteSqlFile(writer, outputName, context, form, distribution, specData, random,
                     listener)) {
     return false;
   }
