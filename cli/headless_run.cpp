@@ -19,8 +19,8 @@
 #include "commands/select_command.h"
 #include "config/config_store.h"
 #include "config/line_writer.h"
-#include "config/run_random.h"
 #include "config/path_text.h"
+#include "config/run_random.h"
 #include "config/temporary_folder.h"
 #include "config/text_conversion.h"
 #include "session/build_session.h"
@@ -85,8 +85,8 @@ class HeadlessRun {
 
   // The settings beside the executable, as the window reads them, or the file named.
   bool ReadSettings() {
-    defaultsPath_ =
-        options_.settingsFile.value_or(environment_.moduleDirectory + std::string(kDefaultsFileName));
+    defaultsPath_ = options_.settingsFile.value_or(environment_.moduleDirectory +
+                                                   std::string(kDefaultsFileName));
     config_ = std::make_unique<ConfigStore>(defaultsPath_, ConfigStore::WriteBack::kNever);
     const ConfigLoadReport load = ReportConfigLoad(*config_);
     for (const Message& message : load.lines) Append()(message);
@@ -109,8 +109,8 @@ class HeadlessRun {
   bool ChooseOutput() {
     if (toStandardOutput_) return true;
     if (!options_.output && values_.outputFileName.empty()) return UsageError(kNoOutputName);
-    outputPath_ =
-        options_.output.value_or(OutputFilePath(environment_.moduleDirectory, values_.outputFileName));
+    outputPath_ = options_.output.value_or(
+        OutputFilePath(environment_.moduleDirectory, values_.outputFileName));
     return true;
   }
 
@@ -218,9 +218,9 @@ class HeadlessRun {
   }
 
   int Summarise() {
-    report_.Say(Wrote(values_.vehicleCount, OutputName(), seed_,
-                      timeStamp_ ? std::optional<std::string>(TimeText(*timeStamp_))
-                                 : std::nullopt));
+    report_.Say(
+        Wrote(values_.vehicleCount, OutputName(), seed_,
+              timeStamp_ ? std::optional<std::string>(TimeText(*timeStamp_)) : std::nullopt));
     if (!options_.picture) return kExitWritten;
     if (!picture_) {
       Append()(PictureNotWritten(pictureError_));

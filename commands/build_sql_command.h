@@ -72,8 +72,8 @@ std::string OutputFilePath(const std::string& folder, const std::string& outputF
 // an earlier file stays as it was. The distribution must hold at least one entry, as a completed
 // SELECT leaves it.
 bool RunBuildSql(const CommandContext& context, const BuildSqlForm& form,
-                 const TypeDistribution& distribution, VehicleSpecData& specData,
-                 RunRandom& random, const BuildSqlListener& listener = {});
+                 const TypeDistribution& distribution, VehicleSpecData& specData, RunRandom& random,
+                 const BuildSqlListener& listener = {});
 // As RunBuildSql, into `writer` rather than the file that the form names, and without putting
 // the file in place: the file is complete and on the disk, and the caller closes the writer (a
 // headless run puts its files in place together, or copies the rows elsewhere). `outputName`

@@ -33,8 +33,8 @@ bool VerifyDistribution(const CommandContext& context, const TypeDistribution& d
 }  // namespace
 
 SelectResult RunSelect(const CommandContext& context, const FileChooser& chooseInputFile,
-                       TypeDistribution& distribution, VehicleSpecData& specData,
-                       RunRandom& random, const LocalTimeSource& clock) {
+                       TypeDistribution& distribution, VehicleSpecData& specData, RunRandom& random,
+                       const LocalTimeSource& clock) {
   const MessageSink& append = context.appendMessage;
   SelectResult result;
 

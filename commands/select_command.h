@@ -32,7 +32,7 @@ struct SelectResult {
 // reseeds `random` from the local time that `clock` gives then, whatever its outcome; a
 // completed SELECT hands the seed on as the command state.
 SelectResult RunSelect(const CommandContext& context, const FileChooser& chooseInputFile,
-                       TypeDistribution& distribution, VehicleSpecData& specData,
-                       RunRandom& random, const LocalTimeSource& clock);
+                       TypeDistribution& distribution, VehicleSpecData& specData, RunRandom& random,
+                       const LocalTimeSource& clock);
 
 }  // namespace tavrine

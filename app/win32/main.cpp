@@ -3,8 +3,8 @@
 #include <commctrl.h>
 
 #include "app/tavrine_app.h"
-#include "config/run_environment.h"
 #include "app/win32/win32_dialog_window.h"
+#include "config/run_environment.h"
 
 using namespace tavrine;
 

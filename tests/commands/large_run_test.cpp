@@ -10,8 +10,8 @@
 
 #include "bench/workload_files.h"
 #include "command_test_fixture.h"
-#include "config/run_random.h"
 #include "commands/build_sql_command.h"
+#include "config/run_random.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 

@@ -14,9 +14,8 @@ namespace {
 
 constexpr float kLargestDraw = 1.0f - 0x1p-23f;
 // Seed 1018885: command, command, damage, command, damage, damage, command.
-const std::vector<float> kPinnedDraws = {0.23937346f,  0.418449521f, 0.647719502f,
-                                         0.553174078f, 0.466757178f, 0.827550888f,
-                                         0.00483477255f};
+const std::vector<float> kPinnedDraws = {0.23937346f,  0.418449521f, 0.647719502f,  0.553174078f,
+                                         0.466757178f, 0.827550888f, 0.00483477255f};
 
 TEST(RandomSourceTest, firstDrawsOfProcess_matchKnownSequence) {
   RandomSource source;
@@ -145,10 +144,10 @@ TEST(RunRandomTest, fixedSeed_givesThePinnedInterleavedSequence) {
   random.Reseed(1018885);
   random.StartCommandsFromSeed();
   EXPECT_EQ(random.CommandState(), 1018885);
-  const std::vector<float> draws = {
-      random.DrawForCommand(), random.DrawForCommand(), random.DrawForDamage(),
-      random.DrawForCommand(), random.DrawForDamage(),  random.DrawForDamage(),
-      random.DrawForCommand()};
+  const std::vector<float> draws = {random.DrawForCommand(), random.DrawForCommand(),
+                                    random.DrawForDamage(),  random.DrawForCommand(),
+                                    random.DrawForDamage(),  random.DrawForDamage(),
+                                    random.DrawForCommand()};
   EXPECT_EQ(draws, kPinnedDraws);
 }
 

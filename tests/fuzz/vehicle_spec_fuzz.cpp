@@ -4,8 +4,8 @@
 // of finite fractions.
 #include <string>
 
-#include "tests/fuzz/fuzz_support.h"
 #include "config/run_random.h"
+#include "tests/fuzz/fuzz_support.h"
 #include "vehicles/sql_quoting.h"
 #include "vehicles/vehicle_spec_data.h"
 

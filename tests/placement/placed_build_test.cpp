@@ -69,8 +69,8 @@ class PlacedBuildTest : public ::testing::Test {
       listener.positionRule = &*plan;
     }
     std::remove(folder_.PathOf("out.sql").c_str());
-    written_ = BuildInto(folder_.PathOf("out.sql"), context, form_, distribution_, specData_, random,
-                         listener);
+    written_ = BuildInto(folder_.PathOf("out.sql"), context, form_, distribution_, specData_,
+                         random, listener);
     return folder_.ReadFile("out.sql");
   }
 
@@ -226,8 +226,8 @@ TEST_P(StoppedBuildTest, SaysWhyAndWritesNothing) {
   PlacementPlan plan(PlacementSettings{mask, c.waterTypes, c.spacing, ""}, c.bounds);
   BuildSqlListener listener;
   listener.positionRule = &plan;
-  EXPECT_FALSE(BuildInto(folder_.PathOf("out.sql"), context, form_, distribution_, specData_, random,
-                         listener));
+  EXPECT_FALSE(BuildInto(folder_.PathOf("out.sql"), context, form_, distribution_, specData_,
+                         random, listener));
   EXPECT_EQ(folder_.ReadFile("out.sql"), "the earlier file");
   EXPECT_EQ(folder_.FileCount(), c.mask.empty() ? 4u : 5u);  // nothing left beside it
   ASSERT_GE(messages_.size(), 2u);
