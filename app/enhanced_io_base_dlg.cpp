@@ -1,13 +1,14 @@
 #include "app/enhanced_io_base_dlg.h"
 
 #include <iostream>
+#include <utility>
 
 #include "commands/command_messages.h"
-#include "config/module_directory.h"
 
 namespace tavrine {
 
-EnhancedIOBaseDlg::EnhancedIOBaseDlg(DialogWindow& window) : window_(window) {}
+EnhancedIOBaseDlg::EnhancedIOBaseDlg(DialogWindow& window, std::string moduleDirectory)
+    : window_(window), moduleDirectory_(std::move(moduleDirectory)) {}
 
 // The override file is written back when the dialog goes. The window, and with it the message
 // list, is gone by then: a failure can only be told on standard error.
@@ -18,7 +19,6 @@ EnhancedIOBaseDlg::~EnhancedIOBaseDlg() {
 }
 
 void EnhancedIOBaseDlg::OnInitDialog() {
-  moduleDirectory_ = ModuleDirectory();
   configStore_ = std::make_unique<ConfigStore>(moduleDirectory_ + std::string(kDefaultsFileName));
 }
 

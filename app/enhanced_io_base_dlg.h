@@ -8,11 +8,11 @@
 
 namespace tavrine {
 
-// A general-purpose base dialog: finds the module directory and owns the ConfigStore loaded
-// from the defaults file beside the executable.
+// A general-purpose base dialog: owns the ConfigStore loaded from the defaults file in the
+// module directory that it is given.
 class EnhancedIOBaseDlg : public DialogEvents {
  public:
-  explicit EnhancedIOBaseDlg(DialogWindow& window);
+  EnhancedIOBaseDlg(DialogWindow& window, std::string moduleDirectory);
   ~EnhancedIOBaseDlg() override;
 
   void OnInitDialog() override;

@@ -6,11 +6,11 @@
 
 namespace tavrine {
 
-int CTavrineApp::Run(DialogWindow& window) {
+int CTavrineApp::Run(DialogWindow& window, const RunEnvironment& environment) {
   int result = 0;
   {
     // The dialog, and with it the settings store and its write-back, ends with the modal run.
-    CTavrineDlg dialog(window);
+    CTavrineDlg dialog(window, environment);
     result = window.RunModal(dialog);
   }
   return result;

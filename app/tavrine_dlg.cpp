@@ -10,8 +10,9 @@
 
 namespace tavrine {
 
-CTavrineDlg::CTavrineDlg(DialogWindow& window)
-    : EnhancedIOBaseDlg(window),
+CTavrineDlg::CTavrineDlg(DialogWindow& window, const RunEnvironment& environment)
+    : EnhancedIOBaseDlg(window, environment.moduleDirectory),
+      clock_(environment.clock),
       messages_(window),
       controls_(window, [this](int id) { RunTextHandler(id); }),
       appendMessage_([this](const Message& message) { messages_.Append(message.text); }) {}
@@ -95,14 +96,14 @@ void CTavrineDlg::OnSelect() {
   const FileChooser chooser = [this](const std::string& extension, const std::string& startPath) {
     return ChooseInputFile(window_, extension, startPath);
   };
-  const SelectResult result = RunSelect(context, chooser, distribution_, specData_);
+  const SelectResult result =
+      RunSelect(context, chooser, distribution_, specData_, random_, clock_);
   if (result.chosenPath) controls_.SetText(ControlId::kDistributionPath, *result.chosenPath);
   if (result.specFilePath) specFilePath_ = *result.specFilePath;
   if (!result.completed) return;
   window_.EnableControl(ControlId::kDistributionPath, false);
   window_.EnableControl(ControlId::kSelect, false);
   window_.EnableControl(ControlId::kVehicleCount, true);
-  commandRandomState_ = result.commandRandomState;
 }
 
 void CTavrineDlg::OnBuildSql() {
@@ -113,7 +114,8 @@ void CTavrineDlg::OnBuildSql() {
                         form_,
                         distribution_,
                         specData_,
-                        commandRandomState_});
+                        random_,
+                        clock_()});
   session.CollectPicture(OutputFilePath("", form_.outputFileName));
   // The window shows the progress and asks the operator whether to go on. While the window
   // keeps itself painted during the build, nothing the operator does reaches the form.

@@ -10,6 +10,8 @@
 #include "app/form_state.h"
 #include "app/message_log.h"
 #include "commands/command_context.h"
+#include "config/run_environment.h"
+#include "config/run_random.h"
 #include "picture/placement_collector.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
@@ -19,7 +21,7 @@ namespace tavrine {
 // The main dialog: the form state, the loaded data, and the handler of every notification.
 class CTavrineDlg : public EnhancedIOBaseDlg {
  public:
-  explicit CTavrineDlg(DialogWindow& window);
+  CTavrineDlg(DialogWindow& window, const RunEnvironment& environment);
 
   void OnInitDialog() override;
   void OnClicked(int id) override;
@@ -29,7 +31,8 @@ class CTavrineDlg : public EnhancedIOBaseDlg {
   const FormState& Form() const { return form_; }
   const TypeDistribution& Distribution() const { return distribution_; }
   const VehicleSpecData& SpecData() const { return specData_; }
-  int32_t CommandRandomState() const { return commandRandomState_; }
+  // The seed and the command state that the next build draws with.
+  const RunRandom& Random() const { return random_; }
   const std::string& SpecFilePath() const { return specFilePath_; }
   // The picture of the last build that wrote its file; null before one and after a reset (which
   // a new SELECT needs first).
@@ -68,7 +71,8 @@ class CTavrineDlg : public EnhancedIOBaseDlg {
   void OnShowMap();
 
   FormState form_;
-  int32_t commandRandomState_ = 0;
+  LocalTimeSource clock_;
+  RunRandom random_;
   TypeDistribution distribution_;
   std::string specFilePath_;
   VehicleSpecData specData_;

@@ -53,6 +53,7 @@ void CTavrineDlg::ResetForm() {
   DisableAllInputs();
   distribution_.Reset();
   specData_.Reset();
+  random_.Reseed(SeedFromLocalTime(clock_()));
   window_.EnableControl(ControlId::kDistributionPath, true);
   window_.EnableControl(ControlId::kSelect, true);
   controls_.SetText(ControlId::kDistributionPath, " ");

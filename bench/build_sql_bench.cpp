@@ -26,7 +26,9 @@
 #include "config/config_store.h"
 #include "config/file_access.h"
 #include "config/line_writer.h"
+#include "config/local_clock.h"
 #include "config/pending_file.h"
+#include "config/run_random.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
@@ -55,6 +57,7 @@ BuildSqlForm W1Form(int32_t vehicles) {
   form.scaleValuesMax = 100;
   form.mapRange = {0.0f, 15360.0f, 0.0f, 15360.0f};
   form.outputFileName = "bench";
+  form.timeStamp = CurrentLocalTime();
   return form;
 }
 
@@ -68,17 +71,18 @@ int ChildWindowless(const std::string& directory, const std::string& distributio
   const CommandContext context{config, directory, sink};
   TypeDistribution distribution;
   VehicleSpecData specData;
-  specData.Reset();
   if (!distribution.ReadFile(directory + distributionName) ||
       !specData.ReadFile(directory + "specs.txt")) {
     return 1;
   }
   std::vector<double> seconds, cpuSeconds;
-  int32_t state = specData.Seed();
+  RunRandom random;
+  random.Reseed(SeedFromLocalTime(CurrentLocalTime()));
+  random.StartCommandsFromSeed();
   for (int i = 0; i < repeats; ++i) {
     const auto start = Clock::now();
     const double cpuStart = CpuSeconds();
-    if (!RunBuildSql(context, W1Form(vehicles), distribution, specData, state)) return 1;
+    if (!RunBuildSql(context, W1Form(vehicles), distribution, specData, random)) return 1;
     cpuSeconds.push_back(CpuSeconds() - cpuStart);
     seconds.push_back(SecondsSince(start));
   }
@@ -123,9 +127,11 @@ int ChildSelect(const std::string& directory, int repeats) {
   for (int i = 0; i < repeats; ++i) {
     TypeDistribution distribution;
     VehicleSpecData specData;
-    specData.Reset();
+    RunRandom random;
     const auto start = Clock::now();
-    if (!RunSelect(context, chooser, distribution, specData).completed) return 1;
+    if (!RunSelect(context, chooser, distribution, specData, random, CurrentLocalTime).completed) {
+      return 1;
+    }
     seconds.push_back(SecondsSince(start));
   }
   std::printf("%.6f\n", Median(seconds));

@@ -19,7 +19,9 @@
 #include "commands/form_rules.h"
 #include "config/config_store.h"
 #include "config/line_writer.h"
+#include "config/local_clock.h"
 #include "config/module_directory.h"
+#include "config/run_random.h"
 #include "session/build_session.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
@@ -79,10 +81,11 @@ int main(int argc, char** argv) {
   Timing plain, placed;
   for (int run = 0; run < runs; ++run) {
     for (const bool byRule : {false, true}) {
-      specData.Reseed(52207 + run);
-      int32_t state = specData.Seed();
-      BuildSession session(
-          {context, byRule ? ruled : uniform, values, distribution, specData, state});
+      RunRandom random;
+      random.Reseed(52207 + run);
+      random.StartCommandsFromSeed();
+      BuildSession session({context, byRule ? ruled : uniform, values, distribution, specData,
+                            random, CurrentLocalTime()});
       const Clock::time_point start = Clock::now();
       const double cpuStart = CpuSeconds();
       LineWriter writer(output);

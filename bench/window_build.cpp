@@ -16,7 +16,7 @@
 #include "app/qt/qt_dialog_window.h"
 #include "app/qt/qt_file_dialog.h"
 #include "app/tavrine_dlg.h"
-#include "config/module_directory.h"
+#include "config/run_environment.h"
 
 namespace tavrine {
 
@@ -31,8 +31,8 @@ double SecondsBetween(Clock::time_point from, Clock::time_point to) {
 // The window and the dialog, SELECT done and the count typed; Build SQL is one click away.
 class ReadyWindow {
  public:
-  ReadyWindow(const std::string& directory, int32_t vehicles) {
-    OverrideModuleDirectory(directory);
+  ReadyWindow(const std::string& directory, int32_t vehicles)
+      : dialog_(window_, RunEnvironment{directory, CurrentLocalTime}) {
     window_.Initialise(dialog_);
     window_.show();
     QApplication::processEvents();
@@ -49,7 +49,7 @@ class ReadyWindow {
 
  private:
   QtDialogWindow window_;
-  CTavrineDlg dialog_{window_};
+  CTavrineDlg dialog_;
 };
 
 void UseOffscreenPlatform() {

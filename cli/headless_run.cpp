@@ -19,9 +19,8 @@
 #include "commands/select_command.h"
 #include "config/config_store.h"
 #include "config/line_writer.h"
-#include "config/local_clock.h"
-#include "config/module_directory.h"
 #include "config/path_text.h"
+#include "config/run_random.h"
 #include "config/temporary_folder.h"
 #include "config/text_conversion.h"
 #include "session/build_session.h"
@@ -45,30 +44,16 @@ std::string TimeText(const std::tm& time) {
   return std::string(text.data(), length);
 }
 
-// The run's time stamp, fixed for its Build SQL: the one asked for, or the clock read once now,
-// when the window's Build SQL reads it. Either way the summary can name the stamp the rows hold.
-class FixedTimeStamp {
- public:
-  explicit FixedTimeStamp(std::optional<std::tm> time) : time_(time) {
-    OverrideLocalTimeSource([time] { return time; });
-  }
-  ~FixedTimeStamp() { OverrideLocalTimeSource({}); }
-  FixedTimeStamp(const FixedTimeStamp&) = delete;
-  FixedTimeStamp& operator=(const FixedTimeStamp&) = delete;
-  const std::optional<std::tm>& Time() const { return time_; }
-
- private:
-  std::optional<std::tm> time_;
-};
-
 // One headless run, step by step, as the window goes: settings, form, SELECT, Build SQL, and
 // the files put in place. Each step returns whether the run goes on; a run that stops has its
 // exit status in status_.
 class HeadlessRun {
  public:
-  HeadlessRun(const CliOptions& options, const RunStreams& streams)
+  HeadlessRun(const CliOptions& options, const RunStreams& streams,
+              const RunEnvironment& environment)
       : options_(options),
         streams_(streams),
+        environment_(environment),
         report_(streams.messages, options.verbosity),
         toStandardOutput_(options.output == kStandardOutput) {}
 
@@ -100,8 +85,8 @@ class HeadlessRun {
 
   // The settings beside the executable, as the window reads them, or the file named.
   bool ReadSettings() {
-    defaultsPath_ =
-        options_.settingsFile.value_or(ModuleDirectory() + std::string(kDefaultsFileName));
+    defaultsPath_ = options_.settingsFile.value_or(environment_.moduleDirectory +
+                                                   std::string(kDefaultsFileName));
     config_ = std::make_unique<ConfigStore>(defaultsPath_, ConfigStore::WriteBack::kNever);
     const ConfigLoadReport load = ReportConfigLoad(*config_);
     for (const Message& message : load.lines) Append()(message);
@@ -124,8 +109,8 @@ class HeadlessRun {
   bool ChooseOutput() {
     if (toStandardOutput_) return true;
     if (!options_.output && values_.outputFileName.empty()) return UsageError(kNoOutputName);
-    outputPath_ =
-        options_.output.value_or(OutputFilePath(ModuleDirectory(), values_.outputFileName));
+    outputPath_ = options_.output.value_or(
+        OutputFilePath(environment_.moduleDirectory, values_.outputFileName));
     return true;
   }
 
@@ -136,23 +121,25 @@ class HeadlessRun {
     const FileChooser namedFile = [this](const std::string&, const std::string&) {
       return options_.distributionFile;
     };
-    const SelectResult selected = RunSelect(Context(), namedFile, distribution_, specData_);
+    const SelectResult selected =
+        RunSelect(Context(), namedFile, distribution_, specData_, random_, environment_.clock);
     if (!selected.completed) return Fail();
-    commandRandomState_ = selected.commandRandomState;
     if (options_.seed) {
-      specData_.Reseed(*options_.seed);
-      commandRandomState_ = specData_.Seed();
+      random_.Reseed(*options_.seed);
+      random_.StartCommandsFromSeed();
     }
-    seed_ = commandRandomState_;
+    seed_ = random_.Seed();
     return true;
   }
 
   // The build with the command line's placement in place of the settings', and the map image
   // read before the first row, so that one that cannot be read ends the run with nothing
-  // written. The image is read only for a picture, or when named here.
+  // written. The image is read only for a picture, or when named here. The time stamp is the
+  // one asked for, or the clock read once now; either way the summary can name it.
   bool Place() {
+    timeStamp_ = options_.time ? options_.time : environment_.clock();
     session_.emplace(
-        BuildInputs{Context(), settings_, values_, distribution_, specData_, commandRandomState_});
+        BuildInputs{Context(), settings_, values_, distribution_, specData_, random_, timeStamp_});
     TakePlacementOptions(options_, session_->Placement());
     const bool imageWanted = options_.picture.has_value() || options_.mapImage.has_value();
     return !imageWanted || session_->ReadMapImage() || Fail();
@@ -161,7 +148,6 @@ class HeadlessRun {
   // Build SQL into a file that no one sees yet, with a bar on a terminal for builds that take
   // a while, and the picture collected as the rows go by.
   bool Build() {
-    timeStamp_.emplace(options_.time ? options_.time : CurrentLocalTime());
     writer_.emplace(toStandardOutput_ ? LineWriter::Scratch(TemporaryFilesFolder())
                                       : LineWriter(outputPath_));
     if (toStandardOutput_ && writer_->Failed()) {
@@ -232,9 +218,9 @@ class HeadlessRun {
   }
 
   int Summarise() {
-    const std::optional<std::tm>& time = timeStamp_->Time();
-    report_.Say(Wrote(values_.vehicleCount, OutputName(), seed_,
-                      time ? std::optional<std::string>(TimeText(*time)) : std::nullopt));
+    report_.Say(
+        Wrote(values_.vehicleCount, OutputName(), seed_,
+              timeStamp_ ? std::optional<std::string>(TimeText(*timeStamp_)) : std::nullopt));
     if (!options_.picture) return kExitWritten;
     if (!picture_) {
       Append()(PictureNotWritten(pictureError_));
@@ -248,6 +234,7 @@ class HeadlessRun {
 
   const CliOptions& options_;
   const RunStreams& streams_;
+  const RunEnvironment& environment_;
   RunReport report_;
   const InterruptWatch interrupts_;
   const bool toStandardOutput_;
@@ -260,10 +247,10 @@ class HeadlessRun {
   std::string outputPath_;
   TypeDistribution distribution_;
   VehicleSpecData specData_;
-  int32_t commandRandomState_ = 0;
+  RunRandom random_;
   int32_t seed_ = 0;
+  std::optional<std::tm> timeStamp_;
   std::optional<BuildSession> session_;
-  std::optional<FixedTimeStamp> timeStamp_;
   std::optional<LineWriter> writer_;
   std::unique_ptr<ProgressBar> bar_;
   std::shared_ptr<const PlacementCollector> picture_;
@@ -273,8 +260,9 @@ class HeadlessRun {
 
 }  // namespace
 
-int RunHeadless(const CliOptions& options, const RunStreams& streams) {
-  return HeadlessRun(options, streams).Run();
+int RunHeadless(const CliOptions& options, const RunStreams& streams,
+                const RunEnvironment& environment) {
+  return HeadlessRun(options, streams, environment).Run();
 }
 
 }  // namespace tavrine

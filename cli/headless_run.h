@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "cli/cli_options.h"
+#include "config/run_environment.h"
 
 namespace tavrine {
 
@@ -14,6 +15,9 @@ struct RunStreams {
 
 // The window's road without the window: the settings and their check, SELECT on the named
 // distribution file, Build SQL from the form that the options set. Returns the exit status.
-int RunHeadless(const CliOptions& options, const RunStreams& streams);
+// The settings lie in the environment's module directory unless --settings names them; its
+// clock gives the seed and, without --time, the rows' time stamp.
+int RunHeadless(const CliOptions& options, const RunStreams& streams,
+                const RunEnvironment& environment);
 
 }  // namespace tavrine

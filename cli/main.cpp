@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
                                                     argumentTexts.data(), std::cout, std::cerr);
   if (!parsed.options) return parsed.exitStatus;
   const RunStreams streams{std::cout, std::cerr, StandardErrorIsTerminal()};
-  const int status = RunHeadless(*parsed.options, streams);
+  const int status = RunHeadless(*parsed.options, streams, SystemEnvironment());
   // Drawing text filled cairo's and fontconfig's caches; they go before the process does.
   ReleaseMapPictureCaches();
   return status;

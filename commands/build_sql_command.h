@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "commands/command_context.h"
@@ -12,6 +14,7 @@
 namespace tavrine {
 
 class LineWriter;
+class RunRandom;
 class TypeDistribution;
 class VehicleSpecData;
 
@@ -35,6 +38,8 @@ struct BuildSqlForm {
   // Rows per INSERT statement: after every so many rows the statement ends with ";" and the
   // statement lines of the settings open the next. 0 puts every row into one statement.
   int32_t rowsPerStatement = 0;
+  // The local time that every row's time stamp column writes; none writes an empty stamp.
+  std::optional<std::tm> timeStamp;
 };
 
 // Whoever follows a running Build SQL. Default-constructed, nobody listens and the build cannot
@@ -67,8 +72,8 @@ std::string OutputFilePath(const std::string& folder, const std::string& outputF
 // an earlier file stays as it was. The distribution must hold at least one entry, as a completed
 // SELECT leaves it.
 bool RunBuildSql(const CommandContext& context, const BuildSqlForm& form,
-                 const TypeDistribution& distribution, VehicleSpecData& specData,
-                 int32_t& commandRandomState, const BuildSqlListener& listener = {});
+                 const TypeDistribution& distribution, VehicleSpecData& specData, RunRandom& random,
+                 const BuildSqlListener& listener = {});
 // As RunBuildSql, into `writer` rather than the file that the form names, and without putting
 // the file in place: the file is complete and on the disk, and the caller closes the writer (a
 // headless run puts its files in place together, or copies the rows elsewhere). `outputName`
@@ -76,7 +81,7 @@ bool RunBuildSql(const CommandContext& context, const BuildSqlForm& form,
 bool RunBuildSqlInto(LineWriter& writer, const std::string& outputName,
                      const CommandContext& context, const BuildSqlForm& form,
                      const TypeDistribution& distribution, VehicleSpecData& specData,
-                     int32_t& commandRandomState, const BuildSqlListener& listener = {});
+                     RunRandom& random, const BuildSqlListener& listener = {});
 // The line of a finished file that could not be put in place.
 void ReportSqlFileNotWritten(const std::string& outputName, const MessageSink& appendMessage);
 

@@ -5,24 +5,22 @@
 #include <ctime>
 #include <optional>
 
-#include "config/local_clock.h"
-#include "config/random_source.h"
+#include "config/run_random.h"
 #include "config/single_precision.h"
 #include "config/text_conversion.h"
 #include "vehicles/sql_row_text.h"
 
 namespace tavrine {
 
-std::string MakeObjectUid(int32_t digits, int32_t& state) {
+std::string MakeObjectUid(int32_t digits, RunRandom& random) {
   std::string text;
-  AppendObjectUid(text, digits, state);
+  AppendObjectUid(text, digits, random);
   return text;
 }
 
-void AppendObjectUid(std::string& out, int32_t digits, int32_t& state) {
-  RandomSource& random = RandomSource::Shared();
+void AppendObjectUid(std::string& out, int32_t digits, RunRandom& random) {
   for (int32_t i = 0; i < digits; ++i) {
-    const float u = random.Next(state);
+    const float u = random.DrawForCommand();
     // The product is rounded to single precision before it is cut: a draw just below 1 can
     // round up to 10, hence the clamp.
     const float scaled = static_cast<float>(static_cast<double>(u) * 10.0);
@@ -32,21 +30,20 @@ void AppendObjectUid(std::string& out, int32_t digits, int32_t& state) {
   }
 }
 
-VehiclePlacement DrawPlacement(const MapRange& range, int32_t& state) {
+VehiclePlacement DrawPlacement(const MapRange& range, RunRandom& random) {
   VehiclePlacement placement;
-  placement.direction = DrawDirection(state);
-  DrawPosition(range, state, placement);
+  placement.direction = DrawDirection(random);
+  DrawPosition(range, random, placement);
   return placement;
 }
 
-int32_t DrawDirection(int32_t& state) {
-  return static_cast<int32_t>(static_cast<double>(RandomSource::Shared().Next(state)) * 360.0);
+int32_t DrawDirection(RunRandom& random) {
+  return static_cast<int32_t>(static_cast<double>(random.DrawForCommand()) * 360.0);
 }
 
-void DrawPosition(const MapRange& range, int32_t& state, VehiclePlacement& placement) {
-  RandomSource& random = RandomSource::Shared();
-  placement.x = ValueBetween(range.xMin, range.xMax, random.Next(state));
-  placement.y = ValueBetween(range.yMin, range.yMax, random.Next(state));
+void DrawPosition(const MapRange& range, RunRandom& random, VehiclePlacement& placement) {
+  placement.x = ValueBetween(range.xMin, range.xMax, random.DrawForCommand());
+  placement.y = ValueBetween(range.yMin, range.yMax, random.DrawForCommand());
 }
 
 void AppendPlacementText(std::string& out, const VehiclePlacement& placement) {
@@ -59,13 +56,12 @@ std::string PlacementText(const VehiclePlacement& placement) {
   return text;
 }
 
-std::string MakePlacement(const MapRange& range, int32_t& state) {
-  return PlacementText(DrawPlacement(range, state));
+std::string MakePlacement(const MapRange& range, RunRandom& random) {
+  return PlacementText(DrawPlacement(range, random));
 }
 
-std::string MakeTimeStamp() {
+std::string MakeTimeStamp(const std::optional<std::tm>& localTime) {
   std::string stamp;
-  const std::optional<std::tm> localTime = CurrentLocalTime();
   if (localTime) {
     std::array<char, 128> formatted{};
     const std::size_t length =

@@ -5,6 +5,7 @@
 
 #include "commands/command_messages.h"
 #include "config/config_store.h"
+#include "config/run_random.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
@@ -32,7 +33,8 @@ bool VerifyDistribution(const CommandContext& context, const TypeDistribution& d
 }  // namespace
 
 SelectResult RunSelect(const CommandContext& context, const FileChooser& chooseInputFile,
-                       TypeDistribution& distribution, VehicleSpecData& specData) {
+                       TypeDistribution& distribution, VehicleSpecData& specData, RunRandom& random,
+                       const LocalTimeSource& clock) {
   const MessageSink& append = context.appendMessage;
   SelectResult result;
 
@@ -54,6 +56,8 @@ SelectResult RunSelect(const CommandContext& context, const FileChooser& chooseI
   const std::string specFilePath =
       context.settingsFolder + context.config.GetText("VEHICLE_SPEC_FILE");
   result.specFilePath = specFilePath;
+  // Every read of the spec data starts a new sequence, as its reset does.
+  random.Reseed(SeedFromLocalTime(clock()));
   if (!specData.ReadFile(specFilePath)) {
     append(ErrorReadingSpec());
     append(SpecReaderReports(specData.ErrorText()));
@@ -71,7 +75,7 @@ SelectResult RunSelect(const CommandContext& context, const FileChooser& chooseI
   append(BlankLine());
   append(CompletedVerifying());
   result.completed = true;
-  result.commandRandomState = specData.Seed();
+  random.StartCommandsFromSeed();
   return result;
 }
 

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "commands/command_context.h"
+#include "config/local_clock.h"
 
 namespace tavrine {
 
+class RunRandom;
 class TypeDistribution;
 class VehicleSpecData;
 
@@ -23,13 +25,14 @@ struct SelectResult {
   std::optional<std::string> specFilePath;
   // Every step succeeded: the form moves on to the vehicle count.
   bool completed = false;
-  // The spec data's seed, handed on as the command random state when completed.
-  int32_t commandRandomState = 0;
 };
 
 // Chooses and reads the distribution file, reads the spec file named by VEHICLE_SPEC_FILE and
-// verifies every distribution class against it, reporting each step.
+// verifies every distribution class against it, reporting each step. The spec file's read
+// reseeds `random` from the local time that `clock` gives then, whatever its outcome; a
+// completed SELECT hands the seed on as the command state.
 SelectResult RunSelect(const CommandContext& context, const FileChooser& chooseInputFile,
-                       TypeDistribution& distribution, VehicleSpecData& specData);
+                       TypeDistribution& distribution, VehicleSpecData& specData, RunRandom& random,
+                       const LocalTimeSource& clock);
 
 }  // namespace tavrine

@@ -6,13 +6,11 @@
 
 namespace tavrine {
 
-// The current local time, or nullopt when the conversion to local time fails. The one place
-// that reads the clock: the random seed and the SQL time stamp both come from here.
+// The current local time of the system clock, or nullopt when the conversion to local time
+// fails. A run reads it through the LocalTimeSource it is given, for the random seed and the SQL
+// time stamp alike; a test or a run with a time chosen beforehand gives another source.
 std::optional<std::tm> CurrentLocalTime();
 
 using LocalTimeSource = std::function<std::optional<std::tm>()>;
-// Pins the local time: for tests, and for a headless run whose rows carry a time stamp chosen
-// beforehand. An empty source restores the system clock.
-void OverrideLocalTimeSource(LocalTimeSource source);
 
 }  // namespace tavrine

@@ -1,15 +1,11 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 namespace tavrine {
 
 // The directory of the running executable, ending in its separator ("/", "\\" on Windows). The one
-// place that asks where the executable lies.
+// place that asks where the executable lies; a run is handed it (RunEnvironment).
 std::string ModuleDirectory();
-
-// Lets tests put the "executable's directory" anywhere; nullopt restores the real one.
-void OverrideModuleDirectory(std::optional<std::string> directory);
 
 }  // namespace tavrine

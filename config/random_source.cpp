@@ -51,9 +51,4 @@ float RandomSource::Next(int32_t& state) {
   return t;
 }
 
-RandomSource& RandomSource::Shared() {
-  static RandomSource shared;
-  return shared;
-}
-
 }  // namespace tavrine

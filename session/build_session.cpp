@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "commands/placement_rules.h"
+#include "config/run_random.h"
 #include "picture/background_image.h"
 #include "picture/build_picture_subject.h"
 #include "placement/map_background.h"
@@ -25,30 +26,34 @@ bool BuildSession::ReadMapImage() {
 
 bool BuildSession::Run(const BuildProgress& progress) {
   return Build(progress, [this](const BuildSqlListener& listener) {
-    return RunBuildSql(inputs_.context, MakeBuildSqlForm(inputs_.settings, inputs_.values),
-                       inputs_.distribution, inputs_.specData, inputs_.commandRandomState,
-                       listener);
+    return RunBuildSql(inputs_.context, Form(), inputs_.distribution, inputs_.specData,
+                       inputs_.random, listener);
   });
 }
 
 bool BuildSession::RunInto(LineWriter& writer, const std::string& outputName,
                            const BuildProgress& progress) {
   return Build(progress, [&](const BuildSqlListener& listener) {
-    return RunBuildSqlInto(writer, outputName, inputs_.context,
-                           MakeBuildSqlForm(inputs_.settings, inputs_.values), inputs_.distribution,
-                           inputs_.specData, inputs_.commandRandomState, listener);
+    return RunBuildSqlInto(writer, outputName, inputs_.context, Form(), inputs_.distribution,
+                           inputs_.specData, inputs_.random, listener);
   });
+}
+
+BuildSqlForm BuildSession::Form() const {
+  BuildSqlForm form = MakeBuildSqlForm(inputs_.settings, inputs_.values);
+  form.timeStamp = inputs_.timeStamp;
+  return form;
 }
 
 bool BuildSession::Build(const BuildProgress& progress,
                          const std::function<bool(const BuildSqlListener&)>& write) {
   picture_.reset();
-  // The title's seed is the spec data's as the build starts: the SELECT's for the first build.
+  // The title's seed is the run's as the build starts: the SELECT's for the first build.
   std::shared_ptr<PlacementCollector> picture;
   if (pictureFileName_) {
     picture = std::make_shared<PlacementCollector>(BuildPictureSubject(
         inputs_.settings.mapBounds, inputs_.values.mapRange, inputs_.distribution, inputs_.specData,
-        *pictureFileName_, inputs_.specData.Seed()));
+        *pictureFileName_, inputs_.random.Seed()));
   }
   BuildSqlListener listener;
   listener.progress = progress.goOn;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,18 +18,21 @@
 namespace tavrine {
 
 class LineWriter;
+class RunRandom;
 class TypeDistribution;
 class VehicleSpecData;
 
 // What a run builds from: the settings and the form as the front end holds them, the data that
-// SELECT loaded, and the random state that the rows draw from. The session only refers to them.
+// SELECT loaded, the random state that the rows draw from and the time their stamps write. The
+// session only refers to them.
 struct BuildInputs {
   CommandContext context;  // settingsFolder: the folder of the settings' files
   const FormSettings& settings;
   const FormValues& values;
   const TypeDistribution& distribution;
   VehicleSpecData& specData;
-  int32_t& commandRandomState;
+  RunRandom& random;
+  std::optional<std::tm> timeStamp;
 };
 
 // How the front end follows a running build: asked "go on?" every `interval` rows (see
@@ -53,7 +57,7 @@ class BuildSession {
   // run before its first row. False, with the line that says why, when it cannot be read.
   bool ReadMapImage();
 
-  // Collect the run's picture, titled with `fileName` and the spec data's seed as the run starts.
+  // Collect the run's picture, titled with `fileName` and the run's seed as the run starts.
   void CollectPicture(std::string fileName) { pictureFileName_ = std::move(fileName); }
 
   // Build SQL into the file that the form names, put in place when complete.
@@ -68,6 +72,7 @@ class BuildSession {
   std::shared_ptr<PlacementCollector> Picture() const { return picture_; }
 
  private:
+  BuildSqlForm Form() const;
   bool Build(const BuildProgress& progress,
              const std::function<bool(const BuildSqlListener&)>& write);
 

@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include "config/local_clock.h"
-#include "config/random_source.h"
+#include "config/run_random.h"
 #include "config/single_precision.h"
 #include "vehicles/sql_row_text.h"
 
@@ -46,16 +45,7 @@ void VehicleSpecData::Clear() {
 
 void VehicleSpecData::Reset() {
   Clear();
-  Reseed(SeedFromLocalTime(CurrentLocalTime()));
   SetDamageRange(0.0f, 1.0f);
-}
-
-void VehicleSpecData::Reseed(int32_t newSeed) {
-  seed = newSeed;
-  // A state word that is not positive rebuilds the shared shuffle table; the number drawn with
-  // it is of no use.
-  int32_t initialState = static_cast<int32_t>(-static_cast<int64_t>(seed));
-  RandomSource::Shared().Next(initialState);
 }
 
 int32_t VehicleSpecData::FindTypeIndex(std::string_view name) const {
@@ -80,9 +70,9 @@ bool VehicleSpecData::IsNotBikeType(int32_t typeIndex) const {
   return types[static_cast<std::size_t>(typeIndex)].name != kBikeTypeName;
 }
 
-std::string VehicleSpecData::MakeDamageList(int32_t typeIndex) {
+std::string VehicleSpecData::MakeDamageList(int32_t typeIndex, RunRandom& random) {
   std::string list;
-  AppendDamageList(list, typeIndex);
+  AppendDamageList(list, typeIndex, random);
   return list;
 }
 
@@ -102,14 +92,14 @@ const std::vector<VehicleSpecData::DamageFeature>& VehicleSpecData::DamageFeatur
   return damageFeatures[typeIndex];
 }
 
-void VehicleSpecData::AppendDamageList(std::string& out, int32_t typeIndex) {
+void VehicleSpecData::AppendDamageList(std::string& out, int32_t typeIndex, RunRandom& random) {
   out += kDamageListOpen;
   if (typeIndex >= 0 && static_cast<std::size_t>(typeIndex) < types.size()) {
     bool anyKept = false;
     for (const DamageFeature& feature : DamageFeatures(static_cast<std::size_t>(typeIndex))) {
       // Drawn for every feature, also for those left out, so that the sequence of draws depends
       // only on the TYPE.
-      const float draw = RandomSource::Shared().Next(seed);
+      const float draw = random.DrawForDamage();
       if (AppendDamageEntry(out, feature.entryStart, ValueBetween(feature.from, feature.to, draw),
                             !anyKept)) {
         anyKept = true;

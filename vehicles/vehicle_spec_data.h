@@ -12,6 +12,8 @@
 
 namespace tavrine {
 
+class RunRandom;
+
 // Every TYPE name has exactly this many characters.
 inline constexpr std::size_t kTypeNameLength = 4;
 
@@ -35,12 +37,9 @@ struct VehicleSpec {
 // The TYPEs of the vehicle spec file with their features, and the vehicles of each TYPE.
 class VehicleSpecData {
  public:
-  // Empties the data, derives a new seed from the local time and rebuilds the shared random
-  // table from it.
+  // Empties the data and widens the damage range to the whole of each feature. The run that
+  // owns the data derives a new seed when it resets it (SeedFromLocalTime).
   void Reset();
-  // Takes `newSeed` as the seed and rebuilds the shared random table from it, as Reset does with
-  // the seed of the clock: a run can be repeated from the seed it reported.
-  void Reseed(int32_t newSeed);
   // Reads a spec file; on failure ErrorText() says why.
   bool ReadFile(std::string path);
 
@@ -50,10 +49,11 @@ class VehicleSpecData {
   int32_t FindVehicleTypeIndex(std::string_view className) const;
   // False only for the TYPE named exactly "BIKE".
   bool IsNotBikeType(int32_t typeIndex) const;
-  // The damage list column of TYPE typeIndex ("'[...]', "), drawing once per feature with seed.
-  std::string MakeDamageList(int32_t typeIndex);
+  // The damage list column of TYPE typeIndex ("'[...]', "), drawing once per feature with the
+  // run's seed.
+  std::string MakeDamageList(int32_t typeIndex, RunRandom& random);
   // The same, appended to a row under construction.
-  void AppendDamageList(std::string& out, int32_t typeIndex);
+  void AppendDamageList(std::string& out, int32_t typeIndex, RunRandom& random);
 
   void AddType(VehicleType type);
   // Appends a vehicle; its typeIndex is the first TYPE of that name (-1 when there is none).
@@ -61,7 +61,6 @@ class VehicleSpecData {
   void SetDamageRange(float low, float high);
 
   const std::string& FilePath() const { return filePath; }
-  int32_t Seed() const { return seed; }
   const std::vector<VehicleType>& Types() const { return types; }
   const std::vector<VehicleSpec>& Vehicles() const { return vehicles; }
   bool Loaded() const { return loaded; }
@@ -82,7 +81,6 @@ class VehicleSpecData {
   const std::vector<DamageFeature>& DamageFeatures(std::size_t typeIndex);
 
   std::string filePath;
-  int32_t seed = 0;
   std::vector<VehicleType> types;
   std::vector<VehicleSpec> vehicles;
   bool loaded = false;

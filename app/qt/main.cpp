@@ -2,6 +2,7 @@
 
 #include "app/qt/qt_dialog_window.h"
 #include "app/tavrine_app.h"
+#include "config/run_environment.h"
 
 using namespace tavrine;
 
@@ -11,6 +12,6 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(window.windowIcon());
   CTavrineApp tavrine;
   // The application ends with the dialog, however the run ended.
-  tavrine.Run(window);
+  tavrine.Run(window, SystemEnvironment());
   return 0;
 }

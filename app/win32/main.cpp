@@ -4,6 +4,7 @@
 
 #include "app/tavrine_app.h"
 #include "app/win32/win32_dialog_window.h"
+#include "config/run_environment.h"
 
 using namespace tavrine;
 
@@ -14,6 +15,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   Win32DialogWindow window;
   CTavrineApp tavrine;
   // The application ends with the dialog, however the run ended.
-  tavrine.Run(window);
+  tavrine.Run(window, SystemEnvironment());
   return 0;
 }

@@ -10,7 +10,6 @@
 
 #include "app/platform/control_ids.h"
 #include "app/tavrine_dlg.h"
-#include "config/module_directory.h"
 #include "tests/cli/headless_fixture.h"
 #include "tests/support/fake_dialog_window.h"
 #include "tests/support/pinned_clock.h"
@@ -48,18 +47,17 @@ class WindowEquivalenceTest : public HeadlessTest {
   // seed that its SELECT took from the clock.
   std::string BuildInWindow(const FormCase& c, int32_t& seed, const char* typedName = "window",
                             const std::string& writtenName = "window.sql") {
-    OverrideModuleDirectory(module_.Path());
     const PinnedClock clock(PinnedLocalTime());
     FakeDialogWindow window;
     std::string written;
     {
-      CTavrineDlg dialog(window);
+      CTavrineDlg dialog(window, {module_.Path(), clock.Source()});
       window.Attach(dialog);
       dialog.OnInitDialog();
       window.QueueChooserPath(module_.PathOf("dynamic_vehicles.sqf"));
       EXPECT_TRUE(window.Click(kSelect));
       // Build SQL's damage draws move the spec data's seed on; the run starts from this one.
-      seed = dialog.CommandRandomState();
+      seed = dialog.Random().CommandState();
       EXPECT_TRUE(window.Type(kVehicleCount, c.count));
       EXPECT_TRUE(window.Click(std::string(c.fuel) == "none"   ? kNoFuel
                                : std::string(c.fuel) == "full" ? kFullFuel
@@ -90,7 +88,6 @@ class WindowEquivalenceTest : public HeadlessTest {
       EXPECT_EQ(window.Lines(kMessages).back(), "Spawned " + std::string(c.count) + " vehicles.");
       window.Detach();
     }
-    OverrideModuleDirectory(std::nullopt);
     return module_.ReadFile(writtenName);
   }
 

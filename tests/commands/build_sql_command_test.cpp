@@ -19,7 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "command_test_fixture.h"
-#include "config/random_source.h"
+#include "config/run_random.h"
 #include "sql_row.h"
 #include "tests/support/skip_on_windows.h"
 #include "tests/support/text_lines.h"
@@ -57,15 +57,22 @@ class BuildSqlTest : public CommandTest {
     form_.scaleValuesMax = 100;
     form_.mapRange = {0.0f, 500.0f, 0.0f, 500.0f};
     form_.outputFileName = "out";
+    form_.timeStamp = PinnedLocalTime();
   }
 
   void Load(const std::vector<std::string>& classes) {
     ASSERT_TRUE(distribution_.ReadFile(Write("dist.sqf", ThreeOfEach(classes))));
     ASSERT_TRUE(specData_.ReadFile(Write("specs.txt", kSpecText)));
-    state_ = specData_.Seed();
+    // As a completed SELECT leaves it: the seed of the clock, handed on as the command state.
+    Reseed(SeedFromLocalTime(PinnedLocalTime()));
   }
 
-  bool Run() { return RunBuildSql(Context(), form_, distribution_, specData_, state_); }
+  void Reseed(int32_t seed) {
+    random_.Reseed(seed);
+    random_.StartCommandsFromSeed();
+  }
+
+  bool Run() { return RunBuildSql(Context(), form_, distribution_, specData_, random_); }
 
   // The file's lines, each checked to end in CR LF.
   std::vector<std::string> OutputLines() const {
@@ -92,7 +99,7 @@ class BuildSqlTest : public CommandTest {
   BuildSqlForm form_;
   TypeDistribution distribution_;
   VehicleSpecData specData_;
-  int32_t state_ = 0;
+  RunRandom random_;
 };
 
 TEST_F(BuildSqlTest, WritesOneRowPerVehicleBetweenTheFramingLines) {
@@ -215,15 +222,13 @@ TEST_F(BuildSqlTest, RowsPerStatementEndEveryStatementAndOpenTheNext) {
                  " per statement");
     form_.vehicleCount = c.vehicleCount;
     form_.rowsPerStatement = 0;
-    specData_.Reseed(4242);
-    state_ = specData_.Seed();
+    Reseed(4242);
     ASSERT_TRUE(Run());
     const std::vector<std::string> oneStatement = OutputLines();
     ASSERT_EQ(oneStatement.size(), static_cast<std::size_t>(c.vehicleCount) + 2);
 
     form_.rowsPerStatement = c.rowsPerStatement;
-    specData_.Reseed(4242);
-    state_ = specData_.Seed();
+    Reseed(4242);
     messages_.clear();
     ASSERT_TRUE(Run());
     std::vector<std::string> expected;
@@ -304,12 +309,12 @@ TEST_F(BuildSqlTest, FuelFollowsTheModeAndBikesCarryNone) {
       EXPECT_TRUE(std::regex_match(row.fuel, std::regex(c.fuel))) << row.fuel;
     }
     // Per row: the class draw and three placement draws, and the fuel draw when there is one.
-    int32_t replayed = specData_.Seed();
+    RunRandom replayed;
+    replayed.Reseed(random_.Seed());
+    replayed.StartCommandsFromSeed();
     const int drawsPerRow = c.drawn ? 5 : 4;
-    for (int i = 0; i < drawsPerRow * form_.vehicleCount; ++i) {
-      RandomSource::Shared().Next(replayed);
-    }
-    EXPECT_EQ(state_, replayed);
+    for (int i = 0; i < drawsPerRow * form_.vehicleCount; ++i) replayed.DrawForCommand();
+    EXPECT_EQ(random_.CommandState(), replayed.CommandState());
   }
 }
 
@@ -339,12 +344,12 @@ TEST_F(BuildSqlTest, DamageListFollowsTheModeAndTheSliders) {
     form_.damageMode = c.damageMode;
     form_.damageMinimum = c.damageMinimum;
     form_.damageMaximum = c.damageMaximum;
-    const int32_t seedBefore = specData_.Seed();
+    const int32_t seedBefore = random_.Seed();
     ASSERT_TRUE(Run());
     for (const SqlRow& row : Rows()) {
       EXPECT_TRUE(std::regex_match(row.damage, std::regex(c.damagePattern))) << row.damage;
     }
-    EXPECT_EQ(specData_.Seed() != seedBefore, c.seedDrawn);
+    EXPECT_EQ(random_.Seed() != seedBefore, c.seedDrawn);
     EXPECT_EQ(specData_.DamageFractionLow(), c.damageMinimum / 100.0f);
     EXPECT_EQ(specData_.DamageFractionHigh(), c.damageMaximum / 100.0f);
   }
@@ -430,10 +435,10 @@ TEST_F(BuildSqlTest, SecondRunDrawsOnAndOverwrites) {
   form_.vehicleCount = 5;
   ASSERT_TRUE(Run());
   const std::vector<SqlRow> first = Rows();
-  const int32_t stateAfterFirst = state_;
+  const int32_t stateAfterFirst = random_.CommandState();
   ASSERT_TRUE(Run());
   const std::vector<SqlRow> second = Rows();
-  EXPECT_NE(state_, stateAfterFirst);
+  EXPECT_NE(random_.CommandState(), stateAfterFirst);
   ASSERT_EQ(second.size(), 5u);
   bool anyDifferent = false;
   for (std::size_t r = 0; r < second.size(); ++r) {
@@ -458,7 +463,7 @@ TEST_F(BuildSqlTest, UnwritableDirectoryReportsNothingWritten) {
   Write("blocker", "a file where a directory should be\r\n");
   const std::string blockedDirectory = moduleDirectory_ + "blocker/";
   const CommandContext context{*config_, blockedDirectory, sink_};
-  ASSERT_FALSE(RunBuildSql(context, form_, distribution_, specData_, state_));
+  ASSERT_FALSE(RunBuildSql(context, form_, distribution_, specData_, random_));
   ASSERT_FALSE(messages_.empty());
   EXPECT_EQ(messages_.back(),
             "Error writing SQL file " + blockedDirectory + "out.sql -- nothing was written.");
@@ -526,7 +531,7 @@ TEST_F(BuildSqlTest, ProgressIsAskedEveryIntervalAndAfterTheLastRow) {
       asked.push_back(rowsWritten);
       return true;
     };
-    ASSERT_TRUE(RunBuildSql(Context(), form_, distribution_, specData_, state_, listener));
+    ASSERT_TRUE(RunBuildSql(Context(), form_, distribution_, specData_, random_, listener));
     EXPECT_EQ(asked, c.asked);
     EXPECT_EQ(Rows().size(), static_cast<std::size_t>(c.vehicles));
   }
@@ -536,21 +541,17 @@ TEST_F(BuildSqlTest, ProgressIsAskedEveryIntervalAndAfterTheLastRow) {
 TEST_F(BuildSqlTest, ListeningLeavesTheOutputAsItIs) {
   Load({"Car_A", "Bike_C", "O'Hara_Van"});
   form_.vehicleCount = 50;
-  const int32_t startState = state_;
-  const int32_t startSeed = specData_.Seed();
+  const int32_t startSeed = random_.Seed();
   ASSERT_TRUE(Run());
   const std::string unobserved = ReadBytes("out.sql");
   const std::vector<std::string> unobservedMessages = messages_;
 
-  specData_.Reset();  // the pinned clock gives the same seed and the same shuffle table
-  ASSERT_EQ(specData_.Seed(), startSeed);
-  ASSERT_TRUE(specData_.ReadFile(moduleDirectory_ + "specs.txt"));
-  state_ = startState;
+  Reseed(startSeed);
   messages_.clear();
   BuildSqlListener listener;
   listener.progressInterval = 7;
   listener.progress = [](int64_t, int64_t) { return true; };
-  ASSERT_TRUE(RunBuildSql(Context(), form_, distribution_, specData_, state_, listener));
+  ASSERT_TRUE(RunBuildSql(Context(), form_, distribution_, specData_, random_, listener));
   EXPECT_EQ(ReadBytes("out.sql"), unobserved);
   EXPECT_EQ(messages_, unobservedMessages);
 }
@@ -563,7 +564,7 @@ TEST_F(BuildSqlTest, PlacedHearsEachRowsPlacementClassTypeAndObjectId) {
   std::vector<VehiclePlacement> heard;
   BuildSqlListener listener;
   listener.placed = [&heard](const VehiclePlacement& placement) { heard.push_back(placement); };
-  ASSERT_TRUE(RunBuildSql(Context(), form_, distribution_, specData_, state_, listener));
+  ASSERT_TRUE(RunBuildSql(Context(), form_, distribution_, specData_, random_, listener));
   const std::vector<SqlRow> rows = Rows();
   ASSERT_EQ(heard.size(), rows.size());
   std::vector<bool> typeSeen(4, false);
@@ -602,7 +603,7 @@ TEST_F(BuildSqlTest, CancelLeavesNoFileAndTheEarlierFileAsItWas) {
     listener.progressInterval = 2;
     listener.progress = [&](int64_t rowsWritten, int64_t) { return rowsWritten < c.stopAt; };
 
-    EXPECT_FALSE(RunBuildSql(Context(), form_, distribution_, specData_, state_, listener));
+    EXPECT_FALSE(RunBuildSql(Context(), form_, distribution_, specData_, random_, listener));
 
     EXPECT_EQ(NamesIn(moduleDirectory_), namesBefore);
     if (c.earlierFile) {

@@ -11,6 +11,7 @@
 #include "bench/workload_files.h"
 #include "command_test_fixture.h"
 #include "commands/build_sql_command.h"
+#include "config/run_random.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
 
@@ -43,7 +44,6 @@ TEST_F(LargeRunTest, FixedSeedRunWritesThePinnedBytes) {
   const WorkloadFiles files = MakeWorkloadFiles(WorkloadShape{});
   TypeDistribution distribution;
   VehicleSpecData specData;
-  specData.Reset();  // the pinned clock gives the seed
   ASSERT_TRUE(distribution.ReadFile(Write("dist.sqf", files.distribution)));
   ASSERT_TRUE(specData.ReadFile(Write("specs.txt", files.spec)));
 
@@ -60,8 +60,11 @@ TEST_F(LargeRunTest, FixedSeedRunWritesThePinnedBytes) {
   form.scaleValuesMax = 100;
   form.mapRange = {0.0f, 15360.0f, -7680.0f, 7680.0f};
   form.outputFileName = "large";
-  int32_t state = specData.Seed();
-  ASSERT_TRUE(RunBuildSql(Context(), form, distribution, specData, state));
+  form.timeStamp = PinnedLocalTime();
+  RunRandom random;
+  random.Reseed(SeedFromLocalTime(PinnedLocalTime()));
+  random.StartCommandsFromSeed();
+  ASSERT_TRUE(RunBuildSql(Context(), form, distribution, specData, random));
 
   const std::string bytes = ReadBytes("large.sql");
   Checksum file;
@@ -75,7 +78,7 @@ TEST_F(LargeRunTest, FixedSeedRunWritesThePinnedBytes) {
   EXPECT_EQ(messages_.size(), 100002u);
   EXPECT_EQ(file.Value(), 16224159189179679818u);
   EXPECT_EQ(messages.Value(), 13087414148353246866u);
-  EXPECT_EQ(state, 313568486);
+  EXPECT_EQ(random.CommandState(), 313568486);
 }
 
 }  // namespace

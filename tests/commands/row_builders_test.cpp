@@ -10,54 +10,52 @@
 #include <gtest/gtest.h>
 
 #include "command_test_fixture.h"
-#include "config/local_clock.h"
-#include "config/random_source.h"
+#include "config/run_random.h"
 #include "config/single_precision.h"
 #include "tests/support/pinned_clock.h"
+#include "tests/support/seeded_random.h"
 
 namespace tavrine {
 
 namespace {
 
-// The draws of a fresh sequence: a state word of 0 or below rebuilds the shared table, so the
-// same start always yields the same draws, whatever was drawn before.
-std::vector<float> FreshDraws(int32_t start, int count, int32_t* stateAfter = nullptr) {
+// The command draws of a run seeded with `seed`.
+std::vector<float> FreshDraws(int32_t seed, int count, int32_t* stateAfter = nullptr) {
+  RunRandom random = SeededRandom(seed);
   std::vector<float> draws;
-  int32_t state = start;
-  for (int i = 0; i < count; ++i) draws.push_back(RandomSource::Shared().Next(state));
-  if (stateAfter != nullptr) *stateAfter = state;
+  for (int i = 0; i < count; ++i) draws.push_back(random.DrawForCommand());
+  if (stateAfter != nullptr) *stateAfter = random.CommandState();
   return draws;
 }
 
-TEST(MakeObjectUidTest, DrawsOneDigitPerPlaceFromTheStateWord) {
-  constexpr int32_t kStart = -4242;
+// The digits of seed 4242, one draw each: a shorter UID is the start of a longer one, and a
+// count of 0 or less draws nothing.
+TEST(MakeObjectUidTest, DrawsOneDigitPerPlaceFromTheCommandState) {
+  constexpr int32_t kSeed = 4242;
+  const std::string kDigitsOfSeed = "525909955970799";
   for (const int32_t digits : {-5, 0, 1, 6, 15}) {
     SCOPED_TRACE(digits);
     const int drawCount = digits > 0 ? digits : 0;
-    int32_t replayedState = kStart;
-    const std::vector<float> draws = FreshDraws(kStart, drawCount, &replayedState);
+    int32_t replayedState = 0;
+    FreshDraws(kSeed, drawCount, &replayedState);
 
-    int32_t state = kStart;
-    const std::string uid = MakeObjectUid(digits, state);
+    RunRandom random = SeededRandom(kSeed);
+    const std::string uid = MakeObjectUid(digits, random);
 
-    ASSERT_EQ(uid.size(), static_cast<std::size_t>(drawCount));
-    EXPECT_EQ(state, replayedState) << "one draw per digit, no more";
-    for (int i = 0; i < drawCount; ++i) {
-      // The tenth part that the draw falls in, the product first rounded to single precision.
-      const int expected = static_cast<int>(static_cast<float>(draws[i] * 10.0));
-      EXPECT_EQ(uid[i], static_cast<char>('0' + expected)) << "digit " << i;
-    }
+    EXPECT_EQ(uid, kDigitsOfSeed.substr(0, static_cast<std::size_t>(drawCount)));
+    EXPECT_EQ(random.CommandState(), replayedState) << "one draw per digit, no more";
+    EXPECT_EQ(random.Seed(), kSeed) << "the seed is the damage lists' alone";
   }
 }
 
 TEST(MakeObjectUidTest, KeepsALeadingZero) {
-  // Find a sequence whose first draw lies below 0.1: its first digit is 0.
-  int32_t start = -1;
-  while (start > -100000 && FreshDraws(start, 1)[0] >= 0.1f) --start;
-  ASSERT_GT(start, -100000);
+  // Find a seed whose first digit is 0.
+  int32_t seed = 1;
+  while (seed < 100000 && FreshDraws(seed, 1)[0] >= 0.1f) ++seed;
+  ASSERT_LT(seed, 100000);
 
-  int32_t state = start;
-  const std::string uid = MakeObjectUid(6, state);
+  RunRandom random = SeededRandom(seed);
+  const std::string uid = MakeObjectUid(6, random);
   EXPECT_EQ(uid.size(), 6u);
   EXPECT_EQ(uid[0], '0');
   EXPECT_TRUE(std::regex_match(uid, std::regex("[0-9]{6}"))) << uid;
@@ -78,17 +76,17 @@ TEST(MakePlacementTest, DrawsDirectionThenXThenY) {
       {{0.0f, 0.0f, 3.0f, 9.0f}, "0.00", ""},
   };
   const std::regex shape(R"('\[([0-9]+),\[(-?[0-9]+\.[0-9]{2}),(-?[0-9]+\.[0-9]{2}),0\.0\]\]', )");
-  constexpr int32_t kStart = -99;
+  constexpr int32_t kSeed = 99;
   for (const PlacementCase& c : cases) {
     SCOPED_TRACE(c.range.xMin);
-    int32_t replayedState = kStart;
-    const std::vector<float> u = FreshDraws(kStart, 3, &replayedState);
+    int32_t replayedState = 0;
+    const std::vector<float> u = FreshDraws(kSeed, 3, &replayedState);
 
-    int32_t state = kStart;
-    const std::string text = MakePlacement(c.range, state);
+    RunRandom random = SeededRandom(kSeed);
+    const std::string text = MakePlacement(c.range, random);
     std::smatch parts;
     ASSERT_TRUE(std::regex_match(text, parts, shape)) << text;
-    EXPECT_EQ(state, replayedState) << "exactly three draws";
+    EXPECT_EQ(random.CommandState(), replayedState) << "exactly three draws";
 
     EXPECT_EQ(std::stoi(parts[1]), static_cast<int>(u[0] * 360.0));
     const double x = c.range.xMin + u[1] * (static_cast<double>(c.range.xMax) - c.range.xMin);
@@ -107,10 +105,10 @@ TEST(MakePlacementTest, DrawsDirectionThenXThenY) {
 TEST(MakePlacementTest, StaysInsideTheRangeWithDirectionsBelow360) {
   const MapRange range{0.0f, 500.0f, 0.0f, 500.0f};
   const std::regex shape(R"('\[([0-9]+),\[([0-9]+\.[0-9]{2}),([0-9]+\.[0-9]{2}),0\.0\]\]', )");
-  int32_t state = -7;
+  RunRandom random = SeededRandom(7);
   int highestDirection = -1;
   for (int i = 0; i < 20000; ++i) {
-    const std::string text = MakePlacement(range, state);
+    const std::string text = MakePlacement(range, random);
     std::smatch parts;
     ASSERT_TRUE(std::regex_match(text, parts, shape)) << text;
     const int direction = std::stoi(parts[1]);
@@ -133,23 +131,9 @@ TEST(MakeTimeStampTest, FormatsTheLocalTimeBetweenQuotes) {
       {LocalTime(1999, 12, 31, 23, 59, 59, 6), "'1999-12-31 23:59:59', "},
       {std::nullopt, "'', "},
   };
-  PinnedClock clock(std::nullopt);
   for (const TimeStampCase& c : cases) {
-    clock.Set(c.localTime);
-    EXPECT_EQ(MakeTimeStamp(), c.expected);
+    EXPECT_EQ(MakeTimeStamp(c.localTime), c.expected);
   }
-}
-
-TEST(MakeTimeStampTest, ReadsTheClockEachTime) {
-  int calls = 0;
-  OverrideLocalTimeSource([&calls] {
-    std::tm time = PinnedLocalTime();
-    time.tm_sec += calls++;
-    return std::optional<std::tm>(time);
-  });
-  EXPECT_EQ(MakeTimeStamp(), "'2014-08-26 09:05:03', ");
-  EXPECT_EQ(MakeTimeStamp(), "'2014-08-26 09:05:04', ");
-  OverrideLocalTimeSource({});
 }
 
 struct ValueBetweenCase {

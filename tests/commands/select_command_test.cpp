@@ -1,5 +1,7 @@
 #include "commands/select_command.h"
 
+#include "config/run_random.h"
+
 #include <optional>
 #include <ostream>
 #include <string>
@@ -148,7 +150,9 @@ TEST_P(SelectCommandTest, ReportsEachStep) {
   };
   TypeDistribution distribution;
   VehicleSpecData specData;
-  const SelectResult result = RunSelect(Context(), chooser, distribution, specData);
+  RunRandom random;
+  const SelectResult result =
+      RunSelect(Context(), chooser, distribution, specData, random, clock_.Source());
 
   EXPECT_EQ(messages_, c.expectedMessages);
   ASSERT_EQ(requests.size(), 1u);
@@ -162,13 +166,14 @@ TEST_P(SelectCommandTest, ReportsEachStep) {
   const std::string specPath = moduleDirectory_ + (c.specKeyPresent ? "specs.txt" : "");
   EXPECT_EQ(result.specFilePath, distributionRead ? std::optional(specPath) : std::nullopt);
 
+  // The spec file's read, whatever its outcome, takes a new seed from the clock; only a completed
+  // SELECT hands it on as the command state.
+  const int32_t clockSeed = SeedFromLocalTime(PinnedLocalTime());
+  EXPECT_EQ(random.Seed(), distributionRead ? clockSeed : 0);
+  EXPECT_EQ(random.CommandState(), c.completed ? clockSeed : 0);
   if (c.completed) {
-    EXPECT_EQ(result.commandRandomState, specData.Seed());
-    EXPECT_EQ(result.commandRandomState, SeedFromLocalTime(PinnedLocalTime()));
     EXPECT_EQ(distribution.entryCount, 3);
     EXPECT_EQ(specData.Vehicles().size(), 3u);
-  } else {
-    EXPECT_EQ(result.commandRandomState, 0);
   }
 }
 

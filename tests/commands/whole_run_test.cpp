@@ -110,7 +110,7 @@ TEST_P(WholeRunTest, MatchesGoldenFile) {
                        DistributionText({{"Car_A", 4}, {"O'Hara_Van", 3}, {"Bike_C", 3}}));
   directory_.WriteFile("specs.txt", kSpecText);
 
-  dialog_ = std::make_unique<CTavrineDlg>(window_);
+  dialog_ = std::make_unique<CTavrineDlg>(window_, directory_.Environment(clock_.Source()));
   window_.Attach(*dialog_);
   dialog_->OnInitDialog();
   window_.QueueChooserPath(directory_.Path() + "dynamic_vehicles.sqf");

@@ -7,7 +7,7 @@
 #include "config/local_time.h"
 #include "config/module_directory.h"
 #include "config/path_text.h"
-#include "tests/support/pinned_clock.h"
+#include "config/run_environment.h"
 #include "tests/support/skip_on_windows.h"
 
 namespace tavrine {
@@ -32,27 +32,11 @@ TEST(ModuleDirectoryTest, holdsThisTestProgram) {
   EXPECT_TRUE(std::filesystem::is_regular_file(NativePath(directory + TAVRINE_TEST_PROGRAM)));
 }
 
-TEST(ModuleDirectoryTest, overrideReplacesAndNulloptRestores) {
-  const std::string real = ModuleDirectory();
-  OverrideModuleDirectory("/tmp/elsewhere/");
-  EXPECT_EQ(ModuleDirectory(), "/tmp/elsewhere/");
-  OverrideModuleDirectory(std::nullopt);
-  EXPECT_EQ(ModuleDirectory(), real);
-}
-
-TEST(LocalClockTest, overrideReplacesAndEmptySourceRestores) {
-  const std::tm fixed = LocalTime(2001, 9, 9, 10, 0, 0, 1);
-  OverrideLocalTimeSource([fixed] { return std::optional<std::tm>(fixed); });
-  const std::optional<std::tm> pinned = CurrentLocalTime();
-  ASSERT_TRUE(pinned.has_value());
-  EXPECT_EQ(pinned->tm_year, 101);
-  EXPECT_EQ(pinned->tm_mday, 9);
-
-  OverrideLocalTimeSource([] { return std::optional<std::tm>(); });
-  EXPECT_FALSE(CurrentLocalTime().has_value());
-
-  OverrideLocalTimeSource({});
-  const std::optional<std::tm> now = CurrentLocalTime();
+// The system clock as a run is handed it: the local time of now, as the platform converts it.
+TEST(LocalClockTest, systemEnvironmentReadsTheSystemClock) {
+  const RunEnvironment environment = SystemEnvironment();
+  EXPECT_EQ(environment.moduleDirectory, ModuleDirectory());
+  const std::optional<std::tm> now = environment.clock();
   ASSERT_TRUE(now.has_value());
   const std::time_t seconds = std::time(nullptr);
   std::tm expected{};

@@ -1,16 +1,21 @@
 #include "config/random_source.h"
+#include "config/run_random.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <set>
+#include <vector>
 
 namespace tavrine {
 
 namespace {
 
 constexpr float kLargestDraw = 1.0f - 0x1p-23f;
+// Seed 1018885: command, command, damage, command, damage, damage, command.
+const std::vector<float> kPinnedDraws = {0.23937346f,  0.418449521f, 0.647719502f,  0.553174078f,
+                                         0.466757178f, 0.827550888f, 0.00483477255f};
 
 TEST(RandomSourceTest, firstDrawsOfProcess_matchKnownSequence) {
   RandomSource source;
@@ -71,19 +76,6 @@ TEST(RandomSourceTest, positiveStateAfterInitialisation_takesOneStepWithoutRebui
   EXPECT_NE(continued, fresh.Next(rebuilt));
 }
 
-TEST(RandomSourceTest, sharedTable_makesResultsDependOnEveryCaller) {
-  RandomSource alone;
-  RandomSource sharedWithOther;
-  int32_t stateAlone = -3;
-  int32_t stateShared = -3;
-  alone.Next(stateAlone);
-  sharedWithOther.Next(stateShared);
-  int32_t otherCaller = 99;
-  sharedWithOther.Next(otherCaller);
-  EXPECT_EQ(stateAlone, stateShared);
-  EXPECT_NE(alone.Next(stateAlone), sharedWithOther.Next(stateShared));
-}
-
 TEST(RandomSourceTest, drawsAreEarlierStatesScaledByTwoToMinus31) {
   // The plain generator in 64-bit arithmetic, independent of the 32-bit method under test.
   const auto step = [](int64_t s) { return s * 16807 % 2147483647; };
@@ -130,8 +122,67 @@ TEST(RandomSourceTest, manyDraws_stayStrictlyInsideUnitInterval) {
   }
 }
 
-TEST(RandomSourceTest, shared_isOneInstance) {
-  EXPECT_EQ(&RandomSource::Shared(), &RandomSource::Shared());
+// The reseed starts the table from the negated seed; the seed itself is the first state word.
+TEST(RunRandomTest, reseed_rebuildsTheTableFromTheNegatedSeed) {
+  RunRandom random;
+  random.Reseed(1018885);
+  EXPECT_EQ(random.Seed(), 1018885);
+  const float first = random.DrawForDamage();
+
+  RandomSource source;
+  int32_t rebuild = -1018885;
+  source.Next(rebuild);
+  int32_t word = 1018885;
+  EXPECT_EQ(source.Next(word), first);
+  EXPECT_EQ(random.Seed(), word);
+}
+
+// Commands and damage lists draw in turn through the one table: the order of their draws fixes
+// every number, and these are the numbers of this seed and order.
+TEST(RunRandomTest, fixedSeed_givesThePinnedInterleavedSequence) {
+  RunRandom random;
+  random.Reseed(1018885);
+  random.StartCommandsFromSeed();
+  EXPECT_EQ(random.CommandState(), 1018885);
+  const std::vector<float> draws = {random.DrawForCommand(), random.DrawForCommand(),
+                                    random.DrawForDamage(),  random.DrawForCommand(),
+                                    random.DrawForDamage(),  random.DrawForDamage(),
+                                    random.DrawForCommand()};
+  EXPECT_EQ(draws, kPinnedDraws);
+}
+
+// Each run owns its table: what one draws does not reach another.
+TEST(RunRandomTest, separateRuns_doNotDisturbEachOther) {
+  RunRandom alone;
+  RunRandom beside;
+  RunRandom other;
+  for (RunRandom* random : {&alone, &beside, &other}) {
+    random->Reseed(1018885);
+    random->StartCommandsFromSeed();
+  }
+  for (int i = 0; i < 100; ++i) {
+    other.DrawForDamage();
+    other.DrawForCommand();
+    EXPECT_EQ(beside.DrawForCommand(), alone.DrawForCommand()) << "draw " << i;
+    EXPECT_EQ(beside.DrawForDamage(), alone.DrawForDamage()) << "draw " << i;
+  }
+}
+
+// A reported seed handed back repeats the run's draws, whatever was drawn before.
+TEST(RunRandomTest, reseedAfterDraws_repeatsTheSequenceOfThatSeed) {
+  RunRandom fresh;
+  fresh.Reseed(4242);
+  fresh.StartCommandsFromSeed();
+  RunRandom used;
+  used.Reseed(1018885);
+  used.StartCommandsFromSeed();
+  for (int i = 0; i < 7; ++i) used.DrawForCommand();
+  used.Reseed(4242);
+  used.StartCommandsFromSeed();
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(used.DrawForCommand(), fresh.DrawForCommand()) << "draw " << i;
+    EXPECT_EQ(used.DrawForDamage(), fresh.DrawForDamage()) << "draw " << i;
+  }
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 
 #include "app/platform/control_ids.h"
 #include "app/tavrine_dlg.h"
-#include "config/module_directory.h"
 #include "tests/commands/sql_row.h"
 #include "tests/support/fake_dialog_window.h"
 #include "tests/support/pinned_clock.h"
@@ -61,13 +60,12 @@ int main(int argc, char** argv) {
   if (argc != 4) return Fail("usage: write_sample_sql <module directory/> <vehicles> <expected>");
   const std::string moduleDirectory = argv[1];
   const std::string vehicleCount = argv[2];
-  OverrideModuleDirectory(moduleDirectory);
   const PinnedClock clock(PinnedLocalTime());
 
   // The operator: start, SELECT the sample distribution, type a count, random fuel and damage
   // over the sliders' whole scale as the form starts them, Build SQL.
   FakeDialogWindow window;
-  CTavrineDlg dialog(window);
+  CTavrineDlg dialog(window, {moduleDirectory, clock.Source()});
   window.Attach(dialog);
   dialog.OnInitDialog();
   window.QueueChooserPath(moduleDirectory + "dynamic_vehicles.sqf");

@@ -27,7 +27,7 @@ void DialogTest::Discard() {
 }
 
 void DialogTest::Open() {
-  dialog_ = std::make_unique<CTavrineDlg>(window_);
+  dialog_ = std::make_unique<CTavrineDlg>(window_, directory_.Environment(clock_.Source()));
   window_.Attach(*dialog_);
   dialog_->OnInitDialog();
 }

@@ -333,7 +333,7 @@ TEST_F(DialogStartTest, OverridesAreWrittenBackOnceTheRunEnds) {
     seenDuringRun.push_back(directory_.ReadFile(kOverrideFileName));
   });
   window_.SetModalResult(2);
-  EXPECT_EQ(CTavrineApp().Run(window_), 2);
+  EXPECT_EQ(CTavrineApp().Run(window_, directory_.Environment(clock_.Source())), 2);
 
   EXPECT_EQ(seenDuringRun, (std::vector<std::string>{"others", original}));
   EXPECT_EQ(directory_.ReadFile(kOverrideFileName),
@@ -343,7 +343,7 @@ TEST_F(DialogStartTest, OverridesAreWrittenBackOnceTheRunEnds) {
 TEST_F(DialogStartTest, AnUnchangedOverrideFileIsLeftAsItWas) {
   WriteSettings(ValidSettings(), {{"DEFAULT_OUTPUT_FILENAME", "vehicles"}});
   const std::string original = directory_.ReadFile(kOverrideFileName);
-  EXPECT_EQ(CTavrineApp().Run(window_), 1);
+  EXPECT_EQ(CTavrineApp().Run(window_, directory_.Environment(clock_.Source())), 1);
   EXPECT_EQ(directory_.ReadFile(kOverrideFileName), original);
   EXPECT_EQ(window_.Text(kDistributionPath), " ");
 }

@@ -38,7 +38,10 @@ TEST_F(SelectBuildTest, CompletedSelectOpensTheVehicleCount) {
   EXPECT_EQ(EnabledInputs(), std::vector<int>{kVehicleCount});
   EXPECT_EQ(window_.Text(kDistributionPath), DistributionPath());
   EXPECT_EQ(dialog_->SpecFilePath(), directory_.Path() + "VehicleSpecs.txt");
-  EXPECT_EQ(dialog_->CommandRandomState(), dialog_->SpecData().Seed());
+  // The spec file's read took its seed from the clock; the command state starts from it.
+  const int32_t seed = SeedFromLocalTime(LocalTime(2026, 12, 15, 5, 6, 7, 3));
+  EXPECT_EQ(dialog_->Random().Seed(), seed);
+  EXPECT_EQ(dialog_->Random().CommandState(), seed);
   EXPECT_EQ(dialog_->Distribution().entryCount, 2);
   // Only a reset brings SELECT back.
   EXPECT_FALSE(window_.Click(kSelect));

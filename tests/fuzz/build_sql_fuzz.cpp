@@ -172,7 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   directory.WriteFile("fuzz.specs", parts[2]);
 
   FakeDialogWindow window;
-  CTavrineDlg dialog(window);
+  CTavrineDlg dialog(window, directory.Environment(clock.Source()));
   window.Attach(dialog);
   dialog.OnInitDialog();
   const ConfigStore& config = *dialog.Config();

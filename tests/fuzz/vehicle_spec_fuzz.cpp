@@ -4,8 +4,8 @@
 // of finite fractions.
 #include <string>
 
+#include "config/run_random.h"
 #include "tests/fuzz/fuzz_support.h"
-#include "tests/support/pinned_clock.h"
 #include "vehicles/sql_quoting.h"
 #include "vehicles/vehicle_spec_data.h"
 
@@ -39,10 +39,13 @@ void CheckLoaded(VehicleSpecData& data) {
     FUZZ_CHECK(found >= 0 && static_cast<std::size_t>(found) <= i);
     FUZZ_CHECK(vehicles[static_cast<std::size_t>(found)].className == vehicle.className);
   }
+  // A fixed seed: the same input must give the same run.
+  RunRandom random;
+  random.Reseed(1018885);
   for (const auto& range : kDamageRanges) {
     data.SetDamageRange(range[0], range[1]);
     for (std::size_t t = 0; t < data.Types().size(); ++t) {
-      CheckDamageList(data.MakeDamageList(static_cast<int32_t>(t)));
+      CheckDamageList(data.MakeDamageList(static_cast<int32_t>(t), random));
     }
   }
 }
@@ -54,9 +57,6 @@ void CheckLoaded(VehicleSpecData& data) {
 using namespace tavrine;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  // The seed, and with it every damage draw, comes from the local time: the same input must
-  // give the same run.
-  static const PinnedClock clock(TuesdayAfternoon());
   const std::string path = Scratch().WriteFile(
       "fuzz.specs", std::string_view(reinterpret_cast<const char*>(data), size));
   VehicleSpecData spec;

@@ -19,6 +19,7 @@
 #include "tests/commands/sql_row.h"
 #include "tests/placement/random_conditions_form.h"
 #include "tests/support/pinned_clock.h"
+#include "tests/support/seeded_random.h"
 #include "tests/support/settings_files.h"
 #include "tests/support/temp_folder.h"
 #include "vehicles/type_distribution.h"
@@ -34,10 +35,10 @@ constexpr MapRange kSampleBounds{0.0f, 15360.0f, 0.0f, 15360.0f};
 
 // Build SQL into `path`, the file put in place only when the build was written whole.
 bool BuildInto(const std::string& path, const CommandContext& context, const BuildSqlForm& form,
-               const TypeDistribution& distribution, VehicleSpecData& specData, int32_t& state,
+               const TypeDistribution& distribution, VehicleSpecData& specData, RunRandom& random,
                const BuildSqlListener& listener) {
   LineWriter writer(path);
-  return RunBuildSqlInto(writer, path, context, form, distribution, specData, state, listener) &&
+  return RunBuildSqlInto(writer, path, context, form, distribution, specData, random, listener) &&
          writer.Close();
 }
 
@@ -48,6 +49,7 @@ class PlacedBuildTest : public ::testing::Test {
     ASSERT_TRUE(specData_.ReadFile(SampleDataPath("VehicleSpecs.txt")));
     UseDistribution(SampleDataPath("dynamic_vehicles.sqf"));
     form_ = RandomConditionsForm(kSampleBounds);
+    form_.timeStamp = TuesdayAfternoon();
   }
 
   void UseDistribution(const std::string& path) { ASSERT_TRUE(distribution_.ReadFile(path)); }
@@ -57,8 +59,7 @@ class PlacedBuildTest : public ::testing::Test {
   std::string Build(int32_t seed, const std::optional<PlacementSettings>& settings,
                     const MapRange& bounds = kSampleBounds) {
     messages_.clear();
-    specData_.Reseed(seed);
-    int32_t state = specData_.Seed();
+    RunRandom random = SeededRandom(seed);
     const std::string directory = folder_.Path();
     const CommandContext context{*config_, directory, sink_};
     BuildSqlListener listener;
@@ -68,8 +69,8 @@ class PlacedBuildTest : public ::testing::Test {
       listener.positionRule = &*plan;
     }
     std::remove(folder_.PathOf("out.sql").c_str());
-    written_ = BuildInto(folder_.PathOf("out.sql"), context, form_, distribution_, specData_, state,
-                         listener);
+    written_ = BuildInto(folder_.PathOf("out.sql"), context, form_, distribution_, specData_,
+                         random, listener);
     return folder_.ReadFile("out.sql");
   }
 
@@ -88,7 +89,6 @@ class PlacedBuildTest : public ::testing::Test {
     return folder_.WriteFile("mask.png", PngBytesOf(MaskImage(side, side, grounds)));
   }
 
-  PinnedClock clock_{TuesdayAfternoon()};
   TempFolder folder_;
   std::unique_ptr<ConfigStore> config_;
   TypeDistribution distribution_;
@@ -221,14 +221,13 @@ TEST_P(StoppedBuildTest, SaysWhyAndWritesNothing) {
   form_.mapRange = c.bounds;
   folder_.WriteFile("out.sql", "the earlier file");
   const std::string mask = c.mask.empty() ? "" : WriteMask(4, c.mask);
-  specData_.Reseed(5);
-  int32_t state = specData_.Seed();
+  RunRandom random = SeededRandom(5);
   const CommandContext context{*config_, folder_.Path(), sink_};
   PlacementPlan plan(PlacementSettings{mask, c.waterTypes, c.spacing, ""}, c.bounds);
   BuildSqlListener listener;
   listener.positionRule = &plan;
-  EXPECT_FALSE(BuildInto(folder_.PathOf("out.sql"), context, form_, distribution_, specData_, state,
-                         listener));
+  EXPECT_FALSE(BuildInto(folder_.PathOf("out.sql"), context, form_, distribution_, specData_,
+                         random, listener));
   EXPECT_EQ(folder_.ReadFile("out.sql"), "the earlier file");
   EXPECT_EQ(folder_.FileCount(), c.mask.empty() ? 4u : 5u);  // nothing left beside it
   ASSERT_GE(messages_.size(), 2u);

@@ -20,6 +20,7 @@
 #include "tests/commands/sql_row.h"
 #include "tests/placement/random_conditions_form.h"
 #include "tests/support/pinned_clock.h"
+#include "tests/support/seeded_random.h"
 #include "tests/support/settings_files.h"
 #include "tests/support/temp_folder.h"
 #include "vehicles/type_distribution.h"
@@ -74,6 +75,7 @@ class ZonedBuildTest : public ::testing::Test {
     ASSERT_TRUE(specData_.ReadFile(SampleDataPath("VehicleSpecs.txt")));
     ASSERT_TRUE(distribution_.ReadFile(SampleDataPath("dynamic_vehicles.sqf")));
     form_ = RandomConditionsForm(kBounds);
+    form_.timeStamp = TuesdayAfternoon();
     settings_.maskFile = folder_.WriteFile("zones.png", PngBytesOf(ZonedImage()));
     settings_.waterTypes = {"BOAT"};
   }
@@ -84,15 +86,14 @@ class ZonedBuildTest : public ::testing::Test {
 
   std::string Build(int32_t seed) {
     messages_.clear();
-    specData_.Reseed(seed);
-    int32_t state = specData_.Seed();
+    RunRandom random = SeededRandom(seed);
     const CommandContext context{*config_, folder_.Path(), sink_};
     PlacementPlan plan(settings_, kBounds);
     BuildSqlListener listener;
     listener.positionRule = &plan;
     std::remove(folder_.PathOf("out.sql").c_str());
     LineWriter writer(folder_.PathOf("out.sql"));
-    written_ = RunBuildSqlInto(writer, "out.sql", context, form_, distribution_, specData_, state,
+    written_ = RunBuildSqlInto(writer, "out.sql", context, form_, distribution_, specData_, random,
                                listener) &&
                writer.Close();
     mask_ = plan.Mask() ? std::optional<GroundMask>(*plan.Mask()) : std::nullopt;
@@ -111,7 +112,6 @@ class ZonedBuildTest : public ::testing::Test {
     return messages_[messages_.size() - 2];
   }
 
-  PinnedClock clock_{TuesdayAfternoon()};
   TempFolder folder_;
   std::unique_ptr<ConfigStore> config_;
   TypeDistribution distribution_;

@@ -12,6 +12,7 @@
 #include "session/build_session.h"
 #include "tests/placement/png_fixture.h"
 #include "tests/support/pinned_clock.h"
+#include "tests/support/seeded_random.h"
 #include "tests/support/settings_files.h"
 #include "tests/support/temp_folder.h"
 #include "vehicles/type_distribution.h"
@@ -49,22 +50,25 @@ class BuildSessionTest : public ::testing::Test {
   }
 
   BuildSession Session() {
-    specData_.Reseed(kSeed);
-    state_ = specData_.Seed();
-    return BuildSession(
-        {{*config_, folder_.Path(), sink_}, settings_, values_, distribution_, specData_, state_});
+    random_ = SeededRandom(kSeed);
+    return BuildSession({{*config_, folder_.Path(), sink_},
+                         settings_,
+                         values_,
+                         distribution_,
+                         specData_,
+                         random_,
+                         TuesdayAfternoon()});
   }
 
   std::string Written() const { return folder_.ReadFile("out.sql"); }
 
-  PinnedClock clock_{TuesdayAfternoon()};
   TempFolder folder_;
   std::unique_ptr<ConfigStore> config_;
   TypeDistribution distribution_;
   VehicleSpecData specData_;
   FormSettings settings_;
   FormValues values_;
-  int32_t state_ = 0;
+  RunRandom random_;
   std::vector<std::string> messages_;
   MessageSink sink_ = [this](const Message& message) { messages_.push_back(message.text); };
 };
@@ -77,10 +81,11 @@ TEST_F(BuildSessionTest, withoutPlacementWritesTheCommandsBytes_andNoPicture) {
   EXPECT_EQ(session.Picture(), nullptr);
   const std::string viaSession = Written();
 
-  specData_.Reseed(kSeed);
-  int32_t state = specData_.Seed();
-  ASSERT_TRUE(RunBuildSql({*config_, folder_.Path(), sink_}, MakeBuildSqlForm(settings_, values_),
-                          distribution_, specData_, state));
+  RunRandom random = SeededRandom(kSeed);
+  BuildSqlForm form = MakeBuildSqlForm(settings_, values_);
+  form.timeStamp = TuesdayAfternoon();
+  ASSERT_TRUE(
+      RunBuildSql({*config_, folder_.Path(), sink_}, form, distribution_, specData_, random));
   EXPECT_EQ(Written(), viaSession);
   EXPECT_NE(viaSession.find("COMMIT;"), std::string::npos);
 }
@@ -108,7 +113,7 @@ TEST_F(BuildSessionTest, pictureCountsTheRowsAndShowsTheMaskWithoutAMapImage) {
   settings_.placement = {"mask.png", {"BOAT"}, 0.0f, ""};
   BuildSession session = Session();
   session.CollectPicture("title.sql");
-  const int32_t seedAtStart = specData_.Seed();
+  const int32_t seedAtStart = random_.Seed();
   ASSERT_TRUE(session.Run({}));
   const std::shared_ptr<PlacementCollector> picture = session.Picture();
   ASSERT_NE(picture, nullptr);

@@ -1,23 +1,27 @@
 #pragma once
 
 #include <ctime>
+#include <memory>
 #include <optional>
 
 #include "config/local_clock.h"
 
 namespace tavrine {
 
-// Local time fixed for the life of the object; the system clock comes back afterwards.
+// A local clock that stands still at the time it is set to; the sources it hands out follow
+// every later Set.
 class PinnedClock {
  public:
-  explicit PinnedClock(std::optional<std::tm> time) { Set(time); }
-  ~PinnedClock() { OverrideLocalTimeSource({}); }
-  PinnedClock(const PinnedClock&) = delete;
-  PinnedClock& operator=(const PinnedClock&) = delete;
+  explicit PinnedClock(std::optional<std::tm> time)
+      : time_(std::make_shared<std::optional<std::tm>>(time)) {}
 
-  void Set(std::optional<std::tm> time) {
-    OverrideLocalTimeSource([time] { return time; });
+  void Set(std::optional<std::tm> time) { *time_ = time; }
+  LocalTimeSource Source() const {
+    return [time = time_] { return *time; };
   }
+
+ private:
+  std::shared_ptr<std::optional<std::tm>> time_;
 };
 
 // A calendar time as the local time conversion gives it (month 1 to 12, weekday 1 = Sunday).

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <utility>
+
+#include "config/run_environment.h"
 #include "tests/support/temp_folder.h"
 
 namespace tavrine {
 
-// A temporary folder that stands in as the executable's directory while it lives; it and
-// everything in it go away with it.
+// A temporary folder that a run is handed as the executable's directory; it and everything in it
+// go away with it.
 class TempModuleDirectory : public TempFolder {
  public:
-  TempModuleDirectory();
-  ~TempModuleDirectory();
+  // This folder as the module directory, with `clock` as the local clock.
+  RunEnvironment Environment(LocalTimeSource clock) const { return {Path(), std::move(clock)}; }
 };
 
 }  // namespace tavrine

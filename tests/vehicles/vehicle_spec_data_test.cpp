@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "config/random_source.h"
+#include "config/run_random.h"
 #include "tests/support/pinned_clock.h"
 
 namespace tavrine {
@@ -24,10 +24,6 @@ class SeedTest : public testing::TestWithParam<SeedCase> {};
 
 TEST_P(SeedTest, WeighsTheClockParts) {
   EXPECT_EQ(SeedFromLocalTime(GetParam().time), GetParam().seed);
-  PinnedClock clock(GetParam().time);
-  VehicleSpecData data;
-  data.Reset();
-  EXPECT_EQ(data.Seed(), GetParam().seed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -44,44 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SeedCase{"ConversionFailed", std::nullopt, -3571 - 3607 - 2399}),
     [](const testing::TestParamInfo<SeedCase>& info) { return std::string(info.param.name); });
 
-TEST(SpecDataResetTest, RebuildsTheSharedTableFromTheNegatedSeed) {
-  PinnedClock clock(TuesdayAfternoon());
-  VehicleSpecData data;
-  data.Reset();
-  int32_t word = data.Seed();
-  const float afterReset = RandomSource::Shared().Next(word);
-
-  int32_t rebuild = -1018885;
-  RandomSource::Shared().Next(rebuild);
-  int32_t sameWord = 1018885;
-  EXPECT_EQ(RandomSource::Shared().Next(sameWord), afterReset);
-  EXPECT_EQ(sameWord, word);
-}
-
-// A reported seed handed back repeats the draws that the clock's seed gave, and the loaded data
-// stay as they are.
-TEST(SpecDataResetTest, ReseedRepeatsTheDrawsOfThatSeed) {
-  PinnedClock clock(TuesdayAfternoon());
-  VehicleSpecData data;
-  data.Reset();
-  int32_t word = data.Seed();
-  const std::vector<float> fromClock = {RandomSource::Shared().Next(word),
-                                        RandomSource::Shared().Next(word)};
-
-  clock.Set(LocalTime(2020, 2, 29, 1, 2, 3, 7));
-  data.Reset();
-  data.AddType({"CAR1", {{"Engine", 0.0f, 1.0f}}});
-  data.Reseed(1018885);
-  EXPECT_EQ(data.Seed(), 1018885);
-  EXPECT_EQ(data.FindTypeIndex("CAR1"), 0);
-  int32_t again = data.Seed();
-  EXPECT_EQ(
-      (std::vector<float>{RandomSource::Shared().Next(again), RandomSource::Shared().Next(again)}),
-      fromClock);
-}
-
 TEST(SpecDataResetTest, EmptiesEverythingAndRestoresTheDamageRange) {
-  PinnedClock clock(TuesdayAfternoon());
   VehicleSpecData data;
   data.AddType({"CAR1", {{"Engine", 0.0f, 1.0f}}});
   data.AddVehicle("Car_A", "CAR1");
@@ -152,28 +111,29 @@ struct DamageCase {
 
 class DamageListTest : public testing::TestWithParam<DamageCase> {};
 
-// The seed after `draws` draws from a freshly reset generator at the pinned time.
+constexpr int32_t kSeed = 1018885;
+
+// The seed after `draws` damage draws from a run freshly seeded with kSeed.
 int32_t SeedAfterDraws(std::size_t draws) {
-  VehicleSpecData data;
-  data.Reset();
-  int32_t word = data.Seed();
-  for (std::size_t i = 0; i < draws; ++i) {
-    RandomSource::Shared().Next(word);
-  }
-  return word;
+  RunRandom random;
+  random.Reseed(kSeed);
+  for (std::size_t i = 0; i < draws; ++i) random.DrawForDamage();
+  return random.Seed();
 }
 
 TEST_P(DamageListTest, WritesKeptEntriesAndDrawsForEveryFeature) {
   const DamageCase& c = GetParam();
-  PinnedClock clock(TuesdayAfternoon());
   const int32_t expectedSeed = SeedAfterDraws(c.features.size());
 
+  RunRandom random;
+  random.Reseed(kSeed);
   VehicleSpecData data;
   data.Reset();
   data.AddType({"CAR1", c.features});
   data.SetDamageRange(c.low, c.high);
-  EXPECT_EQ(data.MakeDamageList(0), c.list);
-  EXPECT_EQ(data.Seed(), expectedSeed);
+  EXPECT_EQ(data.MakeDamageList(0, random), c.list);
+  EXPECT_EQ(random.Seed(), expectedSeed);
+  EXPECT_EQ(random.CommandState(), 0) << "the damage lists draw with the seed alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -221,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 TEST(DamageListRangeTest, DrawsStayInsideTheChosenPartOfTheRange) {
-  PinnedClock clock(TuesdayAfternoon());
+  RunRandom random;
+  random.Reseed(kSeed);
   VehicleSpecData data;
   data.Reset();
   data.AddType({"CAR1", {{"Hull", 2.0f, 4.0f}}});
@@ -229,7 +190,7 @@ TEST(DamageListRangeTest, DrawsStayInsideTheChosenPartOfTheRange) {
   const std::string prefix = "'[[\"Hull\",";
   const std::string suffix = "]]', ";
   for (int row = 0; row < 200; ++row) {
-    const std::string list = data.MakeDamageList(0);
+    const std::string list = data.MakeDamageList(0, random);
     ASSERT_EQ(list.substr(0, prefix.size()), prefix) << list;
     ASSERT_EQ(list.substr(list.size() - suffix.size()), suffix) << list;
     const std::string value =
@@ -242,14 +203,14 @@ TEST(DamageListRangeTest, DrawsStayInsideTheChosenPartOfTheRange) {
 }
 
 TEST(DamageListRangeTest, UnknownTypeGivesEmptyListWithoutDrawing) {
-  PinnedClock clock(TuesdayAfternoon());
+  RunRandom random;
+  random.Reseed(kSeed);
   VehicleSpecData data;
   data.Reset();
   data.AddType({"CAR1", {{"Hull", 2.0f, 4.0f}}});
-  const int32_t seed = data.Seed();
-  EXPECT_EQ(data.MakeDamageList(1), "'[]', ");
-  EXPECT_EQ(data.MakeDamageList(-1), "'[]', ");
-  EXPECT_EQ(data.Seed(), seed);
+  EXPECT_EQ(data.MakeDamageList(1, random), "'[]', ");
+  EXPECT_EQ(data.MakeDamageList(-1, random), "'[]', ");
+  EXPECT_EQ(random.Seed(), kSeed);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <tuple>
 #include <vector>
 
-#include "tests/support/pinned_clock.h"
 #include "tests/support/temp_folder.h"
 #include "vehicles/vehicle_spec_data.h"
 
@@ -285,19 +284,13 @@ TEST(SpecReadTest, FolderReadsAsFileWithoutLines) {
   EXPECT_EQ(data.FilePath(), folder.Path());
 }
 
-TEST(SpecReadTest, FailureKeepsCompletedTypesAndDerivesNewSeed) {
-  PinnedClock clock(TuesdayAfternoon());
+TEST(SpecReadTest, FailureKeepsCompletedTypes) {
   TempFolder folder;
   VehicleSpecData data;
   ASSERT_TRUE(data.ReadFile(folder.WriteFile("good.txt", kExample)));
-  const int32_t firstSeed = SeedFromLocalTime(TuesdayAfternoon());
-  EXPECT_EQ(data.Seed(), firstSeed);
 
-  const std::tm oneSecondLater = LocalTime(2014, 8, 26, 13, 45, 31, 3);
-  clock.Set(oneSecondLater);
   const std::string bad = WithTypes(kBikeType + "TYPE , CAR1\nTYPE , END\n");
   EXPECT_FALSE(data.ReadFile(folder.WriteFile("bad.txt", bad)));
-  EXPECT_EQ(data.Seed(), firstSeed + 3571);
   EXPECT_FALSE(data.Loaded());
   EXPECT_EQ(FeaturesOf(data), kBikeEngine);
   EXPECT_TRUE(data.Vehicles().empty());

@@ -42,7 +42,7 @@ class DialogRunTest : public testing::Test {
   }
 
   void Open() {
-    dialog = std::make_unique<CTavrineDlg>(window);
+    dialog = std::make_unique<CTavrineDlg>(window, directory.Environment(clock.Source()));
     window.Initialise(*dialog);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

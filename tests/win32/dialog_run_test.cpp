@@ -34,7 +34,7 @@ class DialogRunTest : public testing::Test {
       std::filesystem::copy_file(std::filesystem::path(TAVRINE_SAMPLE_DATA_DIR) / name,
                                  std::filesystem::path(WideFromUtf8(directory.PathOf(name))));
     }
-    dialog = std::make_unique<CTavrineDlg>(window);
+    dialog = std::make_unique<CTavrineDlg>(window, directory.Environment(clock.Source()));
     window.Initialise(*dialog);
     ShowWindow(window.Form(), SW_SHOW);
   }
