@@ -24,6 +24,7 @@ MAY_INCLUDE = {
     "config": ["config"],
     "map": ["config", "map"],
     "vehicles": ["config", "vehicles"],
+    "world": ["config", "map", "vehicles", "world"],
     "placement": ["config", "map", "vehicles", "placement"],
     "commands": CORE + ["commands"],
     "picture": ["config", "map", "vehicles", "picture"],
