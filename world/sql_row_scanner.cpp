@@ -10,6 +10,38 @@ namespace {
 
 constexpr std::size_t kChunkBytes = 1 << 20;
 
+// What each byte may be to the scanner, looked up once per byte in its inner loops.
+enum : uint8_t {
+  kBlank = 1,
+  kMayStartSkip = 2,  // a blank, or the first character of a comment
+  kEndsPlainRun = 4,  // in a value: a character to look at one by one
+  kSingleQuote = 8,
+  kDoubleQuote = 16,
+  kBacktick = 32,
+  kBackslash = 64,
+  kLineEnd = 128,
+};
+
+constexpr std::array<uint8_t, 256> kCharacterKinds = [] {
+  std::array<uint8_t, 256> kinds{};
+  for (const char c : {' ', '\t', '\r', '\f', '\v', '\n'}) {
+    kinds[static_cast<unsigned char>(c)] = kBlank | kMayStartSkip | kEndsPlainRun;
+  }
+  kinds['\n'] |= kLineEnd;
+  for (const char c : {'#', '-', '/'})
+    kinds[static_cast<unsigned char>(c)] = kMayStartSkip | kEndsPlainRun;
+  for (const char c : {',', '(', ')'}) kinds[static_cast<unsigned char>(c)] = kEndsPlainRun;
+  kinds['\''] = kEndsPlainRun | kSingleQuote;
+  kinds['"'] = kEndsPlainRun | kDoubleQuote;
+  kinds['`'] = kEndsPlainRun | kBacktick;
+  kinds['\\'] = kBackslash;
+  return kinds;
+}();
+
+uint8_t KindOf(char c) {
+  return kCharacterKinds[static_cast<unsigned char>(c)];
+}
+
 bool IsBlank(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
@@ -143,9 +175,14 @@ bool SqlRowScanner::SkipComment(int introducer) {
 
 bool SqlRowScanner::SkipBlanksAndComments() {
   for (;;) {
+    while (pos_ != end_ && (KindOf(buffer_[pos_]) & kBlank) != 0) {
+      if (buffer_[pos_] == '\n') ++line_;
+      ++pos_;
+    }
     const int c = Peek();
+    if (c == kEnd || (kCharacterKinds[c] & kMayStartSkip) == 0) return true;
     if (IsBlank(c)) {
-      Get();
+      continue;
     } else if (c == '#' || ((c == '-' || c == '/') && PeekSecond() == (c == '-' ? '-' : '*'))) {
       if (!SkipComment(c)) return false;
     } else {
@@ -163,13 +200,15 @@ std::string_view SqlRowScanner::ReadWord() {
 bool SqlRowScanner::ReadQuoted(char quote, std::string* text) {
   const int64_t startLine = line_;
   const bool escapes = quote != '`' && backslashEscapes_;
+  const uint8_t stops = (KindOf(quote) & (kSingleQuote | kDoubleQuote | kBacktick)) | kLineEnd |
+                        (escapes ? kBackslash : 0);
   for (;;) {
     if (pos_ == end_ && !Refill()) return Fail(world_messages::kUnterminatedString, startLine);
     // The plain run up to the next quote, backslash or line end, taken at once.
     const char* const from = buffer_.data() + pos_;
     const char* const stop = buffer_.data() + end_;
     const char* p = from;
-    while (p != stop && *p != quote && *p != '\n' && !(escapes && *p == '\\')) ++p;
+    while (p != stop && (KindOf(*p) & stops) == 0) ++p;
     if (text != nullptr) text->append(from, p);
     pos_ += static_cast<std::size_t>(p - from);
     if (p == stop) continue;
@@ -291,6 +330,17 @@ bool SqlRowScanner::ReadValue(SqlValue* value, int& closer) {
   int depth = 0;
   for (;;) {
     if (!SkipBlanksAndComments()) return false;
+    // The plain run of a number or a word, taken at once.
+    const char* const from = buffer_.data() + pos_;
+    const char* const stop = buffer_.data() + end_;
+    const char* p = from;
+    while (p != stop && (KindOf(*p) & kEndsPlainRun) == 0) ++p;
+    if (p != from) {
+      if (value != nullptr) value->text.append(from, p);
+      pos_ += static_cast<std::size_t>(p - from);
+      seen = Seen::kOther;
+      continue;
+    }
     const int c = Get();
     if (c == kEnd) return Fail(world_messages::kUnclosedRow, row_.line);
     if (depth == 0 && (c == ',' || c == ')')) {

@@ -33,7 +33,7 @@ MAY_INCLUDE = {
     "app": FRONT_END + ["app"],
     "app/qt": FRONT_END + ["app", "app/qt"],
     "app/win32": FRONT_END + ["app", "app/win32"],
-    "bench": FRONT_END + ["app", "app/qt", "bench"],
+    "bench": FRONT_END + ["app", "app/qt", "world", "bench"],
 }
 # Library headers that only these folders (and the tests) may include.
 OWNED_HEADERS = [
