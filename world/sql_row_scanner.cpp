@@ -1,5 +1,7 @@
 #include "world/sql_row_scanner.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "world/world_messages.h"
@@ -37,6 +39,16 @@ constexpr std::array<uint8_t, 256> kCharacterKinds = [] {
   kinds['\\'] = kBackslash;
   return kinds;
 }();
+
+// Appends what fits of `piece` within SqlValue::kMostKept bytes.
+void Keep(std::string& text, std::string_view piece) {
+  const std::size_t room = SqlValue::kMostKept - std::min(text.size(), SqlValue::kMostKept);
+  text.append(piece.substr(0, room));
+}
+
+void Keep(std::string& text, char c) {
+  if (text.size() < SqlValue::kMostKept) text.push_back(c);
+}
 
 uint8_t KindOf(char c) {
   return kCharacterKinds[static_cast<unsigned char>(c)];
@@ -209,19 +221,19 @@ bool SqlRowScanner::ReadQuoted(char quote, std::string* text) {
     const char* const stop = buffer_.data() + end_;
     const char* p = from;
     while (p != stop && (KindOf(*p) & stops) == 0) ++p;
-    if (text != nullptr) text->append(from, p);
+    if (text != nullptr) Keep(*text, std::string_view(from, static_cast<std::size_t>(p - from)));
     pos_ += static_cast<std::size_t>(p - from);
     if (p == stop) continue;
     const int c = Get();
     if (c == '\\') {
       const int escaped = Get();
       if (escaped == kEnd) return Fail(world_messages::kUnterminatedString, startLine);
-      if (text != nullptr) text->push_back(Unescaped(escaped));
+      if (text != nullptr) Keep(*text, Unescaped(escaped));
     } else if (c == '\n') {
-      if (text != nullptr) text->push_back('\n');
+      if (text != nullptr) Keep(*text, '\n');
     } else if (Peek() == quote) {
       Get();
-      if (text != nullptr) text->push_back(quote);
+      if (text != nullptr) Keep(*text, quote);
     } else {
       return true;
     }
@@ -336,7 +348,8 @@ bool SqlRowScanner::ReadValue(SqlValue* value, int& closer) {
     const char* p = from;
     while (p != stop && (KindOf(*p) & kEndsPlainRun) == 0) ++p;
     if (p != from) {
-      if (value != nullptr) value->text.append(from, p);
+      if (value != nullptr)
+        Keep(value->text, std::string_view(from, static_cast<std::size_t>(p - from)));
       pos_ += static_cast<std::size_t>(p - from);
       seen = Seen::kOther;
       continue;
@@ -363,7 +376,7 @@ bool SqlRowScanner::ReadValue(SqlValue* value, int& closer) {
     }
     if (c == '(') ++depth;
     if (c == ')') --depth;
-    if (value != nullptr) value->text.push_back(static_cast<char>(c));
+    if (value != nullptr) Keep(value->text, static_cast<char>(c));
   }
   if (value != nullptr) {
     if (seen == Seen::kStrings) {

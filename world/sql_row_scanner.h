@@ -19,8 +19,12 @@ struct SqlValue {
     kNull,    // NULL in any case
     kOther,   // a number or any other expression: its text without blanks
   };
+  // The most of a value's text that is kept, far more than any column the build reads holds: a
+  // longer value is cut there, so that a huge value costs no more memory.
+  static constexpr std::size_t kMostKept = 4096;
   Kind kind = Kind::kOther;
   std::string text;
+  bool Cut() const { return text.size() >= kMostKept; }
 };
 
 // One row of an INSERT statement: its first values, decoded where asked, and where it stands.

@@ -74,7 +74,7 @@ class PositionText {
 
 // The number the database stores for a UID of decimal digits, leading zeros left out.
 std::optional<uint64_t> StoredUid(const SqlValue& value) {
-  if (value.kind == SqlValue::Kind::kNull) return std::nullopt;
+  if (value.kind == SqlValue::Kind::kNull || value.Cut()) return std::nullopt;
   const std::string_view digits = Trimmed(value.text);
   if (digits.empty()) return std::nullopt;
   uint64_t uid = 0;
@@ -115,18 +115,20 @@ std::string_view ReadWorldObject(const ScannedRow& row, WorldObject& object) {
   if (row.valueCount < kLeastValues) return world_messages::kTooFewValues;
   const SqlValue& id = row.values[kObjectId];
   const std::optional<int64_t> idNumber =
-      id.kind == SqlValue::Kind::kNull ? std::nullopt : ReadWholeNumber(id.text);
+      id.kind == SqlValue::Kind::kNull || id.Cut() ? std::nullopt : ReadWholeNumber(id.text);
   if (!idNumber) return world_messages::kObjectIdNotWhole;
   const SqlValue& position = row.values[kPosition];
   const std::optional<WorldPoint> point =
-      position.kind == SqlValue::Kind::kString ? ReadPosition(position.text) : std::nullopt;
+      position.kind == SqlValue::Kind::kString && !position.Cut() ? ReadPosition(position.text)
+                                                                  : std::nullopt;
   if (!point) return world_messages::kNotAPosition;
   const SqlValue& instance = row.values[kInstance];
   const SqlValue& className = row.values[kClassName];
   object.id = *idNumber;
   object.uid = StoredUid(row.values[kObjectUid]);
-  object.instance =
-      instance.kind == SqlValue::Kind::kNull ? std::nullopt : ReadWholeNumber(instance.text);
+  object.instance = instance.kind == SqlValue::Kind::kNull || instance.Cut()
+                        ? std::nullopt
+                        : ReadWholeNumber(instance.text);
   object.className = className.kind == SqlValue::Kind::kNull ? std::string_view()
                                                              : std::string_view(className.text);
   object.x = point->x;

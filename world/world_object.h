@@ -31,7 +31,8 @@ struct WorldObject {
   std::optional<uint64_t> uid;
   // None when the instance is no whole number.
   std::optional<int64_t> instance;
-  // The class name; for a NULL, empty. Points into the row it was read from.
+  // The class name (its first SqlValue::kMostKept bytes); for a NULL, empty. Points into the
+  // row it was read from.
   std::string_view className;
   // Where it stands, in map units.
   float x = 0.0f;

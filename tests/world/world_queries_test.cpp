@@ -18,9 +18,14 @@ namespace {
 
 std::string Row(int64_t id, const std::string& uid, int instance, const std::string& className,
                 float x = 1.0f, float y = 2.0f) {
-  return "(" + std::to_string(id) + ", " + uid + ", " + std::to_string(instance) + ", '" +
-         className + "', '2014-08-26 09:05:03', '2014-08-26 09:05:03', 0, '[5,[" +
-         std::to_string(x) + "," + std::to_string(y) + ",0.0]]', '[]', '[]', 0.5, 0)";
+  std::string row = "(" + std::to_string(id);
+  row += ", " + uid;
+  row += ", " + std::to_string(instance);
+  row += ", '" + className;
+  row += "', '2014-08-26 09:05:03', '2014-08-26 09:05:03', 0, '[5,[" + std::to_string(x);
+  row += "," + std::to_string(y);
+  row += ",0.0]]', '[]', '[]', 0.5, 0)";
+  return row;
 }
 
 World Read(const TempFolder& folder, const std::string& content) {
@@ -152,8 +157,9 @@ TEST(WorldQueriesTest, aLargeFileReadsAcrossItsParts) {
   const std::string lateRow = "\t(" + std::to_string(1000 + kLateRow) + ",";
   const std::size_t at = content.find(lateRow);
   ASSERT_NE(at, std::string::npos);
-  const std::size_t close = content.find("0.5, 0)", at);
-  content.replace(at, close + 7 - at, lateRow + " 1)");
+  const std::size_t rowEnd = content.find("0.5, 0)", at);
+  ASSERT_NE(rowEnd, std::string::npos);
+  content = content.substr(0, at) + lateRow + " 1)" + content.substr(rowEnd + 7);
   Message error;
   EXPECT_FALSE(ReadWorldFiles({folder.WriteFile("cut.sql", content)}, error).has_value());
   EXPECT_EQ(error.text, "Error reading world file " + folder.PathOf("cut.sql") + " line " +
