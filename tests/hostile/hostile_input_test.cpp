@@ -17,7 +17,9 @@
 #include "tests/dialog/dialog_fixture.h"
 #include "tests/support/input_files.h"
 #include "tests/support/skip_on_windows.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/text_lines.h"
+#include "world/world_reader.h"
 
 namespace tavrine {
 
@@ -475,6 +477,94 @@ TEST_P(HostileInputTest, OperatorSeesAClearLineAndNothingBreaks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, HostileInputTest, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// World files copied from elsewhere and edited by hand, handed to the world reader that a build
+// reads them with: each read, or refused with one line naming the file (and the line where
+// there is one), in bounded time.
+struct HostileWorld {
+  const char* name;
+  std::function<std::string()> content;
+  // The line the refusal names after "Error reading world file <path>"; empty for a world
+  // that reads.
+  std::string refusal;
+  int64_t objects = 0;
+};
+
+const std::string kWorldRow =
+    "(1, 2, 11, 'Car_A', '2014-08-26 09:05:03', '2014-08-26 09:05:03', 0, '[5,[1.0,2.0,0.0]]', "
+    "'[]', '[]', 0.5, 0)";
+
+std::vector<HostileWorld> WorldCases() {
+  return {
+      {"WorldBinaryJunk", [] { return BinaryJunk(4096); }, "\x02 line "},
+      {"WorldUtf16", [] { return "\xFF\xFEI\0N\0S\0"s; },
+       " line 1: the file is not text (it holds a NUL byte)."},
+      {"WorldStringNeverClosed",
+       [] { return "INSERT INTO t VALUES (1, '" + std::string(10'000'000, 'x'); },
+       " line 1: a string is not closed."},
+      {"WorldCommentNeverClosed", [] { return "\n/*" + std::string(5'000'000, '*'); },
+       " line 2: a comment is not closed."},
+      {"WorldNestedTenMillionDeep",
+       [] { return "INSERT INTO t VALUES (1, " + std::string(10'000'000, '('); },
+       " line 1: a row is not closed."},
+      {"WorldRowOfAMillionValues",
+       [] {
+         std::string row = "INSERT INTO t VALUES (1, 2, 11, 'A', 0, 0, 0, '[1,[2,3,4]]'";
+         for (int i = 0; i < 1'000'000; ++i) row += ", 0";
+         return row + ");";
+       },
+       "", 1},
+      {"WorldHundredThousandRowsOnOneLine",
+       [] {
+         std::string rows = "\xEF\xBB\xBFINSERT INTO t VALUES " + kWorldRow;
+         for (int i = 0; i < 99'999; ++i) rows += "," + kWorldRow;
+         return rows + ";\r\n";
+       },
+       "", 100'000},
+      {"WorldPositionOfHugeNumbers",
+       [] {
+         return "INSERT INTO t VALUES (1, 2, 11, 'A', 0, 0, 0, '[1,[" + std::string(5000, '9') +
+                ",2,3]]');";
+       },
+       " line 1: the position (the 8th value) is not '[direction,[x,y,z]]'."},
+      // A class name of ten million characters counts as its first 4096 alone.
+      {"WorldHugeClassName",
+       [] {
+         return "INSERT INTO t VALUES (1, 2, 11, '" + std::string(10'000'000, 'c') +
+                "', 0, 0, 0, '[1,[2,3,4]]'), (2, 2, 11, '" + std::string(4096, 'c') +
+                "', 0, 0, 0, '[1,[2,3,4]]');";
+       },
+       "", 2},
+      {"WorldOnlyStatementsThatAreNoRows",
+       [] { return "SET a = ';';\nLOCK TABLES `t;` WRITE;\nINSERT INTO t SELECT 1;\nCOMMIT"s; }, "",
+       0},
+  };
+}
+
+class HostileWorldTest : public ::testing::TestWithParam<HostileWorld> {};
+
+TEST_P(HostileWorldTest, isReadOrRefusedWithOneLine) {
+  const HostileWorld& c = GetParam();
+  TempFolder folder;
+  const std::string path = folder.WriteFile("world.sql", c.content());
+  Message error;
+  const std::optional<World> world = ReadWorldFiles({path}, error);
+  if (c.refusal.empty()) {
+    ASSERT_TRUE(world.has_value()) << error.text;
+    EXPECT_EQ(world->ObjectCount(), c.objects);
+    return;
+  }
+  EXPECT_FALSE(world.has_value());
+  const std::string opening = "Error reading world file " + path;
+  if (c.refusal.starts_with("\x02")) {
+    EXPECT_TRUE(error.text.starts_with(opening + c.refusal.substr(1))) << error.text;
+  } else {
+    EXPECT_EQ(error.text, opening + c.refusal);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, HostileWorldTest, ::testing::ValuesIn(WorldCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -24,6 +24,7 @@ MAY_INCLUDE = {
     "config": ["config"],
     "map": ["config", "map"],
     "vehicles": ["config", "vehicles"],
+    "world": ["config", "map", "vehicles", "world"],
     "placement": ["config", "map", "vehicles", "placement"],
     "commands": CORE + ["commands"],
     "picture": ["config", "map", "vehicles", "picture"],
@@ -32,7 +33,7 @@ MAY_INCLUDE = {
     "app": FRONT_END + ["app"],
     "app/qt": FRONT_END + ["app", "app/qt"],
     "app/win32": FRONT_END + ["app", "app/win32"],
-    "bench": FRONT_END + ["app", "app/qt", "bench"],
+    "bench": FRONT_END + ["app", "app/qt", "world", "bench"],
 }
 # Library headers that only these folders (and the tests) may include.
 OWNED_HEADERS = [

@@ -1,0 +1,104 @@
+#include "world/world.h"
+
+#include <algorithm>
+#include <limits>
+#include <set>
+
+namespace tavrine {
+
+std::optional<int64_t> World::LowestId() const {
+  if (ids_.empty()) return std::nullopt;
+  return ids_.front();
+}
+
+std::optional<int64_t> World::HighestId() const {
+  if (ids_.empty()) return std::nullopt;
+  return ids_.back();
+}
+
+std::optional<int64_t> World::FirstFreeId() const {
+  if (ids_.empty() || ids_.back() == std::numeric_limits<int64_t>::max()) return std::nullopt;
+  return ids_.back() + 1;
+}
+
+std::optional<int64_t> World::FirstIdIn(int64_t first, int64_t end) const {
+  const auto found = std::lower_bound(ids_.begin(), ids_.end(), first);
+  if (found == ids_.end() || *found >= end) return std::nullopt;
+  return *found;
+}
+
+bool World::HoldsUid(int64_t instance, uint64_t uid) const {
+  const auto uids = uidsByInstance_.find(instance);
+  return uids != uidsByInstance_.end() &&
+         std::binary_search(uids->second.begin(), uids->second.end(), uid);
+}
+
+int64_t World::UidsBelow(int64_t instance, uint64_t limit) const {
+  const auto uids = uidsByInstance_.find(instance);
+  if (uids == uidsByInstance_.end()) return 0;
+  return std::lower_bound(uids->second.begin(), uids->second.end(), limit) - uids->second.begin();
+}
+
+int64_t World::CountOfClass(std::string_view className) const {
+  const auto count = objectsByClass_.find(className);
+  return count == objectsByClass_.end() ? 0 : count->second;
+}
+
+WorldSummary World::Summary(const std::vector<std::string>& distributionClasses) const {
+  WorldSummary summary;
+  summary.objects = ObjectCount();
+  summary.files = files_.size();
+  summary.lowestId = LowestId();
+  summary.highestId = HighestId();
+  const std::set<std::string_view> classes(distributionClasses.begin(), distributionClasses.end());
+  summary.distributionClasses = classes.size();
+  for (const std::string_view name : classes) {
+    if (CountOfClass(name) > 0) ++summary.distributionClassesHeld;
+  }
+  return summary;
+}
+
+void WorldBuilder::BeginFile(std::string path) {
+  WorldFile file;
+  file.path = std::move(path);
+  world_.files_.push_back(std::move(file));
+}
+
+void WorldBuilder::Add(const WorldObject& object) {
+  world_.ids_.push_back(object.id);
+  world_.positions_.push_back(WorldPoint{object.x, object.y});
+  if (!world_.files_.empty()) {
+    WorldFile& file = world_.files_.back();
+    ++file.objects;
+    file.lowestId = std::min(file.lowestId.value_or(object.id), object.id);
+    file.highestId = std::max(file.highestId.value_or(object.id), object.id);
+  }
+  if (object.uid && object.instance) {
+    if (lastUids_ == nullptr || lastInstance_ != *object.instance) {
+      lastUids_ = &world_.uidsByInstance_[*object.instance];
+      lastInstance_ = *object.instance;
+    }
+    lastUids_->push_back(*object.uid);
+  }
+  const auto count = world_.objectsByClass_.find(object.className);
+  if (count != world_.objectsByClass_.end()) {
+    ++count->second;
+  } else {
+    world_.objectsByClass_.emplace(std::string(object.className), 1);
+  }
+}
+
+World WorldBuilder::Finish() && {
+  // Files of one run, and dumps ordered by the primary key, come sorted already.
+  if (!std::is_sorted(world_.ids_.begin(), world_.ids_.end())) {
+    std::sort(world_.ids_.begin(), world_.ids_.end());
+  }
+  for (auto& [instance, uids] : world_.uidsByInstance_) {
+    std::sort(uids.begin(), uids.end());
+    uids.erase(std::unique(uids.begin(), uids.end()), uids.end());
+  }
+  lastUids_ = nullptr;
+  return std::move(world_);
+}
+
+}  // namespace tavrine

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "world/world_object.h"
+
+namespace tavrine {
+
+// One file the world was read from, and the range of the object IDs it holds.
+struct WorldFile {
+  std::string path;
+  int64_t objects = 0;
+  // None while the file holds no object.
+  std::optional<int64_t> lowestId;
+  std::optional<int64_t> highestId;
+};
+
+// What the plan line says of the world.
+struct WorldSummary {
+  int64_t objects = 0;
+  std::size_t files = 0;
+  // None for a world without objects.
+  std::optional<int64_t> lowestId;
+  std::optional<int64_t> highestId;
+  // How many of the distribution's classes (each name once) the world holds at least one of.
+  std::size_t distributionClassesHeld = 0;
+  std::size_t distributionClasses = 0;
+};
+
+// What the build needs of the objects already in the world, kept in memory that grows with the
+// objects and not with the files: their IDs (sorted), positions, UIDs per instance (sorted,
+// each once) and counts per class name. Made by WorldBuilder.
+class World {
+ public:
+  // An empty world: no files, no objects.
+  World() = default;
+
+  int64_t ObjectCount() const { return static_cast<int64_t>(ids_.size()); }
+  const std::vector<WorldFile>& Files() const { return files_; }
+
+  std::optional<int64_t> LowestId() const;
+  std::optional<int64_t> HighestId() const;
+  // One past the highest ID; none for a world without objects, and when the highest ID is the
+  // largest of 64 bits.
+  std::optional<int64_t> FirstFreeId() const;
+  // The lowest world ID in [first, end); none when the range meets none.
+  std::optional<int64_t> FirstIdIn(int64_t first, int64_t end) const;
+
+  // Whether the world holds `uid` (as the number the database stores) in `instance`.
+  bool HoldsUid(int64_t instance, uint64_t uid) const;
+  // How many different UIDs below `limit` the world holds in `instance`: with d digits, 10^d
+  // less this many are free.
+  int64_t UidsBelow(int64_t instance, uint64_t limit) const;
+
+  // The world's objects of the class `className` (compared byte for byte).
+  int64_t CountOfClass(std::string_view className) const;
+  // Where every object stands, in the order of the files and their rows.
+  const std::vector<WorldPoint>& Positions() const { return positions_; }
+
+  WorldSummary Summary(const std::vector<std::string>& distributionClasses) const;
+
+ private:
+  friend class WorldBuilder;
+
+  std::vector<int64_t> ids_;
+  std::vector<WorldPoint> positions_;
+  std::map<int64_t, std::vector<uint64_t>> uidsByInstance_;
+  std::map<std::string, int64_t, std::less<>> objectsByClass_;
+  std::vector<WorldFile> files_;
+};
+
+// Fills a World one object at a time, file after file, and hands it over sorted.
+class WorldBuilder {
+ public:
+  // The objects added from now on come from the file at `path`.
+  void BeginFile(std::string path);
+  void Add(const WorldObject& object);
+  World Finish() &&;
+
+ private:
+  World world_;
+  // The UIDs of the instance of the last object, which the next one most likely shares.
+  std::vector<uint64_t>* lastUids_ = nullptr;
+  int64_t lastInstance_ = 0;
+};
+
+}  // namespace tavrine
