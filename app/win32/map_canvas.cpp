@@ -10,6 +10,7 @@
 #include "app/platform/screen_text.h"
 #include "app/win32/dib_info.h"
 #include "app/win32/wide_text.h"
+#include "app/win32/window_class.h"
 #include "app/win32/window_owner.h"
 
 namespace tavrine {
@@ -21,18 +22,6 @@ constexpr wchar_t kClassName[] = L"TavrineMapCanvas";
 constexpr int kTooltipOffset = 16;
 // The tooltip's lines are wrapped at this width, in pixels.
 constexpr int kTooltipWidth = 600;
-
-void RegisterClassOnce(HINSTANCE instance, WNDPROC procedure) {
-  WNDCLASSEXW windowClass{};
-  if (GetClassInfoExW(instance, kClassName, &windowClass)) return;
-  windowClass.cbSize = sizeof(windowClass);
-  windowClass.style = CS_HREDRAW | CS_VREDRAW;
-  windowClass.lpfnWndProc = procedure;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // the arrow
-  windowClass.lpszClassName = kClassName;
-  RegisterClassExW(&windowClass);
-}
 
 TOOLINFOW ToolOf(HWND window) {
   TOOLINFOW tool{};
@@ -54,7 +43,7 @@ std::wstring MapScreenText(std::string_view bytes) {
 }
 
 MapCanvas::MapCanvas(MapViewer& viewer, HINSTANCE instance, HWND parent, int id) : viewer_(viewer) {
-  RegisterClassOnce(instance, WindowProc);
+  RegisterWindowClassOnce(instance, kClassName, WindowProc, CS_HREDRAW | CS_VREDRAW, nullptr);
   // The window's name is what assistive tools read for it.
   window_ = CreateWindowExW(0, kClassName, MapScreenText(kMapPictureName).c_str(),
                             WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 0, 0, parent,

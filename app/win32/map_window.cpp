@@ -6,6 +6,7 @@
 
 #include "app/map_window_texts.h"
 #include "app/win32/save_picture_chooser.h"
+#include "app/win32/window_class.h"
 #include "app/win32/window_owner.h"
 #include "config/utf8_wide_windows.h"
 
@@ -21,18 +22,6 @@ constexpr int kWholeMapWidth = 100;
 constexpr int kBackgroundWidth = 110;
 constexpr int kSaveWidth = 120;
 
-void RegisterClassOnce(HINSTANCE instance, WNDPROC procedure) {
-  WNDCLASSEXW windowClass{};
-  if (GetClassInfoExW(instance, kClassName, &windowClass)) return;
-  windowClass.cbSize = sizeof(windowClass);
-  windowClass.lpfnWndProc = procedure;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // the arrow
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = kClassName;
-  RegisterClassExW(&windowClass);
-}
-
 int Scaled(HWND window, int pixelsAt96) {
   return MulDiv(pixelsAt96, static_cast<int>(GetDpiForWindow(window)), USER_DEFAULT_SCREEN_DPI);
 }
@@ -43,7 +32,8 @@ MapWindow::MapWindow(HINSTANCE instance, HWND form, SaveChooser chooseSave)
     : instance_(instance),
       form_(form),
       chooseSave_(chooseSave ? std::move(chooseSave) : ShowSavePictureDialog) {
-  RegisterClassOnce(instance_, WindowProc);
+  RegisterWindowClassOnce(instance_, kClassName, WindowProc, 0,
+                          reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
   // Owned by the form: above it, and gone with it.
   const int width = kMapWindowSize.width;
   const int height = kMapWindowSize.height;
