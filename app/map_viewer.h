@@ -55,8 +55,6 @@ class MapViewer {
   bool Dragging() const { return dragging_; }
   // The tooltip's text; empty while none shows.
   const std::string& Hover() const { return hover_; }
-  // What a tooltip over this pixel would tell; empty where there is nothing.
-  std::string HoverTextAt(ScreenPoint pixel) const;
   const std::string& Status() const { return status_; }
   // Whether what was rendered last no longer shows the view at the size.
   bool NeedsRendering() const { return stale_; }
@@ -67,6 +65,8 @@ class MapViewer {
 
  private:
   void SetView(const MapView& view);
+  // What a tooltip over this pixel tells; empty where there is nothing.
+  std::string HoverTextAt(ScreenPoint pixel) const;
 
   std::shared_ptr<const PlacementCollector> picture_;
   MapView view_;
