@@ -4,62 +4,45 @@
 #include <QPainter>
 #include <QToolTip>
 #include <QWheelEvent>
-#include <cmath>
-#include <utility>
 
 #include "app/qt/screen_text.h"
 #include "config/text_conversion.h"
-#include "picture/hit_test.h"
-#include "picture/picture_output.h"
 
 namespace tavrine {
 
-MapCanvas::MapCanvas(QWidget* parent) : QWidget(parent) {
+namespace {
+
+ScreenPoint PointOf(const QPointF& at) {
+  return {at.x(), at.y()};
+}
+
+}  // namespace
+
+QString MapScreenText(std::string_view bytes) {
+  return ToScreenText(NarrowToWide(bytes));
+}
+
+MapCanvas::MapCanvas(MapViewer& viewer, QWidget* parent) : QWidget(parent), viewer_(viewer) {
   setMouseTracking(true);
   setMinimumSize(320, 240);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
 }
 
-void MapCanvas::SetPicture(std::shared_ptr<const PlacementCollector> picture) {
-  picture_ = std::move(picture);
-  view_ = {};
-  stale_ = true;
-  update();
-}
-
-void MapCanvas::ResetView() {
-  SetView(WholeMap(view_));
-}
-
-void MapCanvas::ShowBackground(bool shown) {
-  SetView(WithBackground(view_, shown));
-}
-
-void MapCanvas::SetView(const MapView& view) {
-  view_ = view;
-  stale_ = true;
-  update();
+void MapCanvas::Refresh() {
+  if (viewer_.NeedsRendering()) update();
+  if (viewer_.Hover().empty()) QToolTip::hideText();
 }
 
 const QImage& MapCanvas::Image() {
-  if (!stale_ && image_.size() == size()) return image_;
-  image_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-  image_.fill(Qt::white);
-  // The image shares cairo's ARGB32 layout, so the picture layer draws straight into it.
-  if (picture_ && !RenderIntoPixels(*picture_, Size(), view_, image_.bits(),
-                                    static_cast<int32_t>(image_.bytesPerLine()))) {
-    image_.fill(Qt::white);
-  }
-  stale_ = false;
+  const std::vector<uint32_t>& pixels = viewer_.Pixels();
+  const PictureSize size = viewer_.Size();
+  // The viewer's words are the layout of this format: the image reads them where they are.
+  image_ = pixels.empty()
+               ? QImage()
+               : QImage(reinterpret_cast<const uchar*>(pixels.data()), size.width, size.height,
+                        size.width * 4, QImage::Format_ARGB32_Premultiplied);
   return image_;
-}
-
-QString MapCanvas::HoverText(QPoint position) const {
-  if (!picture_) return {};
-  const MapTransform transform(picture_->Subject(), Size(), view_);
-  const ScreenPoint point{position.x() + 0.5, position.y() + 0.5};
-  return ToScreenText(NarrowToWide(DescribeAt(*picture_, transform, point)));
 }
 
 void MapCanvas::paintEvent(QPaintEvent*) {
@@ -67,45 +50,40 @@ void MapCanvas::paintEvent(QPaintEvent*) {
   painter.drawImage(0, 0, Image());
 }
 
-void MapCanvas::resizeEvent(QResizeEvent*) {
-  stale_ = true;
+void MapCanvas::resizeEvent(QResizeEvent* event) {
+  viewer_.Resize({event->size().width(), event->size().height()});
 }
 
 void MapCanvas::wheelEvent(QWheelEvent* event) {
-  const double notches = event->angleDelta().y() / 120.0;
-  if (notches == 0.0) return;
-  const QPointF at = event->position();
-  SetView(ZoomedAbout(view_, {at.x(), at.y()}, std::pow(kZoomPerWheelNotch, notches)));
+  viewer_.WheelTurned(PointOf(event->position()), event->angleDelta().y());
+  Refresh();
   event->accept();
 }
 
 void MapCanvas::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  dragging_ = true;
-  dragFrom_ = event->position();
-  QToolTip::hideText();
+  viewer_.ButtonPressed(PointOf(event->position()));
+  Refresh();
   setCursor(Qt::ClosedHandCursor);
 }
 
 void MapCanvas::mouseMoveEvent(QMouseEvent* event) {
-  const QPointF at = event->position();
-  if (dragging_) {
-    SetView(Panned(view_, at.x() - dragFrom_.x(), at.y() - dragFrom_.y()));
-    dragFrom_ = at;
-    return;
-  }
-  const QString text = HoverText(at.toPoint());
-  if (text.isEmpty()) {
-    QToolTip::hideText();
-  } else {
-    QToolTip::showText(event->globalPosition().toPoint(), text, this);
+  viewer_.PointerMoved(PointOf(event->position()));
+  Refresh();
+  if (!viewer_.Hover().empty()) {
+    QToolTip::showText(event->globalPosition().toPoint(), MapScreenText(viewer_.Hover()), this);
   }
 }
 
 void MapCanvas::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  dragging_ = false;
+  viewer_.ButtonReleased();
   unsetCursor();
+}
+
+void MapCanvas::leaveEvent(QEvent*) {
+  viewer_.PointerLeft();
+  Refresh();
 }
 
 }  // namespace tavrine

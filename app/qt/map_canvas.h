@@ -1,38 +1,30 @@
 #pragma once
 
 #include <QImage>
-#include <QPoint>
 #include <QString>
 #include <QWidget>
-#include <memory>
+#include <string_view>
 
-#include "picture/map_transform.h"
-#include "picture/placement_collector.h"
+#include "app/map_viewer.h"
 
 namespace tavrine {
 
-// The map picture of a build as a widget: it paints what the picture layer renders, at the
-// widget's size, re-rendered when the size or the view changes. The wheel zooms about the
-// pointer, dragging with the left button pans, and hovering a mark (or a density cell) shows
-// what is there as a tooltip.
+// A text of the map viewer as the window shows it.
+QString MapScreenText(std::string_view bytes);
+
+// The map picture of a build as a widget: it paints what the viewer renders at the widget's
+// size and hands it the wheel, the left button and the pointer; the tooltip shows what the
+// viewer tells of the place under the pointer.
 class MapCanvas : public QWidget {
   Q_OBJECT
 
  public:
-  explicit MapCanvas(QWidget* parent = nullptr);
+  MapCanvas(MapViewer& viewer, QWidget* parent);
 
-  void SetPicture(std::shared_ptr<const PlacementCollector> picture);
-  const PlacementCollector* Picture() const { return picture_.get(); }
-  const MapView& View() const { return view_; }
-  // Back to the whole map.
-  void ResetView();
-  // Shows or hides the picture's background, the view otherwise as it is.
-  void ShowBackground(bool shown);
-  // What a tooltip at this widget position says; empty where there is nothing to tell.
-  QString HoverText(QPoint position) const;
+  // Paints again when the viewer's picture changed, and hides a tooltip that it no longer tells.
+  void Refresh();
   // The picture as it is painted now.
   const QImage& Image();
-  PictureSize Size() const { return {width(), height()}; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -41,16 +33,11 @@ class MapCanvas : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
-  void SetView(const MapView& view);
-
-  std::shared_ptr<const PlacementCollector> picture_;
-  MapView view_;
+  MapViewer& viewer_;
   QImage image_;
-  bool stale_ = true;
-  bool dragging_ = false;
-  QPointF dragFrom_;
 };
 
 }  // namespace tavrine

@@ -4,48 +4,52 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QShortcut>
+#include <QStringList>
 #include <QVBoxLayout>
-#include <optional>
 #include <string>
 #include <utility>
 
+#include "app/map_window_texts.h"
 #include "app/qt/qt_file_dialog.h"
-#include "app/qt/screen_text.h"
-#include "config/text_conversion.h"
-#include "picture/picture_output.h"
 
 namespace tavrine {
 
 namespace {
 
-QPushButton* NamedButton(QWidget* parent, const QString& text, const char* objectName) {
-  auto* button = new QPushButton(text, parent);
+QPushButton* NamedButton(QWidget* parent, std::string_view text, const char* objectName) {
+  auto* button = new QPushButton(MapScreenText(text), parent);
   button->setObjectName(QString::fromLatin1(objectName));
-  button->setAccessibleName(text);
+  button->setAccessibleName(button->text());
   button->setAutoDefault(false);
   return button;
 }
 
+std::optional<QString> ShowSaveDialog(QWidget* owner, const QString& suggestedName) {
+  QStringList filters;
+  for (const PictureFileType& type : kPictureFileTypes) filters << MapScreenText(type.description);
+  return QtFileDialog::ChooseSaveFile(owner, filters, suggestedName);
+}
+
 }  // namespace
 
-MapWindow::MapWindow(QWidget* parent)
+MapWindow::MapWindow(QWidget* parent, SaveChooser chooseSave)
     : QWidget(parent, Qt::Window),
-      canvas_(new MapCanvas(this)),
-      wholeMap_(NamedButton(this, QStringLiteral("Whole Map"), "wholeMap")),
-      background_(new QCheckBox(QStringLiteral("Background"), this)),
-      save_(NamedButton(this, QStringLiteral("Save Picture\u2026"), "savePicture")),
+      chooseSave_(chooseSave ? std::move(chooseSave) : ShowSaveDialog),
+      canvas_(new MapCanvas(viewer_, this)),
+      wholeMap_(NamedButton(this, kWholeMapLabel, "wholeMap")),
+      background_(new QCheckBox(MapScreenText(kBackgroundLabel), this)),
+      save_(NamedButton(this, kSavePictureLabel, "savePicture")),
       status_(new QLabel(this)) {
   setObjectName(QStringLiteral("mapWindow"));
-  setWindowTitle(QStringLiteral("Vehicle Tavrine map"));
+  setWindowTitle(MapScreenText(kMapWindowCaption));
   setAccessibleName(windowTitle());
   canvas_->setObjectName(QStringLiteral("mapPicture"));
-  canvas_->setAccessibleName(QStringLiteral("Map picture"));
+  canvas_->setAccessibleName(MapScreenText(kMapPictureName));
   // The status line has no name of its own: assistive tools read its text as its name.
   status_->setObjectName(QStringLiteral("mapStatus"));
 
   background_->setObjectName(QStringLiteral("showBackground"));
   background_->setAccessibleName(background_->text());
-  background_->setChecked(true);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(wholeMap_);
@@ -55,11 +59,19 @@ MapWindow::MapWindow(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(canvas_, 1);
   layout->addLayout(buttons);
-  resize(1000, 760);
+  resize(kMapWindowSize.width, kMapWindowSize.height);
+  ShowViewerState();
 
-  connect(wholeMap_, &QPushButton::clicked, canvas_, &MapCanvas::ResetView);
+  connect(wholeMap_, &QPushButton::clicked, this, [this] {
+    viewer_.ShowWholeMap();
+    ShowViewerState();
+  });
   connect(save_, &QPushButton::clicked, this, &MapWindow::SavePicture);
-  connect(background_, &QCheckBox::toggled, canvas_, &MapCanvas::ShowBackground);
+  // Clicked, not toggled: only the operator's change goes to the viewer.
+  connect(background_, &QCheckBox::clicked, this, [this](bool shown) {
+    viewer_.ShowBackground(shown);
+    ShowViewerState();
+  });
   auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(close, &QShortcut::activated, this, &QWidget::close);
 }
@@ -72,28 +84,24 @@ void MapWindow::ShowPicture(std::shared_ptr<const PlacementCollector> picture) {
 }
 
 void MapWindow::SetPicture(std::shared_ptr<const PlacementCollector> picture) {
-  const bool hasBackground = picture && picture->Subject().background;
-  canvas_->SetPicture(std::move(picture));
-  // A new picture starts with its background shown; without one there is nothing to switch.
-  background_->setChecked(true);
-  background_->setEnabled(hasBackground);
-  status_->clear();
+  viewer_.SetPicture(std::move(picture));
+  ShowViewerState();
 }
 
 void MapWindow::SavePicture() {
-  const PlacementCollector* picture = canvas_->Picture();
-  if (picture == nullptr) return;
-  const QString suggested = ToScreenText(NarrowToWide(PictureNameFor(picture->Subject().fileName)));
-  const std::optional<QString> path = QtFileDialog::ChooseSaveFile(
-      this, {QStringLiteral("PNG image (*.png)"), QStringLiteral("SVG image (*.svg)")}, suggested);
-  if (!path) return;
-  std::string errorText;
-  if (WritePicture(*picture, canvas_->Size(), canvas_->View(),
-                   QFile::encodeName(*path).toStdString(), errorText)) {
-    status_->setText(QStringLiteral("Saved ") + *path);
-  } else {
-    status_->setText(ToScreenText(NarrowToWide(errorText)));
-  }
+  viewer_.SavePicture([this](const std::string& suggestedName) -> std::optional<std::string> {
+    const std::optional<QString> path = chooseSave_(this, MapScreenText(suggestedName));
+    if (!path) return std::nullopt;
+    return QFile::encodeName(*path).toStdString();
+  });
+  ShowViewerState();
+}
+
+void MapWindow::ShowViewerState() {
+  background_->setChecked(viewer_.View().showBackground);
+  background_->setEnabled(viewer_.CanSwitchBackground());
+  status_->setText(MapScreenText(viewer_.Status()));
+  canvas_->Refresh();
 }
 
 }  // namespace tavrine

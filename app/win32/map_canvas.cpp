@@ -3,39 +3,25 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include <algorithm>
-#include <cmath>
 #include <utility>
+#include <vector>
 
+#include "app/map_window_texts.h"
 #include "app/platform/screen_text.h"
 #include "app/win32/dib_info.h"
 #include "app/win32/wide_text.h"
+#include "app/win32/window_class.h"
 #include "app/win32/window_owner.h"
-#include "picture/hit_test.h"
-#include "picture/picture_output.h"
 
 namespace tavrine {
 
 namespace {
 
 constexpr wchar_t kClassName[] = L"TavrineMapCanvas";
-constexpr uint32_t kWhite = 0xffffffffu;
 // The tooltip stands this far right of and below the pointer, clear of the cursor.
 constexpr int kTooltipOffset = 16;
 // The tooltip's lines are wrapped at this width, in pixels.
 constexpr int kTooltipWidth = 600;
-
-void RegisterClassOnce(HINSTANCE instance, WNDPROC procedure) {
-  WNDCLASSEXW windowClass{};
-  if (GetClassInfoExW(instance, kClassName, &windowClass)) return;
-  windowClass.cbSize = sizeof(windowClass);
-  windowClass.style = CS_HREDRAW | CS_VREDRAW;
-  windowClass.lpfnWndProc = procedure;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // the arrow
-  windowClass.lpszClassName = kClassName;
-  RegisterClassExW(&windowClass);
-}
 
 TOOLINFOW ToolOf(HWND window) {
   TOOLINFOW tool{};
@@ -46,14 +32,22 @@ TOOLINFOW ToolOf(HWND window) {
   return tool;
 }
 
+ScreenPoint PointOf(POINT at) {
+  return {static_cast<double>(at.x), static_cast<double>(at.y)};
+}
+
 }  // namespace
 
-MapCanvas::MapCanvas(HINSTANCE instance, HWND parent, int id) {
-  RegisterClassOnce(instance, WindowProc);
+std::wstring MapScreenText(std::string_view bytes) {
+  return WideOf(ScreenTextOf(BytesAsUnits(bytes)));
+}
+
+MapCanvas::MapCanvas(MapViewer& viewer, HINSTANCE instance, HWND parent, int id) : viewer_(viewer) {
+  RegisterWindowClassOnce(instance, kClassName, WindowProc, CS_HREDRAW | CS_VREDRAW, nullptr);
   // The window's name is what assistive tools read for it.
-  window_ =
-      CreateWindowExW(0, kClassName, L"Map picture", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 0, 0,
-                      parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, this);
+  window_ = CreateWindowExW(0, kClassName, MapScreenText(kMapPictureName).c_str(),
+                            WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 0, 0, parent,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, this);
   tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                              WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
                              CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, instance, nullptr);
@@ -73,96 +67,42 @@ MapCanvas::~MapCanvas() {
   }
 }
 
-void MapCanvas::SetPicture(std::shared_ptr<const PlacementCollector> picture) {
-  picture_ = std::move(picture);
-  HideHover();
-  SetView({});
-}
-
-void MapCanvas::ResetView() {
-  SetView(WholeMap(view_));
-}
-
-void MapCanvas::ShowBackground(bool shown) {
-  SetView(WithBackground(view_, shown));
-}
-
-void MapCanvas::SetView(const MapView& view) {
-  view_ = view;
-  stale_ = true;
-  InvalidateRect(window_, nullptr, FALSE);
-}
-
-PictureSize MapCanvas::Size() const {
-  RECT client{};
-  GetClientRect(window_, &client);
-  return {client.right - client.left, client.bottom - client.top};
-}
-
-std::wstring MapCanvas::HoverText(POINT position) const {
-  if (!picture_) return {};
-  const MapTransform transform(picture_->Subject(), Size(), view_);
-  const ScreenPoint point{position.x + 0.5, position.y + 0.5};
-  return WideOf(ScreenTextOf(BytesAsUnits(DescribeAt(*picture_, transform, point))));
-}
-
-const std::vector<uint32_t>& MapCanvas::Pixels() {
-  const PictureSize size = Size();
-  if (!stale_ && size.width == pixelsSize_.width && size.height == pixelsSize_.height) {
-    return pixels_;
-  }
-  pixelsSize_ = size;
-  stale_ = false;
-  pixels_.assign(static_cast<std::size_t>(std::max(size.width, 0)) * std::max(size.height, 0),
-                 kWhite);
-  if (pixels_.empty() || !picture_) return pixels_;
-  if (!RenderIntoPixels(*picture_, size, view_, reinterpret_cast<unsigned char*>(pixels_.data()),
-                        size.width * 4)) {
-    pixels_.assign(pixels_.size(), kWhite);
-  }
-  return pixels_;
+void MapCanvas::Refresh() {
+  if (viewer_.NeedsRendering()) InvalidateRect(window_, nullptr, FALSE);
+  if (viewer_.Hover().empty()) HideHover();
 }
 
 void MapCanvas::Paint() {
   PAINTSTRUCT paint;
   HDC context = BeginPaint(window_, &paint);
-  const std::vector<uint32_t>& pixels = Pixels();
+  const std::vector<uint32_t>& pixels = viewer_.Pixels();
   if (!pixels.empty()) {
-    const BITMAPINFO info = TopDownArgbBitmap(pixelsSize_.width, pixelsSize_.height);
-    SetDIBitsToDevice(context, 0, 0, static_cast<DWORD>(pixelsSize_.width),
-                      static_cast<DWORD>(pixelsSize_.height), 0, 0, 0,
-                      static_cast<UINT>(pixelsSize_.height), pixels.data(), &info, DIB_RGB_COLORS);
+    const PictureSize size = viewer_.Size();
+    const BITMAPINFO info = TopDownArgbBitmap(size.width, size.height);
+    SetDIBitsToDevice(context, 0, 0, static_cast<DWORD>(size.width),
+                      static_cast<DWORD>(size.height), 0, 0, 0, static_cast<UINT>(size.height),
+                      pixels.data(), &info, DIB_RGB_COLORS);
   }
   EndPaint(window_, &paint);
 }
 
 void MapCanvas::OnWheel(WPARAM wParam, LPARAM lParam) {
-  const double notches = GET_WHEEL_DELTA_WPARAM(wParam) / static_cast<double>(WHEEL_DELTA);
-  if (notches == 0.0) return;
   // The wheel's position comes in screen coordinates.
   POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
   ScreenToClient(window_, &at);
-  HideHover();
-  SetView(ZoomedAbout(view_, {static_cast<double>(at.x), static_cast<double>(at.y)},
-                      std::pow(kZoomPerWheelNotch, notches)));
+  viewer_.WheelTurned(PointOf(at), GET_WHEEL_DELTA_WPARAM(wParam));
+  Refresh();
 }
 
 void MapCanvas::OnMouseMove(POINT at) {
-  if (dragging_) {
-    SetView(Panned(view_, at.x - dragFrom_.x, at.y - dragFrom_.y));
-    dragFrom_ = at;
-    return;
-  }
-  ShowHover(at);
+  viewer_.PointerMoved(PointOf(at));
+  Refresh();
+  if (!viewer_.Hover().empty()) ShowHover(at);
 }
 
 void MapCanvas::ShowHover(POINT at) {
-  std::wstring text = HoverText(at);
-  if (text.empty()) {
-    HideHover();
-    return;
-  }
   if (tooltip_ == nullptr) return;
+  std::wstring text = MapScreenText(viewer_.Hover());
   if (text != hover_) {
     hover_ = std::move(text);
     TOOLINFOW tool = ToolOf(window_);
@@ -202,7 +142,7 @@ LRESULT MapCanvas::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
       return 1;  // the picture covers every pixel
     case WM_SIZE:
-      stale_ = true;
+      viewer_.Resize({LOWORD(lParam), HIWORD(lParam)});
       return 0;
     case WM_MOUSEWHEEL:
       OnWheel(wParam, lParam);
@@ -210,22 +150,22 @@ LRESULT MapCanvas::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN:
       SetFocus(window_);
       SetCapture(window_);
-      dragging_ = true;
-      dragFrom_ = at;
-      HideHover();
+      viewer_.ButtonPressed(PointOf(at));
+      Refresh();
       return 0;
     case WM_MOUSEMOVE:
       OnMouseMove(at);
       return 0;
     case WM_LBUTTONUP:
     case WM_CAPTURECHANGED:
-      if (dragging_) {
-        dragging_ = false;
+      if (viewer_.Dragging()) {
+        viewer_.ButtonReleased();
         if (message == WM_LBUTTONUP) ReleaseCapture();
       }
       return 0;
     case WM_MOUSELEAVE:
-      HideHover();
+      viewer_.PointerLeft();
+      Refresh();
       return 0;
     default:
       return DefWindowProcW(window_, message, wParam, lParam);

@@ -4,38 +4,23 @@
 #include <string>
 #include <utility>
 
+#include "app/map_window_texts.h"
 #include "app/win32/save_picture_chooser.h"
+#include "app/win32/window_class.h"
 #include "app/win32/window_owner.h"
 #include "config/utf8_wide_windows.h"
-#include "picture/picture_format.h"
-#include "picture/picture_output.h"
 
 namespace tavrine {
 
 namespace {
 
 constexpr wchar_t kClassName[] = L"TavrineMapWindow";
-constexpr wchar_t kCaption[] = L"Vehicle Tavrine map";
 // Sizes at 96 dots per inch, scaled to the window's.
-constexpr int kWidth = 1000;
-constexpr int kHeight = 760;
 constexpr int kMargin = 8;
 constexpr int kRowHeight = 26;
 constexpr int kWholeMapWidth = 100;
 constexpr int kBackgroundWidth = 110;
 constexpr int kSaveWidth = 120;
-
-void RegisterClassOnce(HINSTANCE instance, WNDPROC procedure) {
-  WNDCLASSEXW windowClass{};
-  if (GetClassInfoExW(instance, kClassName, &windowClass)) return;
-  windowClass.cbSize = sizeof(windowClass);
-  windowClass.lpfnWndProc = procedure;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // the arrow
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = kClassName;
-  RegisterClassExW(&windowClass);
-}
 
 int Scaled(HWND window, int pixelsAt96) {
   return MulDiv(pixelsAt96, static_cast<int>(GetDpiForWindow(window)), USER_DEFAULT_SCREEN_DPI);
@@ -47,21 +32,26 @@ MapWindow::MapWindow(HINSTANCE instance, HWND form, SaveChooser chooseSave)
     : instance_(instance),
       form_(form),
       chooseSave_(chooseSave ? std::move(chooseSave) : ShowSavePictureDialog) {
-  RegisterClassOnce(instance_, WindowProc);
+  RegisterWindowClassOnce(instance_, kClassName, WindowProc, 0,
+                          reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
   // Owned by the form: above it, and gone with it.
+  const int width = kMapWindowSize.width;
+  const int height = kMapWindowSize.height;
   window_ =
-      CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, kCaption, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                      CW_USEDEFAULT, kWidth, kHeight, form_, nullptr, instance_, this);
+      CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, MapScreenText(kMapWindowCaption).c_str(),
+                      WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, width, height, form_,
+                      nullptr, instance_, this);
   if (window_ == nullptr) return;
-  SetWindowPos(window_, nullptr, 0, 0, Scaled(window_, kWidth), Scaled(window_, kHeight),
+  SetWindowPos(window_, nullptr, 0, 0, Scaled(window_, width), Scaled(window_, height),
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  canvas_ = std::make_unique<MapCanvas>(instance_, window_, kPictureId);
-  wholeMap_ = AddControl(L"BUTTON", L"Whole Map", BS_PUSHBUTTON | WS_TABSTOP, kWholeMapId);
-  background_ = AddControl(L"BUTTON", L"Background", BS_AUTOCHECKBOX | WS_TABSTOP, kBackgroundId);
-  status_ = AddControl(L"STATIC", L"", SS_LEFTNOWORDWRAP | SS_CENTERIMAGE | SS_NOPREFIX, kStatusId);
-  save_ = AddControl(L"BUTTON", L"Save Picture\u2026", BS_PUSHBUTTON | WS_TABSTOP, kSavePictureId);
-  SendMessageW(background_, BM_SETCHECK, BST_CHECKED, 0);
+  canvas_ = std::make_unique<MapCanvas>(viewer_, instance_, window_, kPictureId);
+  wholeMap_ = AddControl(L"BUTTON", kWholeMapLabel, BS_PUSHBUTTON | WS_TABSTOP, kWholeMapId);
+  background_ =
+      AddControl(L"BUTTON", kBackgroundLabel, BS_AUTOCHECKBOX | WS_TABSTOP, kBackgroundId);
+  status_ = AddControl(L"STATIC", "", SS_LEFTNOWORDWRAP | SS_CENTERIMAGE | SS_NOPREFIX, kStatusId);
+  save_ = AddControl(L"BUTTON", kSavePictureLabel, BS_PUSHBUTTON | WS_TABSTOP, kSavePictureId);
   LayOut();
+  ShowViewerState();
 }
 
 MapWindow::~MapWindow() {
@@ -72,10 +62,10 @@ MapWindow::~MapWindow() {
   }
 }
 
-HWND MapWindow::AddControl(const wchar_t* className, const wchar_t* text, DWORD style, int id) {
-  HWND control =
-      CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, window_,
-                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
+HWND MapWindow::AddControl(const wchar_t* className, std::string_view text, DWORD style, int id) {
+  HWND control = CreateWindowExW(
+      0, className, MapScreenText(text).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, window_,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
   SendMessageW(control, WM_SETFONT, SendMessageW(form_, WM_GETFONT, 0, 0), FALSE);
   return control;
 }
@@ -110,26 +100,27 @@ void MapWindow::ShowPicture(std::shared_ptr<const PlacementCollector> picture) {
 
 void MapWindow::SetPicture(std::shared_ptr<const PlacementCollector> picture) {
   if (canvas_ == nullptr) return;
-  const bool hasBackground = picture && picture->Subject().background;
-  canvas_->SetPicture(std::move(picture));
-  // A new picture starts with its background shown; without one there is nothing to switch.
-  SendMessageW(background_, BM_SETCHECK, BST_CHECKED, 0);
-  EnableWindow(background_, hasBackground);
-  SetWindowTextW(status_, L"");
+  viewer_.SetPicture(std::move(picture));
+  ShowViewerState();
 }
 
 void MapWindow::SavePicture() {
-  const PlacementCollector* picture = canvas_ ? canvas_->Picture() : nullptr;
-  if (picture == nullptr) return;
-  const std::wstring suggested = WideFromUtf8(PictureNameFor(picture->Subject().fileName));
-  const std::optional<std::wstring> path = chooseSave_(window_, suggested);
-  if (!path) return;
-  std::string errorText;
-  if (WritePicture(*picture, canvas_->Size(), canvas_->View(), Utf8FromWide(*path), errorText)) {
-    SetWindowTextW(status_, (L"Saved " + *path).c_str());
-  } else {
-    SetWindowTextW(status_, WideFromUtf8(errorText).c_str());
-  }
+  if (canvas_ == nullptr) return;
+  viewer_.SavePicture([this](const std::string& suggestedName) -> std::optional<std::string> {
+    const std::optional<std::wstring> path = chooseSave_(window_, MapScreenText(suggestedName));
+    if (!path) return std::nullopt;
+    // The logic opens files by their UTF-8 bytes.
+    return Utf8FromWide(*path);
+  });
+  ShowViewerState();
+}
+
+void MapWindow::ShowViewerState() {
+  SendMessageW(background_, BM_SETCHECK,
+               viewer_.View().showBackground ? BST_CHECKED : BST_UNCHECKED, 0);
+  EnableWindow(background_, viewer_.CanSwitchBackground());
+  SetWindowTextW(status_, MapScreenText(viewer_.Status()).c_str());
+  canvas_->Refresh();
 }
 
 std::wstring MapWindow::Status() const {
@@ -143,10 +134,12 @@ bool MapWindow::TakeDialogMessage(MSG& message) {
 void MapWindow::OnCommand(int id) {
   switch (id) {
     case kWholeMapId:
-      canvas_->ResetView();
+      viewer_.ShowWholeMap();
+      ShowViewerState();
       break;
     case kBackgroundId:
-      canvas_->ShowBackground(SendMessageW(background_, BM_GETCHECK, 0, 0) == BST_CHECKED);
+      viewer_.ShowBackground(SendMessageW(background_, BM_GETCHECK, 0, 0) == BST_CHECKED);
+      ShowViewerState();
       break;
     case kSavePictureId:
       SavePicture();

@@ -6,7 +6,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "app/map_viewer.h"
 #include "app/win32/map_canvas.h"
 #include "picture/placement_collector.h"
 
@@ -42,6 +44,7 @@ class MapWindow {
   void SetPicture(std::shared_ptr<const PlacementCollector> picture);
   bool IsOpen() const { return window_ != nullptr && IsWindowVisible(window_); }
   HWND Handle() const { return window_; }
+  const MapViewer& Viewer() const { return viewer_; }
   MapCanvas& Canvas() { return *canvas_; }
   // Asks for a file name and writes the picture there; the outcome shows beside the buttons.
   void SavePicture();
@@ -55,11 +58,14 @@ class MapWindow {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void OnCommand(int id);
   void LayOut();
-  HWND AddControl(const wchar_t* className, const wchar_t* text, DWORD style, int id);
+  HWND AddControl(const wchar_t* className, std::string_view text, DWORD style, int id);
+  // The buttons and the status line as the viewer has them, and the picture painted again.
+  void ShowViewerState();
 
   HINSTANCE instance_;
   HWND form_;
   SaveChooser chooseSave_;
+  MapViewer viewer_;
   HWND window_ = nullptr;
   std::unique_ptr<MapCanvas> canvas_;
   HWND wholeMap_ = nullptr;

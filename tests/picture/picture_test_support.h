@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,16 @@ inline PictureSubject SquareMapSubject() {
   subject.classNames = {"Hatchback", "Lorry", "Bicycle"};
   subject.fileName = "tavrine_vehicles.sql";
   subject.seed = 1018885;
+  return subject;
+}
+
+// The subject with a background of one colour (ARGB), two pixels each way.
+inline PictureSubject WithPlainBackground(PictureSubject subject, uint32_t argb = 0xff3080c0u) {
+  auto background = std::make_shared<MapBackground>();
+  background->width = 2;
+  background->height = 2;
+  background->argb.assign(4, argb);
+  subject.background = std::move(background);
   return subject;
 }
 

@@ -164,7 +164,7 @@ TEST_F(DialogRunTest, showMapAfterABuild_opensTheMapWindowWithOneMarkPerVehicle)
   ASSERT_TRUE(QTest::qWaitForWindowExposed(map));
   EXPECT_TRUE(map->isWindow());
   EXPECT_EQ(map->windowModality(), Qt::NonModal);
-  const PlacementCollector* picture = map->Canvas().Picture();
+  const PlacementCollector* picture = map->Viewer().Picture();
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->Count(), 4);
   EXPECT_FALSE(picture->ShowsDensity());
@@ -174,7 +174,7 @@ TEST_F(DialogRunTest, showMapAfterABuild_opensTheMapWindowWithOneMarkPerVehicle)
   EXPECT_EQ(legendTotal, 4);
 
   const QImage& image = map->Canvas().Image();
-  const MapTransform transform(picture->Subject(), map->Canvas().Size(), map->Canvas().View());
+  const MapTransform transform(picture->Subject(), map->Viewer().Size(), map->Viewer().View());
   for (const VehiclePlacement& mark : picture->Marks()) {
     const ScreenPoint at = transform.ToScreen(mark.x, mark.y);
     const QRgb shown = image.pixel(static_cast<int>(at.x), static_cast<int>(at.y));
@@ -199,15 +199,15 @@ TEST_F(DialogRunTest, openMapWindow_showsTheNextBuild_closedOneStaysClosed) {
 
   Type(ControlId::kVehicleCount, "9");
   Click(ControlId::kBuildSql);
-  ASSERT_NE(map->Canvas().Picture(), nullptr);
-  EXPECT_EQ(map->Canvas().Picture()->Count(), 9);
+  ASSERT_NE(map->Viewer().Picture(), nullptr);
+  EXPECT_EQ(map->Viewer().Picture()->Count(), 9);
 
   map->close();
   Type(ControlId::kVehicleCount, "2");
   Click(ControlId::kBuildSql);
   EXPECT_FALSE(map->isVisible());
   Click(ControlId::kShowMap);
-  EXPECT_EQ(map->Canvas().Picture()->Count(), 2);
+  EXPECT_EQ(map->Viewer().Picture()->Count(), 2);
 }
 
 // Past 20,000 vehicles the window shows the density view; its legend still adds up.
@@ -217,7 +217,7 @@ TEST_F(DialogRunTest, showMapPastTwentyThousandVehicles_showsTheDensityView) {
   Click(ControlId::kBuildSql);
   Click(ControlId::kShowMap);
   ASSERT_NE(window.ShownMapWindow(), nullptr);
-  const PlacementCollector* picture = window.ShownMapWindow()->Canvas().Picture();
+  const PlacementCollector* picture = window.ShownMapWindow()->Viewer().Picture();
   ASSERT_NE(picture, nullptr);
   EXPECT_TRUE(picture->ShowsDensity());
   int64_t legendTotal = 0;

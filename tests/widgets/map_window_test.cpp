@@ -10,12 +10,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <functional>
 #include <memory>
 
 #include "app/qt/map_window.h"
-#include "app/qt/qt_file_dialog.h"
 #include "picture/background_image.h"
 #include "picture/hit_test.h"
 #include "tests/picture/picture_test_support.h"
@@ -54,7 +54,7 @@ class MapWindowTest : public testing::Test {
   }
 
   MapTransform Transform() {
-    return MapTransform(picture->Subject(), window.Canvas().Size(), window.Canvas().View());
+    return MapTransform(picture->Subject(), window.Viewer().Size(), window.Viewer().View());
   }
   QPoint CanvasPoint(double x, double y) {
     const ScreenPoint p = Transform().ToScreen(x, y);
@@ -66,8 +66,19 @@ class MapWindowTest : public testing::Test {
     QApplication::sendEvent(&window.Canvas(), &event);
   }
 
+  // The tooltip the window shows after the pointer comes to rest at `at`; empty when none shows.
+  QString TooltipAt(QPoint at) {
+    QTest::mouseMove(&window.Canvas(), at);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  }
+  // Whether the tooltip went within a second: Qt lets it linger for a moment.
+  static bool TooltipGone() {
+    return QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 1000);
+  }
+
   std::shared_ptr<PlacementCollector> picture = ThreeVehicles();
-  MapWindow window;
+  std::optional<QString> nextSavePath;
+  MapWindow window{nullptr, [this](QWidget*, const QString&) { return nextSavePath; }};
 };
 
 TEST_F(MapWindowTest, opensAsASeparateResizableWindowThatBlocksNothing) {
@@ -108,44 +119,48 @@ TEST_F(MapWindowTest, wheelZoomsAboutThePointer_dragPans_wholeMapUndoesBoth) {
   const QPoint pointer = CanvasPoint(300.0, 600.0);
   const ScreenPoint before = Transform().ToMap({pointer.x() + 0.0, pointer.y() + 0.0});
   Wheel(pointer, 240);
-  EXPECT_NEAR(window.Canvas().View().zoom, 1.25 * 1.25, 1e-9);
+  EXPECT_NEAR(window.Viewer().View().zoom, 1.25 * 1.25, 1e-9);
   const ScreenPoint after = Transform().ToMap({pointer.x() + 0.0, pointer.y() + 0.0});
   EXPECT_NEAR(after.x, before.x, 1e-6);
   EXPECT_NEAR(after.y, before.y, 1e-6);
 
-  const MapView zoomed = window.Canvas().View();
+  const MapView zoomed = window.Viewer().View();
   QTest::mousePress(&window.Canvas(), Qt::LeftButton, Qt::NoModifier, pointer);
   QTest::mouseMove(&window.Canvas(), pointer + QPoint(30, -20));
   QTest::mouseRelease(&window.Canvas(), Qt::LeftButton, Qt::NoModifier, pointer + QPoint(30, -20));
-  EXPECT_NEAR(window.Canvas().View().panX - zoomed.panX, 30.0, 1e-9);
-  EXPECT_NEAR(window.Canvas().View().panY - zoomed.panY, -20.0, 1e-9);
+  EXPECT_NEAR(window.Viewer().View().panX - zoomed.panX, 30.0, 1e-9);
+  EXPECT_NEAR(window.Viewer().View().panY - zoomed.panY, -20.0, 1e-9);
 
   QTest::mouseClick(window.findChild<QPushButton*>("wholeMap"), Qt::LeftButton);
-  EXPECT_EQ(window.Canvas().View().zoom, 1.0);
-  EXPECT_EQ(window.Canvas().View().panX, 0.0);
+  EXPECT_EQ(window.Viewer().View().zoom, 1.0);
+  EXPECT_EQ(window.Viewer().View().panX, 0.0);
 }
 
-TEST_F(MapWindowTest, hoverOverAMarkTellsClassObjectIdPositionAndDirection) {
-  EXPECT_EQ(window.Canvas().HoverText(CanvasPoint(300.0, 600.0)),
+// The tooltip is Qt's own: resting on a mark shows it, moving off hides it, and a new picture
+// takes away what it told of the old one.
+TEST_F(MapWindowTest, tooltipTellsTheMarkUnderThePointer_andGoesWithIt) {
+  EXPECT_EQ(TooltipAt(CanvasPoint(300.0, 600.0)),
             QStringLiteral("Lorry, object ID 41, at 300.00, 600.00, direction 90"));
-  EXPECT_TRUE(window.Canvas().HoverText(CanvasPoint(400.0, 300.0)).isEmpty());
+  QTest::mouseMove(&window.Canvas(), CanvasPoint(400.0, 300.0));
+  EXPECT_TRUE(TooltipGone());
+  EXPECT_FALSE(TooltipAt(CanvasPoint(300.0, 600.0)).isEmpty());
+  window.SetPicture(ThreeVehicles());
+  EXPECT_TRUE(TooltipGone());
 }
 
-TEST_F(MapWindowTest, hoverInTheDensityViewTellsTheCellsCount) {
+TEST_F(MapWindowTest, tooltipInTheDensityViewTellsTheCellsCount) {
   auto dense = std::make_shared<PlacementCollector>(SquareMapSubject(), 2);
   for (int i = 0; i < 5; ++i) dense->Add(PlacementAt(500.0f, 400.0f, 0));
   picture = dense;
   window.ShowPicture(dense);
-  EXPECT_TRUE(window.Canvas()
-                  .HoverText(CanvasPoint(500.0, 400.0))
-                  .startsWith(QStringLiteral("5 vehicles in ")));
+  EXPECT_TRUE(TooltipAt(CanvasPoint(500.0, 400.0)).startsWith(QStringLiteral("5 vehicles in ")));
 }
 
 TEST_F(MapWindowTest, savePicture_writesWhatTheWindowShowsAsPngOrSvg) {
   QTemporaryDir folder;
   for (const char* name : {"/shown.png", "/shown.svg"}) {
     const QString path = folder.path() + QString::fromLatin1(name);
-    QtFileDialog::SetNextFileName(path);
+    nextSavePath = path;
     QTest::mouseClick(window.findChild<QPushButton*>("savePicture"), Qt::LeftButton);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
@@ -159,12 +174,12 @@ TEST_F(MapWindowTest, savePicture_writesWhatTheWindowShowsAsPngOrSvg) {
 }
 
 TEST_F(MapWindowTest, savePicture_cancelWritesNothing_badNameSaysWhy) {
-  QtFileDialog::SetNextFileName(std::nullopt);
+  nextSavePath.reset();
   window.SavePicture();
   EXPECT_TRUE(window.Status().isEmpty());
   QTemporaryDir folder;
   const QString path = folder.path() + QStringLiteral("/map.gif");
-  QtFileDialog::SetNextFileName(path);
+  nextSavePath = path;
   window.SavePicture();
   EXPECT_EQ(window.Status(),
             QStringLiteral("A picture file name must end in .png or .svg: ") + path);
@@ -172,7 +187,9 @@ TEST_F(MapWindowTest, savePicture_cancelWritesNothing_badNameSaysWhy) {
 }
 
 // The real save dialog: a name typed without an extension takes the chosen filter's.
-TEST_F(MapWindowTest, saveDialog_nameWithoutExtensionTakesTheChosenFilters) {
+TEST(MapWindowSaveDialogTest, aNameWithoutExtensionTakesTheChosenFilters) {
+  MapWindow window;
+  window.ShowPicture(ThreeVehicles());
   QTemporaryDir folder;
   bool sawDialog = false;
   std::function<void()> answer = [&] {
@@ -219,8 +236,8 @@ TEST(MapWindowBackgroundTest, checkBoxShowsAndHidesTheBackground) {
   EXPECT_TRUE(box->isEnabled());
   EXPECT_TRUE(box->isChecked());
   const auto colourAtCentre = [&window, &picture] {
-    const MapTransform transform(picture->Subject(), window.Canvas().Size(),
-                                 window.Canvas().View());
+    const MapTransform transform(picture->Subject(), window.Viewer().Size(),
+                                 window.Viewer().View());
     return ImagePixels(window.Canvas().Image()).At(transform.ToScreen(100.0, 900.0));
   };
   EXPECT_EQ(colourAtCentre(), (Rgb{0, 128, 128}));
@@ -228,7 +245,7 @@ TEST(MapWindowBackgroundTest, checkBoxShowsAndHidesTheBackground) {
   EXPECT_EQ(colourAtCentre(), picture_colours::kMapFill);
   // Whole Map keeps the choice.
   window.findChild<QPushButton*>("wholeMap")->click();
-  EXPECT_FALSE(window.Canvas().View().showBackground);
+  EXPECT_FALSE(window.Viewer().View().showBackground);
   box->click();
   EXPECT_EQ(colourAtCentre(), (Rgb{0, 128, 128}));
 }

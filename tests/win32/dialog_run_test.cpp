@@ -127,15 +127,15 @@ TEST_F(DialogRunTest, showMapAfterABuild_opensTheMapWindow) {
   ASSERT_NE(map, nullptr);
   ASSERT_TRUE(map->IsOpen());
   EXPECT_EQ(GetWindow(map->Handle(), GW_OWNER), window.Form());
-  const PlacementCollector* first = map->Canvas().Picture();
+  const PlacementCollector* first = map->Viewer().Picture();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->Count(), 4);
   EXPECT_EQ(first->Subject().fileName, "tavrine_spawn.sql");
 
   ReplaceTyping(window.Control(ControlId::kVehicleCount), L"9");
   Click(ControlId::kBuildSql);
-  ASSERT_NE(map->Canvas().Picture(), nullptr);
-  EXPECT_EQ(map->Canvas().Picture()->Count(), 9) << "the open window follows";
+  ASSERT_NE(map->Viewer().Picture(), nullptr);
+  EXPECT_EQ(map->Viewer().Picture()->Count(), 9) << "the open window follows";
 
   Click(ControlId::kClearAndReset);
   EXPECT_FALSE(IsWindowEnabled(window.Control(ControlId::kShowMap)));

@@ -27,15 +27,9 @@ namespace {
 
 // Three vehicles of three TYPEs, far enough apart that each has its own mark.
 std::shared_ptr<PlacementCollector> ThreeVehicles(bool withBackground = false) {
-  PictureSubject subject = SquareMapSubject();
-  if (withBackground) {
-    auto background = std::make_shared<MapBackground>();
-    background->width = 2;
-    background->height = 2;
-    background->argb.assign(4, 0xff3080c0u);
-    subject.background = std::move(background);
-  }
-  auto picture = std::make_shared<PlacementCollector>(subject);
+  const PictureSubject subject = SquareMapSubject();
+  auto picture =
+      std::make_shared<PlacementCollector>(withBackground ? WithPlainBackground(subject) : subject);
   VehiclePlacement lorry = PlacementAt(300.0f, 600.0f, 1, 90);
   lorry.objectId = 17;
   picture->Add(PlacementAt(500.0f, 400.0f, 0));
@@ -103,8 +97,13 @@ class MapWindowTest : public testing::Test {
   HWND Canvas() { return map->Canvas().Handle(); }
   HWND Control(int id) { return GetDlgItem(map->Handle(), id); }
   MapTransform Transform() {
-    return MapTransform(map->Canvas().Picture()->Subject(), map->Canvas().Size(),
-                        map->Canvas().View());
+    return MapTransform(map->Viewer().Picture()->Subject(), map->Viewer().Size(),
+                        map->Viewer().View());
+  }
+  // What the tooltip says once the pointer moved to `at`; empty when none shows.
+  std::wstring TooltipAt(POINT at) {
+    SendMessageW(Canvas(), WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+    return map->Canvas().ShownHover();
   }
   void Wheel(POINT at, int notches) {
     POINT screen = at;
@@ -125,7 +124,7 @@ TEST_F(MapWindowTest, showPicture_opensOverTheFormWithEachMarkOnTheScreen) {
   ASSERT_TRUE(map->IsOpen());
   EXPECT_EQ(GetWindow(map->Handle(), GW_OWNER), form);
   EXPECT_EQ(WindowTextOf(map->Handle()), L"Vehicle Tavrine map");
-  const PictureSize size = map->Canvas().Size();
+  const PictureSize size = map->Viewer().Size();
   ASSERT_GT(size.width, 600);
   ASSERT_GT(size.height, 400);
 
@@ -139,29 +138,27 @@ TEST_F(MapWindowTest, showPicture_opensOverTheFormWithEachMarkOnTheScreen) {
   EXPECT_EQ(screen.At(2, 2), picture_colours::kBackground) << "the picture fills the window";
 }
 
-// Resting on a mark tells its vehicle; the wheel zooms about the pointer, so the same vehicle
-// stays under it; dragging pans; Whole Map undoes both.
+// Resting on a mark tells its vehicle in the tooltip; the wheel zooms about the pointer, so the
+// same vehicle stays under it, and takes the tooltip away; dragging pans; Whole Map undoes both.
 TEST_F(MapWindowTest, hoverWheelDragAndWholeMap) {
   map->ShowPicture(ThreeVehicles());
   const POINT lorry = Rounded(Transform().ToScreen(300.0f, 600.0f));
-  const std::wstring told = map->Canvas().HoverText(lorry);
-  EXPECT_NE(told.find(L"Lorry, object ID 17, at 300.00, 600.00, direction 90"), std::wstring::npos)
-      << Utf8FromWide(told);
+  const std::wstring told = L"Lorry, object ID 17, at 300.00, 600.00, direction 90";
 
-  SendMessageW(Canvas(), WM_MOUSEMOVE, 0, MAKELPARAM(lorry.x, lorry.y));
-  EXPECT_EQ(map->Canvas().ShownHover(), told);
+  EXPECT_EQ(TooltipAt(lorry), told);
   EXPECT_EQ(VisibleTooltips(), 1);
-  SendMessageW(Canvas(), WM_MOUSEMOVE, 0, MAKELPARAM(lorry.x + 40, lorry.y + 40));
-  EXPECT_EQ(map->Canvas().ShownHover(), L"");
+  EXPECT_EQ(TooltipAt({lorry.x + 40, lorry.y + 40}), L"");
   EXPECT_EQ(VisibleTooltips(), 0);
 
   const ScreenPoint pointer{static_cast<double>(lorry.x), static_cast<double>(lorry.y)};
   const ScreenPoint underPointer = Transform().ToMap(pointer);
+  EXPECT_EQ(TooltipAt(lorry), told);
   Wheel(lorry, 3);
-  EXPECT_NEAR(map->Canvas().View().zoom, std::pow(kZoomPerWheelNotch, 3), 1e-9);
+  EXPECT_EQ(VisibleTooltips(), 0) << "the wheel takes the tooltip away";
+  EXPECT_NEAR(map->Viewer().View().zoom, std::pow(kZoomPerWheelNotch, 3), 1e-9);
   EXPECT_NEAR(Transform().ToMap(pointer).x, underPointer.x, 1e-6);
   EXPECT_NEAR(Transform().ToMap(pointer).y, underPointer.y, 1e-6);
-  EXPECT_EQ(map->Canvas().HoverText(lorry), told);
+  EXPECT_EQ(TooltipAt(lorry), told);
   const ScreenPoint after = Transform().ToScreen(300.0f, 600.0f);
 
   DragWithMouse(Canvas(), {400, 300}, {430, 280});
@@ -170,8 +167,10 @@ TEST_F(MapWindowTest, hoverWheelDragAndWholeMap) {
   EXPECT_NEAR(dragged.y, after.y - 20, 1e-6);
 
   SendMessageW(Control(MapWindow::kWholeMapId), BM_CLICK, 0, 0);
-  EXPECT_EQ(map->Canvas().View().zoom, 1.0);
-  EXPECT_EQ(map->Canvas().HoverText(lorry), told);
+  EXPECT_EQ(map->Viewer().View().zoom, 1.0);
+  EXPECT_EQ(TooltipAt(lorry), told);
+  map->SetPicture(ThreeVehicles());
+  EXPECT_EQ(VisibleTooltips(), 0) << "a new picture takes the tooltip away";
 }
 
 TEST_F(MapWindowTest, backgroundCheckBox_onlyWithABackground_andKeptByWholeMap) {
@@ -183,22 +182,22 @@ TEST_F(MapWindowTest, backgroundCheckBox_onlyWithABackground_andKeptByWholeMap) 
   ASSERT_TRUE(IsWindowEnabled(background));
   EXPECT_EQ(SendMessageW(background, BM_GETCHECK, 0, 0), BST_CHECKED);
   SendMessageW(background, BM_CLICK, 0, 0);
-  EXPECT_FALSE(map->Canvas().View().showBackground);
+  EXPECT_FALSE(map->Viewer().View().showBackground);
   DragWithMouse(Canvas(), {400, 300}, {420, 310});
   Wheel({400, 300}, 1);
-  EXPECT_FALSE(map->Canvas().View().showBackground) << "zoom and pan keep it hidden";
+  EXPECT_FALSE(map->Viewer().View().showBackground) << "zoom and pan keep it hidden";
   SendMessageW(Control(MapWindow::kWholeMapId), BM_CLICK, 0, 0);
-  EXPECT_FALSE(map->Canvas().View().showBackground);
+  EXPECT_FALSE(map->Viewer().View().showBackground);
 
   map->SetPicture(ThreeVehicles(true));
-  EXPECT_TRUE(map->Canvas().View().showBackground) << "a new picture shows its background";
+  EXPECT_TRUE(map->Viewer().View().showBackground) << "a new picture shows its background";
   EXPECT_EQ(SendMessageW(background, BM_GETCHECK, 0, 0), BST_CHECKED);
 }
 
 // Save Picture… writes what the window shows, at its size, as the name's extension says.
 TEST_F(MapWindowTest, savePicture_writesPngAndSvg_andSaysWhenItCannot) {
   map->ShowPicture(ThreeVehicles());
-  const PictureSize size = map->Canvas().Size();
+  const PictureSize size = map->Viewer().Size();
   TempFolder folder;
 
   nextSavePath = WideFromUtf8(folder.PathOf("Karte \u00DCbersicht.png"));
