@@ -127,7 +127,7 @@ class RowBuilder {
  public:
   RowBuilder(const BuildSqlForm& form, const TypeDistribution& distribution,
              VehicleSpecData& specData, int32_t& commandRandomState, const MessageSink& append,
-             PositionRule* rule)
+             PlacementPlan* rule)
       : form_(form),
         drawTable_(distribution),
         classes_(ResolveClasses(distribution, specData)),
@@ -159,7 +159,7 @@ class RowBuilder {
     // is drawn and written; in a large distribution it is rarely in the cache.
     const int32_t typeIndex = rowClass.typeIndex;
     placement_.clear();
-    if (limited_ && rule_->FreeSpots(typeIndex) >= 0) {
+    if (limited_ && rule_->Spots().OnSpots(typeIndex)) {
       PlaceOnSpot(typeIndex);
     } else {
       if (rule_ != nullptr) {
@@ -241,13 +241,13 @@ class RowBuilder {
   // The vehicle stands exactly on a free spot of its TYPE, chosen by one draw, facing the spot's
   // direction or one more draw's. The spot is then taken for every TYPE it names.
   void PlaceOnSpot(int32_t typeIndex) {
-    const SpawnSpot& spot = rule_->TakeSpot(typeIndex, RandomSource::Shared().Next(state_));
+    const SpawnSpot& spot = rule_->Spots().Take(typeIndex, RandomSource::Shared().Next(state_));
     placed_ = VehiclePlacement{};
     placed_.direction = spot.direction >= 0 ? spot.direction : DrawDirection(state_);
     placed_.x = spot.x;
     placed_.y = spot.y;
     AppendPlacementText(placement_, placed_);
-    for (const int32_t type : spot.types) limited_->SetFreeSpots(type, rule_->FreeSpots(type));
+    limited_->SpotTaken(spot);
   }
 
   const BuildSqlForm& form_;
@@ -268,7 +268,7 @@ class RowBuilder {
   const RowClass* rowClass_ = nullptr;
   std::string placement_;
   VehiclePlacement placed_;
-  PositionRule* rule_;
+  PlacementPlan* rule_;
   MapRange drawRange_;
   std::unique_ptr<LimitedClassDraw> limited_;
   bool unplaced_ = false;
@@ -311,16 +311,12 @@ bool StopUnplaced(LineWriter& writer, const std::string& outputName, const Messa
 
 // Hands the row builder a class draw that follows the rule's limits and spots. False, with the
 // line that gives both figures, when the limits hold fewer vehicles than the form asks for.
-bool LimitDraws(RowBuilder& rows, const PositionRule& rule, const BuildSqlForm& form,
+bool LimitDraws(RowBuilder& rows, const PlacementPlan& rule, const BuildSqlForm& form,
                 const TypeDistribution& distribution, const VehicleSpecData& specData,
                 const MessageSink& append) {
-  std::vector<int64_t> typeSpots;
-  for (std::size_t type = 0; type < specData.Types().size(); ++type) {
-    typeSpots.push_back(rule.FreeSpots(static_cast<int32_t>(type)));
-  }
   auto limited = std::make_unique<LimitedClassDraw>(distribution, specData, rule.CountsAreLimits(),
-                                                    rule.TypeLimits(), std::move(typeSpots));
-  const int64_t capacity = limited->Capacity(rule.FreeSpotsInAll());
+                                                    rule.TypeLimits(), rule.Spots());
+  const int64_t capacity = limited->Capacity();
   if (capacity >= 0 && capacity < form.vehicleCount) {
     append(TooManyForLimits(form.vehicleCount, capacity));
     return false;
