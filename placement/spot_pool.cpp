@@ -33,10 +33,6 @@ SpotPool::SpotPool(std::vector<SpawnSpot> spotsOfFile, const MapRange& range, st
   freeInAll_ = static_cast<int64_t>(spots_.size());
 }
 
-bool SpotPool::OnSpots(int32_t typeIndex) const {
-  return typeIndex >= 0 && Index(typeIndex) < onSpots_.size() && onSpots_[Index(typeIndex)];
-}
-
 int32_t SpotPool::FreeFor(int32_t typeIndex) const {
   if (!OnSpots(typeIndex)) return -1;
   return static_cast<int32_t>(free_[Index(typeIndex)].size());

@@ -21,7 +21,10 @@ class SpotPool {
   SpotPool(std::vector<SpawnSpot> spotsOfFile, const MapRange& range, std::size_t typeCount);
 
   // Whether vehicles of the TYPE stand on spots rather than at drawn positions.
-  bool OnSpots(int32_t typeIndex) const;
+  bool OnSpots(int32_t typeIndex) const {
+    const auto type = static_cast<std::size_t>(typeIndex);
+    return typeIndex >= 0 && type < onSpots_.size() && onSpots_[type];
+  }
   // How many spots are still free for the TYPE; -1 when it does not stand on spots.
   int32_t FreeFor(int32_t typeIndex) const;
   // The spots still free for any TYPE: one vehicle each, however many TYPEs they name.
