@@ -94,16 +94,12 @@ bool StopUnplaced(LineWriter& writer, const std::string& outputName, const Messa
 
 // Hands the row builder a class draw that follows the rule's limits and spots. False, with the
 // line that gives both figures, when the limits hold fewer vehicles than the form asks for.
-bool LimitDraws(RowBuilder& rows, const PositionRule& rule, const BuildSqlForm& form,
+bool LimitDraws(RowBuilder& rows, const PlacementPlan& rule, const BuildSqlForm& form,
                 const TypeDistribution& distribution, const VehicleSpecData& specData,
                 const MessageSink& append) {
-  std::vector<int64_t> typeSpots;
-  for (std::size_t type = 0; type < specData.Types().size(); ++type) {
-    typeSpots.push_back(rule.FreeSpots(static_cast<int32_t>(type)));
-  }
   auto limited = std::make_unique<LimitedClassDraw>(distribution, specData, rule.CountsAreLimits(),
-                                                    rule.TypeLimits(), std::move(typeSpots));
-  const int64_t capacity = limited->Capacity(rule.FreeSpotsInAll());
+                                                    rule.TypeLimits(), rule.Spots());
+  const int64_t capacity = limited->Capacity();
   if (capacity >= 0 && capacity < form.vehicleCount) {
     append(TooManyForLimits(form.vehicleCount, capacity));
     return false;

@@ -9,7 +9,7 @@
 #include "commands/command_context.h"
 #include "commands/row_builders.h"
 #include "map/vehicle_placement.h"
-#include "placement/position_rule.h"
+#include "placement/placement_plan.h"
 
 namespace tavrine {
 
@@ -57,7 +57,7 @@ struct BuildSqlListener {
   // before the first row, then asked about each drawn position as the row would write it; a
   // position it refuses is drawn again. A build it cannot prepare, or a vehicle that runs out of
   // tries, stops the build as a failed write does.
-  PositionRule* positionRule = nullptr;
+  PlacementPlan* positionRule = nullptr;
 };
 
 // Where Build SQL writes the file that the form names: the folder (ending in "/", or empty for

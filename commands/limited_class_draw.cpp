@@ -27,13 +27,9 @@ int64_t Tighter(int64_t a, int64_t b) {
 
 LimitedClassDraw::LimitedClassDraw(const TypeDistribution& distribution,
                                    const VehicleSpecData& specData, bool countsAreLimits,
-                                   std::vector<int64_t> typeLimits, std::vector<int64_t> typeSpots)
-    : countsAreLimits_(countsAreLimits),
-      typeLeft_(std::move(typeLimits)),
-      typeSpots_(std::move(typeSpots)) {
-  const std::size_t types = std::max(typeLeft_.size(), typeSpots_.size());
-  typeLeft_.resize(types, -1);
-  typeSpots_.resize(types, -1);
+                                   std::vector<int64_t> typeLimits, const SpotPool& spots)
+    : countsAreLimits_(countsAreLimits), typeLeft_(std::move(typeLimits)), spots_(spots) {
+  const std::size_t types = typeLeft_.size();
   typeClasses_.resize(types);
   for (const DistributionEntry& entry : distribution.entries) {
     const int32_t type = specData.FindVehicleTypeIndex(entry.className);
@@ -48,7 +44,7 @@ LimitedClassDraw::LimitedClassDraw(const TypeDistribution& distribution,
 
 int64_t LimitedClassDraw::Room(int32_t typeIndex) const {
   if (typeIndex < 0) return -1;
-  return Tighter(typeLeft_[Index(typeIndex)], typeSpots_[Index(typeIndex)]);
+  return Tighter(typeLeft_[Index(typeIndex)], spots_.FreeFor(typeIndex));
 }
 
 int64_t LimitedClassDraw::WeightOf(std::size_t entry) const {
@@ -71,7 +67,7 @@ void LimitedClassDraw::ReweighType(int32_t typeIndex) {
   for (const std::size_t entry : typeClasses_[Index(typeIndex)]) Reweigh(entry);
 }
 
-int64_t LimitedClassDraw::Capacity(int64_t spotsInAll) const {
+int64_t LimitedClassDraw::Capacity() const {
   std::vector<int64_t> typeTotal(typeClasses_.size(), 0);
   int64_t capacity = 0;
   for (std::size_t entry = 0; entry < classTypes_.size(); ++entry) {
@@ -89,9 +85,9 @@ int64_t LimitedClassDraw::Capacity(int64_t spotsInAll) const {
     if (typeClasses_[type].empty()) continue;
     const int64_t most = Tighter(typeTotal[type], Room(static_cast<int32_t>(type)));
     if (most < 0) return -1;
-    (typeSpots_[type] >= 0 ? onSpots : capacity) += most;
+    (spots_.OnSpots(static_cast<int32_t>(type)) ? onSpots : capacity) += most;
   }
-  return capacity + std::min(onSpots, spotsInAll);
+  return capacity + std::min(onSpots, spots_.FreeInAll());
 }
 
 std::size_t LimitedClassDraw::EntryForDraw(float draw) const {
@@ -121,11 +117,10 @@ void LimitedClassDraw::Took(std::size_t entry) {
   }
 }
 
-void LimitedClassDraw::SetFreeSpots(int32_t typeIndex, int64_t free) {
-  if (typeIndex < 0 || Index(typeIndex) >= typeSpots_.size()) return;
-  const bool closes = typeSpots_[Index(typeIndex)] != 0 && free == 0;
-  typeSpots_[Index(typeIndex)] = free;
-  if (closes) ReweighType(typeIndex);
+void LimitedClassDraw::SpotTaken(const SpawnSpot& spot) {
+  for (const int32_t type : spot.types) {
+    if (Index(type) < typeClasses_.size() && spots_.FreeFor(type) == 0) ReweighType(type);
+  }
 }
 
 }  // namespace tavrine

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "placement/spot_pool.h"
+
 namespace tavrine {
 
 class TypeDistribution;
@@ -16,22 +18,21 @@ class VehicleSpecData;
 // walk down a tree of the weights, as quick over ten thousand classes as over ten.
 class LimitedClassDraw {
  public:
-  // `typeLimits`: the most vehicles of each TYPE, -1 for none; `typeSpots`: the spots free for
-  // each TYPE, -1 where the TYPE does not stand on spots. Both by TYPE index.
+  // `typeLimits`: the most vehicles of each TYPE, by TYPE index, -1 for none; `spots`: the
+  // build's spots, read as they are taken, which outlive the draw.
   LimitedClassDraw(const TypeDistribution& distribution, const VehicleSpecData& specData,
-                   bool countsAreLimits, std::vector<int64_t> typeLimits,
-                   std::vector<int64_t> typeSpots);
+                   bool countsAreLimits, std::vector<int64_t> typeLimits, const SpotPool& spots);
 
   // How many vehicles can be drawn in all before every class is closed, the TYPEs on spots
-  // together no more than `spotsInAll`, the spots free for any of them; -1 for no end.
-  int64_t Capacity(int64_t spotsInAll) const;
+  // together no more than the spots free for any of them; -1 for no end.
+  int64_t Capacity() const;
   bool AnyOpen() const { return total_ > 0; }
   // The entry of a draw of 0 to 1 among the open classes. Needs AnyOpen().
   std::size_t EntryForDraw(float draw) const;
   // One vehicle of the entry's class was drawn.
   void Took(std::size_t entry);
-  // The spots free for a TYPE changed: another TYPE took one that both may use.
-  void SetFreeSpots(int32_t typeIndex, int64_t free);
+  // `spot` was taken from the spots: the TYPEs it names that have none left close.
+  void SpotTaken(const SpawnSpot& spot);
 
  private:
   int64_t Room(int32_t typeIndex) const;
@@ -43,7 +44,7 @@ class LimitedClassDraw {
   std::vector<int32_t> classTypes_;
   std::vector<int64_t> classLeft_;  // the counts, used up as drawn when they are limits
   std::vector<int64_t> typeLeft_;   // -1 for no limit
-  std::vector<int64_t> typeSpots_;  // -1 for no spots
+  const SpotPool& spots_;
   std::vector<std::vector<std::size_t>> typeClasses_;
   std::vector<int64_t> weights_;
   std::vector<int64_t> tree_;  // a Fenwick tree of weights_, 1-based

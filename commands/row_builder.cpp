@@ -62,7 +62,7 @@ bool NewStatementAfter(const BuildSqlForm& form, int32_t r) {
 
 RowBuilder::RowBuilder(const BuildSqlForm& form, const TypeDistribution& distribution,
                        VehicleSpecData& specData, RunRandom& random, const MessageSink& append,
-                       PositionRule* rule)
+                       PlacementPlan* rule)
     : form_(form),
       drawTable_(distribution),
       classes_(ResolveClasses(distribution, specData)),
@@ -92,7 +92,7 @@ const std::string& RowBuilder::Row(int32_t r) {
   // is drawn and written; in a large distribution it is rarely in the cache.
   const int32_t typeIndex = rowClass.typeIndex;
   placement_.clear();
-  if (limited_ && rule_->FreeSpots(typeIndex) >= 0) {
+  if (limited_ && rule_->Spots().OnSpots(typeIndex)) {
     PlaceOnSpot(typeIndex);
   } else {
     if (rule_ != nullptr) {
@@ -160,13 +160,13 @@ void RowBuilder::PlaceByRule(int32_t typeIndex) {
 }
 
 void RowBuilder::PlaceOnSpot(int32_t typeIndex) {
-  const SpawnSpot& spot = rule_->TakeSpot(typeIndex, random_.DrawForCommand());
+  const SpawnSpot& spot = rule_->Spots().Take(typeIndex, random_.DrawForCommand());
   placed_ = VehiclePlacement{};
   placed_.direction = spot.direction >= 0 ? spot.direction : DrawDirection(random_);
   placed_.x = spot.x;
   placed_.y = spot.y;
   AppendPlacementText(placement_, placed_);
-  for (const int32_t type : spot.types) limited_->SetFreeSpots(type, rule_->FreeSpots(type));
+  limited_->SpotTaken(spot);
 }
 
 }  // namespace tavrine

@@ -12,7 +12,7 @@
 #include "config/message.h"
 #include "map/map_range.h"
 #include "map/vehicle_placement.h"
-#include "placement/position_rule.h"
+#include "placement/placement_plan.h"
 #include "vehicles/type_distribution.h"
 
 namespace tavrine {
@@ -52,7 +52,7 @@ class RowBuilder {
  public:
   RowBuilder(const BuildSqlForm& form, const TypeDistribution& distribution,
              VehicleSpecData& specData, RunRandom& random, const MessageSink& append,
-             PositionRule* rule);
+             PlacementPlan* rule);
 
   // Row r, in the order of draws that fixes the output: object UID digits, class, placement,
   // damage list (spec data's seed), fuel.
@@ -98,7 +98,7 @@ class RowBuilder {
   const RowClass* rowClass_ = nullptr;
   std::string placement_;
   VehiclePlacement placed_;
-  PositionRule* rule_;
+  PlacementPlan* rule_;
   MapRange drawRange_;
   std::unique_ptr<LimitedClassDraw> limited_;
   bool unplaced_ = false;

@@ -45,6 +45,12 @@ struct PlacementSettings {
   }
   // True when some class may run out: the draw then follows what is left.
   bool LimitsDraws() const { return !typeLimits.empty() || countsAreLimits || !spotsFile.empty(); }
+  // The zones as the mask paints them, in their order.
+  std::vector<ZoneColour> ZoneColours() const {
+    std::vector<ZoneColour> colours;
+    for (const ZoneSetting& zone : zones) colours.push_back({zone.colour, zone.ground});
+    return colours;
+  }
 };
 
 }  // namespace tavrine

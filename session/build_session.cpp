@@ -7,6 +7,7 @@
 #include "picture/background_image.h"
 #include "picture/build_picture_subject.h"
 #include "placement/map_background.h"
+#include "placement/picture_marks.h"
 #include "vehicles/vehicle_spec_data.h"
 
 namespace tavrine {
@@ -70,9 +71,9 @@ bool BuildSession::Build(const BuildProgress& progress,
     // A map image that cannot be read now costs the picture its background, not the build its
     // file: the file is written.
     if (!mapImage_) ReadMapImage();
-    picture->SetBackground(
-        MakeMapBackground(BackgroundFor(mapImage_, plan.Mask(), plan.ZoneColours()).get()));
-    picture->SetZonesAndSpots(plan.ZoneMarks(), plan.SpotMarks());
+    picture->SetBackground(MakeMapBackground(
+        BackgroundFor(mapImage_, plan.Mask(), plan.Settings().ZoneColours()).get()));
+    picture->SetZonesAndSpots(ZoneMarksOf(plan.Settings()), SpotMarksOf(plan.Spots()));
     picture_ = std::move(picture);
   }
   return true;

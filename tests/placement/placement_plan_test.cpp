@@ -121,6 +121,24 @@ TEST_F(PlacementPlanTest, SecondPrepareStartsWithNoVehicles) {
   EXPECT_TRUE(plan.Place(50.0, 50.0, specData_.FindTypeIndex("CARS")));
 }
 
+// The plan's spots are the build's one account of them: one taken stays taken for the plan, and
+// a second Prepare frees them all again.
+TEST_F(PlacementPlanTest, SecondPrepareFreesEverySpot) {
+  PlacementPlan plan = PlanWithWater(1, 0.0f);
+  PlacementSettings settings = plan.Settings();
+  settings.spotsFile = folder_.WriteFile("pads.txt", "50, 50, , CARS\n150, 50, 90, CARS\n");
+  plan = PlacementPlan(settings, kRange);
+  ASSERT_TRUE(Prepare(plan, 10));
+  const int32_t cars = specData_.FindTypeIndex("CARS");
+  ASSERT_EQ(plan.Spots().FreeFor(cars), 2);
+  plan.Spots().Take(cars, 0.0f);
+  EXPECT_EQ(plan.Spots().FreeFor(cars), 1);
+  EXPECT_EQ(plan.Spots().FreeInAll(), 1);
+  ASSERT_TRUE(Prepare(plan, 10));
+  EXPECT_EQ(plan.Spots().FreeFor(cars), 2);
+  EXPECT_FALSE(plan.Spots().Taken(0));
+}
+
 }  // namespace
 
 }  // namespace tavrine
