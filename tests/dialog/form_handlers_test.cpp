@@ -17,11 +17,7 @@ namespace {
 using namespace ControlId;
 using Kind = FakeDialogWindow::CallKind;
 
-class FormHandlersTest : public DialogTest {
- protected:
-  // Each pass of the form's enabled-state update ends with "Build SQL".
-  int FormUpdates() const { return window_.CountCalls(Kind::kEnable, kBuildSql); }
-};
+class FormHandlersTest : public DialogTest {};
 
 const std::vector<int> kFormOpenCommon{
     kVehicleCount,    kXMin,       kXMax,     kYMin,          kYMax,         kResetRanges,
@@ -38,6 +34,13 @@ std::vector<int> FormOpenWith(std::vector<int> extra) {
   return Sorted(extra);
 }
 
+// The inputs of a form that SELECT opened and a count above zero opened further, with the modes
+// the sample settings start with.
+const std::vector<int> kFormOpen =
+    FormOpenWith({kFuelMin, kFuelMax, kDamageMin, kDamageMax, kBuildSql});
+const std::vector<int> kCountOnly{kVehicleCount};
+const std::vector<int> kFileChoice = Sorted({kDistributionPath, kSelect});
+
 TEST_F(FormHandlersTest, EachStateEnablesItsInputs) {
   struct Case {
     const char* name;
@@ -48,11 +51,9 @@ TEST_F(FormHandlersTest, EachStateEnablesItsInputs) {
       {"settings failed",
        [](FormHandlersTest& t) { t.Start(With(ValidSettings(), "SCALE_VALUES_MAX", "0")); },
        {}},
-      {"choosing the file", [](FormHandlersTest& t) { t.Start(ValidSettings()); },
-       Sorted({kDistributionPath, kSelect})},
+      {"choosing the file", [](FormHandlersTest& t) { t.Start(ValidSettings()); }, kFileChoice},
       {"data loaded", [](FormHandlersTest& t) { t.LoadData(); }, {kVehicleCount}},
-      {"form open", [](FormHandlersTest& t) { t.OpenForm(); },
-       FormOpenWith({kFuelMin, kFuelMax, kDamageMin, kDamageMax, kBuildSql})},
+      {"form open", [](FormHandlersTest& t) { t.OpenForm(); }, kFormOpen},
       {"form open, fixed fuel and damage, no name",
        [](FormHandlersTest& t) {
          t.OpenForm();
@@ -72,7 +73,7 @@ TEST_F(FormHandlersTest, EachStateEnablesItsInputs) {
          t.OpenForm();
          t.window_.Click(kClearAndReset);
        },
-       Sorted({kDistributionPath, kSelect})},
+       kFileChoice},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -112,18 +113,20 @@ TEST_F(FormHandlersTest, TheCountOpensTheFormInOrderWithTheSlidersAfterTheRadioB
                                      kBuildSql}));
 }
 
-// A negative count is written back as 0, which runs the handler once more, nested.
+// A negative count is written back as 0, which runs the handler once more, nested: the form
+// stays as a count of 0 leaves it.
 TEST_F(FormHandlersTest, VehicleCountRuns) {
   struct Case {
     const char* typed;
     const char* shown;
     int32_t count;
     int textSets;
-    int formUpdates;
+    const std::vector<int>& enabled;
   };
   const Case cases[] = {
-      {"-", "-", 0, 0, 1}, {"-5", "0", 0, 1, 2},      {"12", "12", 12, 0, 1},
-      {"", "", 0, 0, 1},   {"3abc", "3abc", 3, 0, 1}, {"0", "0", 0, 0, 1},
+      {"-", "-", 0, 0, kCountOnly},      {"-5", "0", 0, 1, kCountOnly},
+      {"12", "12", 12, 0, kFormOpen},    {"", "", 0, 0, kCountOnly},
+      {"3abc", "3abc", 3, 0, kFormOpen}, {"0", "0", 0, 0, kCountOnly},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -134,7 +137,7 @@ TEST_F(FormHandlersTest, VehicleCountRuns) {
     EXPECT_EQ(window_.Text(kVehicleCount), c.shown);
     EXPECT_EQ(Form().vehicleCount, c.count);
     EXPECT_EQ(window_.CountCalls(Kind::kSetText, kVehicleCount), c.textSets);
-    EXPECT_EQ(FormUpdates(), c.formUpdates);
+    EXPECT_EQ(EnabledInputs(), c.enabled);
   }
 }
 
@@ -146,9 +149,9 @@ TEST_F(FormHandlersTest, ResetRunsTheCountHandlerOncePerSet) {
     window_.ClearCalls();
     ASSERT_TRUE(window_.Click(kClearAndReset));
     EXPECT_EQ(window_.CountCalls(Kind::kSetText, kVehicleCount), 1);
-    // All inputs, the count handler's pass, the output name handler, and the reset's own step.
-    EXPECT_EQ(FormUpdates(), 4);
-    EXPECT_EQ(window_.CountCalls(Kind::kEnable, kFuelMin), 3);
+    EXPECT_EQ(window_.Text(kVehicleCount), "0");
+    EXPECT_EQ(Form().vehicleCount, 0);
+    EXPECT_EQ(EnabledInputs(), kFileChoice);
   }
 }
 
