@@ -7,19 +7,19 @@
 
 namespace tavrine {
 
-EnhancedIOBaseDlg::EnhancedIOBaseDlg(DialogWindow& window, std::string moduleDirectory)
-    : window_(window), moduleDirectory_(std::move(moduleDirectory)) {}
+EnhancedIOBaseDlg::EnhancedIOBaseDlg(DialogWindow& window, const RunEnvironment& environment,
+                                     MessageSink appendMessage)
+    : window_(window),
+      session_(environment.moduleDirectory + std::string(kDefaultsFileName),
+               ConfigStore::WriteBack::kAtDestruction, environment.clock,
+               std::move(appendMessage)) {}
 
 // The override file is written back when the dialog goes. The window, and with it the message
 // list, is gone by then: a failure can only be told on standard error.
 EnhancedIOBaseDlg::~EnhancedIOBaseDlg() {
-  if (configStore_ && !configStore_->WriteBackNow()) {
-    std::cerr << CommandMessage::OverrideNotRewritten(configStore_->OverridePath()) << '\n';
+  if (!session_.WriteBackSettingsNow()) {
+    std::cerr << CommandMessage::OverrideNotRewritten(Config()->OverridePath()) << '\n';
   }
-}
-
-void EnhancedIOBaseDlg::OnInitDialog() {
-  configStore_ = std::make_unique<ConfigStore>(moduleDirectory_ + std::string(kDefaultsFileName));
 }
 
 }  // namespace tavrine

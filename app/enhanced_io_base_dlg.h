@@ -1,29 +1,26 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "app/platform/dialog_window.h"
-#include "config/config_store.h"
+#include "config/run_environment.h"
+#include "session/run_session.h"
 
 namespace tavrine {
 
-// A general-purpose base dialog: owns the ConfigStore loaded from the defaults file in the
-// module directory that it is given.
+// A general-purpose base dialog: owns the run, whose settings come from the defaults file in the
+// module directory, and writes its override file back when it goes.
 class EnhancedIOBaseDlg : public DialogEvents {
  public:
-  EnhancedIOBaseDlg(DialogWindow& window, std::string moduleDirectory);
+  // `appendMessage` is the dialog's message list; the run reports through it.
+  EnhancedIOBaseDlg(DialogWindow& window, const RunEnvironment& environment,
+                    MessageSink appendMessage);
   ~EnhancedIOBaseDlg() override;
 
-  void OnInitDialog() override;
-
   // Null before initialisation.
-  const ConfigStore* Config() const { return configStore_.get(); }
+  const ConfigStore* Config() const { return session_.Config(); }
 
  protected:
   DialogWindow& window_;
-  std::unique_ptr<ConfigStore> configStore_;
-  std::string moduleDirectory_;
+  RunSession session_;
 };
 
 }  // namespace tavrine

@@ -4,24 +4,17 @@
 #include "app/control_groups.h"
 #include "commands/build_sql_command.h"
 #include "commands/command_messages.h"
-#include "commands/config_load_report.h"
-#include "commands/select_command.h"
-#include "session/build_session.h"
 
 namespace tavrine {
 
 CTavrineDlg::CTavrineDlg(DialogWindow& window, const RunEnvironment& environment)
-    : EnhancedIOBaseDlg(window, environment.moduleDirectory),
-      clock_(environment.clock),
+    : EnhancedIOBaseDlg(window, environment,
+                        [this](const Message& message) { messages_.Append(message.text); }),
       messages_(window),
-      controls_(window, [this](int id) { RunTextHandler(id); }),
-      appendMessage_([this](const Message& message) { messages_.Append(message.text); }) {}
+      controls_(window, [this](int id) { RunTextHandler(id); }) {}
 
 void CTavrineDlg::OnInitDialog() {
-  EnhancedIOBaseDlg::OnInitDialog();
-  const ConfigLoadReport load = ReportConfigLoad(*configStore_);
-  for (const Message& message : load.lines) messages_.Append(message.text);
-  if (!load.usable) {
+  if (!session_.LoadSettingsFiles()) {
     DisableAllInputs();
     return;
   }
@@ -91,13 +84,11 @@ void CTavrineDlg::EnableControls(std::span<const int> ids, bool enable) {
 }
 
 void CTavrineDlg::OnSelect() {
-  if (!configStore_) return;
-  const CommandContext context{*configStore_, moduleDirectory_, appendMessage_};
+  if (!Config()) return;
   const FileChooser chooser = [this](const std::string& extension, const std::string& startPath) {
     return ChooseInputFile(window_, extension, startPath);
   };
-  const SelectResult result =
-      RunSelect(context, chooser, distribution_, specData_, random_, clock_);
+  const SelectResult result = session_.Select(chooser);
   if (result.chosenPath) controls_.SetText(ControlId::kDistributionPath, *result.chosenPath);
   if (result.specFilePath) specFilePath_ = *result.specFilePath;
   if (!result.completed) return;
@@ -107,15 +98,9 @@ void CTavrineDlg::OnSelect() {
 }
 
 void CTavrineDlg::OnBuildSql() {
-  if (!configStore_) return;
+  if (!Config()) return;
   // The files of the settings lie beside the executable, as the spec file does.
-  BuildSession session({{*configStore_, moduleDirectory_, appendMessage_},
-                        form_,
-                        form_,
-                        distribution_,
-                        specData_,
-                        random_,
-                        clock_()});
+  BuildSession session = session_.NewBuild(form_, session_.Now());
   session.CollectPicture(OutputFilePath("", form_.outputFileName));
   // The window shows the progress and asks the operator whether to go on. While the window
   // keeps itself painted during the build, nothing the operator does reaches the form.

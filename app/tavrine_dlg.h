@@ -11,10 +11,7 @@
 #include "app/message_log.h"
 #include "commands/command_context.h"
 #include "config/run_environment.h"
-#include "config/run_random.h"
 #include "picture/placement_collector.h"
-#include "vehicles/type_distribution.h"
-#include "vehicles/vehicle_spec_data.h"
 
 namespace tavrine {
 
@@ -29,10 +26,10 @@ class CTavrineDlg : public EnhancedIOBaseDlg {
   void OnSliderReleased(int id) override;
 
   const FormState& Form() const { return form_; }
-  const TypeDistribution& Distribution() const { return distribution_; }
-  const VehicleSpecData& SpecData() const { return specData_; }
+  const TypeDistribution& Distribution() const { return session_.Distribution(); }
+  const VehicleSpecData& SpecData() const { return session_.SpecData(); }
   // The seed and the command state that the next build draws with.
-  const RunRandom& Random() const { return random_; }
+  const RunRandom& Random() const { return session_.Random(); }
   const std::string& SpecFilePath() const { return specFilePath_; }
   // The picture of the last build that wrote its file; null before one and after a reset (which
   // a new SELECT needs first).
@@ -71,14 +68,9 @@ class CTavrineDlg : public EnhancedIOBaseDlg {
   void OnShowMap();
 
   FormState form_;
-  LocalTimeSource clock_;
-  RunRandom random_;
-  TypeDistribution distribution_;
   std::string specFilePath_;
-  VehicleSpecData specData_;
   MessageLog messages_;
   ControlValues controls_;
-  MessageSink appendMessage_;
   // True while Build SQL runs: the operator's actions that reach the dialog then are ignored.
   bool building_ = false;
   std::shared_ptr<const PlacementCollector> lastBuildPicture_;

@@ -40,7 +40,9 @@ constexpr std::array kOutputControls{ControlId::kOutputFileName, ControlId::kBui
 
 // The settings choose the modes only here, at start-up; a reset keeps the operator's.
 bool CTavrineDlg::ReadSettings() {
-  const bool valid = ReadFormSettings(*configStore_, form_, appendMessage_);
+  const bool valid = session_.ReadSettings();
+  // The form shows and holds its values within the settings that the run read.
+  static_cast<FormSettings&>(form_) = session_.Settings();
   form_.fuelMode = form_.startingFuelMode;
   form_.damageMode = form_.startingDamageMode;
   return valid;
@@ -51,9 +53,7 @@ bool CTavrineDlg::ReadSettings() {
 void CTavrineDlg::ResetForm() {
   const FormValues start = StartingFormValues(form_);
   DisableAllInputs();
-  distribution_.Reset();
-  specData_.Reset();
-  random_.Reseed(SeedFromLocalTime(clock_()));
+  session_.Reset();
   window_.EnableControl(ControlId::kDistributionPath, true);
   window_.EnableControl(ControlId::kSelect, true);
   controls_.SetText(ControlId::kDistributionPath, " ");

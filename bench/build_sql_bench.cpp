@@ -21,16 +21,12 @@
 #include "bench/scratch_folder.h"
 #include "bench/window_build.h"
 #include "bench/workload_files.h"
-#include "commands/build_sql_command.h"
-#include "commands/select_command.h"
 #include "config/config_store.h"
 #include "config/file_access.h"
 #include "config/line_writer.h"
 #include "config/local_clock.h"
 #include "config/pending_file.h"
-#include "config/run_random.h"
-#include "vehicles/type_distribution.h"
-#include "vehicles/vehicle_spec_data.h"
+#include "session/run_session.h"
 
 namespace tavrine {
 
@@ -46,43 +42,45 @@ constexpr int32_t kMillion = 1000000;
 
 // ---- child side: each prints its figures as numbers on one line ----
 
-BuildSqlForm W1Form(int32_t vehicles) {
-  BuildSqlForm form;
-  form.vehicleCount = vehicles;
-  form.objectUidDigits = 8;
-  form.fuelMode = kFuelRandom;
-  form.fuelMaximum = 100;
-  form.damageMode = kDamageRandom;
-  form.damageMaximum = 100;
-  form.scaleValuesMax = 100;
-  form.mapRange = {0.0f, 15360.0f, 0.0f, 15360.0f};
-  form.outputFileName = "bench";
-  form.timeStamp = CurrentLocalTime();
-  return form;
+// The run of a bench folder: its settings, messages counted and not kept.
+RunSession BenchRun(const std::string& directory, int64_t& lines) {
+  return RunSession(directory + "Tavrine.defaults", ConfigStore::WriteBack::kNever,
+                    CurrentLocalTime, [&lines](const Message&) { ++lines; });
 }
 
-// Build SQL without a window: the messages are counted, not kept. Prints the median seconds of
-// wall clock and of processor time.
+FileChooser Answer(std::string path) {
+  return [path = std::move(path)](const std::string&, const std::string&) { return path; };
+}
+
+FormValues W1Values(const FormSettings& settings, int32_t vehicles) {
+  FormValues values = StartingFormValues(settings);
+  values.vehicleCount = vehicles;
+  values.objectUidDigits = 8;
+  values.fuelMode = kFuelRandom;
+  values.fuelMaximum = 100;
+  values.damageMode = kDamageRandom;
+  values.damageMaximum = 100;
+  values.outputFileName = "bench";
+  return values;
+}
+
+// Build SQL without a window, through the run that every front end uses. Prints the median
+// seconds of wall clock and of processor time.
 int ChildWindowless(const std::string& directory, const std::string& distributionName,
                     int32_t vehicles, int repeats) {
-  const ConfigStore config(directory + "Tavrine.defaults");
   int64_t lines = 0;
-  const MessageSink sink = [&lines](const Message&) { ++lines; };
-  const CommandContext context{config, directory, sink};
-  TypeDistribution distribution;
-  VehicleSpecData specData;
-  if (!distribution.ReadFile(directory + distributionName) ||
-      !specData.ReadFile(directory + "specs.txt")) {
+  RunSession run = BenchRun(directory, lines);
+  if (!run.LoadSettingsFiles() || !run.ReadSettings() ||
+      !run.Select(Answer(directory + distributionName)).completed) {
     return 1;
   }
+  const FormValues values = W1Values(run.Settings(), vehicles);
   std::vector<double> seconds, cpuSeconds;
-  RunRandom random;
-  random.Reseed(SeedFromLocalTime(CurrentLocalTime()));
-  random.StartCommandsFromSeed();
   for (int i = 0; i < repeats; ++i) {
+    BuildSession build = run.NewBuild(values, run.Now());
     const auto start = Clock::now();
     const double cpuStart = CpuSeconds();
-    if (!RunBuildSql(context, W1Form(vehicles), distribution, specData, random)) return 1;
+    if (!build.Run({})) return 1;
     cpuSeconds.push_back(CpuSeconds() - cpuStart);
     seconds.push_back(SecondsSince(start));
   }
@@ -117,21 +115,15 @@ int ChildCopy(const std::string& directory, int repeats) {
 }
 
 int ChildSelect(const std::string& directory, int repeats) {
-  const ConfigStore config(directory + "Tavrine.defaults");
-  const MessageSink sink = [](const Message&) {};
-  const CommandContext context{config, directory, sink};
-  const FileChooser chooser = [&directory](const std::string&, const std::string&) {
-    return directory + "dist.sqf";
-  };
+  int64_t lines = 0;
+  RunSession run = BenchRun(directory, lines);
+  if (!run.LoadSettingsFiles()) return 1;
+  const FileChooser chooser = Answer(directory + "dist.sqf");
   std::vector<double> seconds;
   for (int i = 0; i < repeats; ++i) {
-    TypeDistribution distribution;
-    VehicleSpecData specData;
-    RunRandom random;
+    run.Reset();
     const auto start = Clock::now();
-    if (!RunSelect(context, chooser, distribution, specData, random, CurrentLocalTime).completed) {
-      return 1;
-    }
+    if (!run.Select(chooser).completed) return 1;
     seconds.push_back(SecondsSince(start));
   }
   std::printf("%.6f\n", Median(seconds));

@@ -21,10 +21,7 @@
 #include "config/line_writer.h"
 #include "config/local_clock.h"
 #include "config/module_directory.h"
-#include "config/run_random.h"
-#include "session/build_session.h"
-#include "vehicles/type_distribution.h"
-#include "vehicles/vehicle_spec_data.h"
+#include "session/run_session.h"
 
 namespace tavrine {
 
@@ -49,26 +46,23 @@ int main(int argc, char** argv) {
   const int32_t vehicles = argc > 1 ? std::atoi(argv[1]) : 1000000;
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
   const std::string directory = ModuleDirectory();
-  const ConfigStore config(directory + "Tavrine.defaults", ConfigStore::WriteBack::kNever);
-  TypeDistribution distribution;
-  VehicleSpecData specData;
-  if (!distribution.ReadFile(directory + "dynamic_vehicles.sqf") ||
-      !specData.ReadFile(directory + "VehicleSpecs.txt")) {
+  int64_t lines = 0;
+  RunSession session(directory + "Tavrine.defaults", ConfigStore::WriteBack::kNever,
+                     CurrentLocalTime, [&lines](const Message&) { ++lines; });
+  const FileChooser sampleDistribution = [&directory](const std::string&, const std::string&) {
+    return directory + "dynamic_vehicles.sqf";
+  };
+  if (!session.LoadSettingsFiles() || !session.ReadSettings() ||
+      !session.Select(sampleDistribution).completed) {
     std::fprintf(stderr, "placement_bench: the sample files are not beside the executable\n");
     return 1;
   }
   char folder[] = "/tmp/tavrine-placement-bench-XXXXXX";
   if (mkdtemp(folder) == nullptr) return 1;
   const std::string output = std::string(folder) + "/bench.sql";
-  int64_t lines = 0;
-  const MessageSink sink = [&lines](const Message&) { ++lines; };
-  const CommandContext context{config, directory, sink};
-  FormSettings uniform;
-  uniform.mapBounds = kSampleMap;
-  uniform.scaleValuesMax = 100;
-  FormSettings ruled = uniform;
-  ruled.placement = {"map_mask.png", {"BOAT"}, 5.0f, ""};
-  FormValues values;
+  const PlacementSettings uniform;
+  const PlacementSettings ruled{directory + "map_mask.png", {"BOAT"}, 5.0f, ""};
+  FormValues values = StartingFormValues(session.Settings());
   values.vehicleCount = vehicles;
   values.startingObjectId = 1;
   values.objectUidDigits = 12;
@@ -81,15 +75,13 @@ int main(int argc, char** argv) {
   Timing plain, placed;
   for (int run = 0; run < runs; ++run) {
     for (const bool byRule : {false, true}) {
-      RunRandom random;
-      random.Reseed(52207 + run);
-      random.StartCommandsFromSeed();
-      BuildSession session({context, byRule ? ruled : uniform, values, distribution, specData,
-                            random, CurrentLocalTime()});
+      session.Reseed(52207 + run);
+      BuildSession build = session.NewBuild(values, session.Now());
+      build.Placement() = byRule ? ruled : uniform;
       const Clock::time_point start = Clock::now();
       const double cpuStart = CpuSeconds();
       LineWriter writer(output);
-      if (!session.RunInto(writer, output, {}) || !writer.Close()) {
+      if (!build.RunInto(writer, output, {}) || !writer.Close()) {
         std::fprintf(stderr, "placement_bench: the build failed\n");
         return 1;
       }

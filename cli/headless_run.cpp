@@ -14,18 +14,13 @@
 #include "cli/run_report.h"
 #include "commands/build_sql_command.h"
 #include "commands/command_messages.h"
-#include "commands/config_load_report.h"
 #include "commands/form_rules.h"
-#include "commands/select_command.h"
 #include "config/config_store.h"
 #include "config/line_writer.h"
 #include "config/path_text.h"
-#include "config/run_random.h"
 #include "config/temporary_folder.h"
 #include "config/text_conversion.h"
-#include "session/build_session.h"
-#include "vehicles/type_distribution.h"
-#include "vehicles/vehicle_spec_data.h"
+#include "session/run_session.h"
 
 namespace tavrine {
 
@@ -55,7 +50,10 @@ class HeadlessRun {
         streams_(streams),
         environment_(environment),
         report_(streams.messages, options.verbosity),
-        toStandardOutput_(options.output == kStandardOutput) {}
+        toStandardOutput_(options.output == kStandardOutput),
+        run_(options.settingsFile.value_or(environment.moduleDirectory +
+                                           std::string(kDefaultsFileName)),
+             ConfigStore::WriteBack::kNever, environment.clock, report_.Sink()) {}
 
   int Run() {
     const bool written = ReadSettings() && TakeOptions() && ChooseOutput() && Select() && Place() &&
@@ -84,22 +82,14 @@ class HeadlessRun {
   }
 
   // The settings beside the executable, as the window reads them, or the file named.
-  bool ReadSettings() {
-    defaultsPath_ = options_.settingsFile.value_or(environment_.moduleDirectory +
-                                                   std::string(kDefaultsFileName));
-    config_ = std::make_unique<ConfigStore>(defaultsPath_, ConfigStore::WriteBack::kNever);
-    const ConfigLoadReport load = ReportConfigLoad(*config_);
-    for (const Message& message : load.lines) Append()(message);
-    if (!load.usable || !ReadFormSettings(*config_, settings_, Append())) return Fail();
-    return true;
-  }
+  bool ReadSettings() { return (run_.LoadSettingsFiles() && run_.ReadSettings()) || Fail(); }
 
   // The form as it starts, with what the options change.
   bool TakeOptions() {
-    TakeStatementSizeIntoSettings(options_, settings_);
-    values_ = StartingFormValues(settings_);
+    TakeStatementSizeIntoSettings(options_, run_.Settings());
+    values_ = StartingFormValues(run_.Settings());
     if (const std::optional<std::string> refused =
-            TakeOptionsIntoForm(options_, settings_, values_)) {
+            TakeOptionsIntoForm(options_, run_.Settings(), values_)) {
       return UsageError(*refused);
     }
     return true;
@@ -117,18 +107,12 @@ class HeadlessRun {
   // SELECT, with the file named in place of the operator's choice. The spec file lies beside
   // the settings, as it lies beside the executable for the window.
   bool Select() {
-    settingsFolder_ = FolderOfPath(defaultsPath_);
     const FileChooser namedFile = [this](const std::string&, const std::string&) {
       return options_.distributionFile;
     };
-    const SelectResult selected =
-        RunSelect(Context(), namedFile, distribution_, specData_, random_, environment_.clock);
-    if (!selected.completed) return Fail();
-    if (options_.seed) {
-      random_.Reseed(*options_.seed);
-      random_.StartCommandsFromSeed();
-    }
-    seed_ = random_.Seed();
+    if (!run_.Select(namedFile).completed) return Fail();
+    if (options_.seed) run_.Reseed(*options_.seed);
+    seed_ = run_.Random().Seed();
     return true;
   }
 
@@ -137,12 +121,11 @@ class HeadlessRun {
   // written. The image is read only for a picture, or when named here. The time stamp is the
   // one asked for, or the clock read once now; either way the summary can name it.
   bool Place() {
-    timeStamp_ = options_.time ? options_.time : environment_.clock();
-    session_.emplace(
-        BuildInputs{Context(), settings_, values_, distribution_, specData_, random_, timeStamp_});
-    TakePlacementOptions(options_, session_->Placement());
+    timeStamp_ = options_.time ? options_.time : run_.Now();
+    build_.emplace(run_.NewBuild(values_, timeStamp_));
+    TakePlacementOptions(options_, build_->Placement());
     const bool imageWanted = options_.picture.has_value() || options_.mapImage.has_value();
-    return !imageWanted || session_->ReadMapImage() || Fail();
+    return !imageWanted || build_->ReadMapImage() || Fail();
   }
 
   // Build SQL into a file that no one sees yet, with a bar on a terminal for builds that take
@@ -155,11 +138,11 @@ class HeadlessRun {
       return Fail();
     }
     if (options_.picture) {
-      session_->CollectPicture(toStandardOutput_
-                                   ? std::string(kStandardOutputName)
-                                   : outputPath_.substr(FolderOfPath(outputPath_).size()));
+      build_->CollectPicture(toStandardOutput_
+                                 ? std::string(kStandardOutputName)
+                                 : outputPath_.substr(FolderOfPath(outputPath_).size()));
     }
-    const bool built = session_->RunInto(*writer_, OutputName(), Progress());
+    const bool built = build_->RunInto(*writer_, OutputName(), Progress());
     if (bar_) bar_->Clear();
     // A signal after the last row's question finds the file complete: it goes all the same.
     if (interrupts_.Caught() != 0) return built ? Cancel() : Interrupted();
@@ -185,7 +168,7 @@ class HeadlessRun {
   // The picture's bytes, before anything is put in place, so that a signal meanwhile still
   // leaves nothing behind. A picture that cannot be drawn leaves the SQL standing.
   bool DrawPicture() {
-    picture_ = session_->Picture();
+    picture_ = build_->Picture();
     if (picture_ && !EncodeMapPicture(*picture_, *options_.picture, pictureBytes_, pictureError_)) {
       picture_.reset();
     }
@@ -230,8 +213,6 @@ class HeadlessRun {
     return kExitWritten;
   }
 
-  CommandContext Context() const { return {*config_, settingsFolder_, Append()}; }
-
   const CliOptions& options_;
   const RunStreams& streams_;
   const RunEnvironment& environment_;
@@ -239,18 +220,12 @@ class HeadlessRun {
   const InterruptWatch interrupts_;
   const bool toStandardOutput_;
   int status_ = kExitFailed;
-  std::string defaultsPath_;
-  std::string settingsFolder_;
-  std::unique_ptr<ConfigStore> config_;
-  FormSettings settings_;
+  RunSession run_;
   FormValues values_;
   std::string outputPath_;
-  TypeDistribution distribution_;
-  VehicleSpecData specData_;
-  RunRandom random_;
   int32_t seed_ = 0;
   std::optional<std::tm> timeStamp_;
-  std::optional<BuildSession> session_;
+  std::optional<BuildSession> build_;
   std::optional<LineWriter> writer_;
   std::unique_ptr<ProgressBar> bar_;
   std::shared_ptr<const PlacementCollector> picture_;

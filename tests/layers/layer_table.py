@@ -42,8 +42,10 @@ WHAT_LIVES_THERE = {
                " canvas, the SVG writer, and the raster renderer drawing the PNG or the window's"
                " image: Cairo on Linux, GDI+ on Windows (left out with"
                " `-DTAVRINE_PICTURE_RENDERER=OFF`)",
-    "session": "one Build SQL run as every front end makes it (`BuildSession`): the settings'"
-               " files placed, the placement plan, the listener, the picture and its background",
+    "session": "one run of the tool as every front end makes it (`RunSession`): the settings"
+               " loaded and checked once, SELECT with the data it loads, the run's random state,"
+               " and each Build SQL (`BuildSession`): the settings' files placed, the placement"
+               " plan, the listener, the picture and its background",
     "cli": "`tavrine-cli`: options, reporting, exit status",
     "app": "the application, the dialog logic and the platform interface, plain C++",
     "app/qt": "the Qt window",
