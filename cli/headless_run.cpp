@@ -2,6 +2,7 @@
 
 #include <array>
 #include <ctime>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -141,8 +142,22 @@ class HeadlessRun {
     session_.emplace(
         BuildInputs{Context(), settings_, values_, distribution_, specData_, random_, timeStamp_});
     TakePlacementOptions(options_, session_->Placement());
+    if (!session_->ReadWorld()) return Fail();
+    StartAfterTheWorld();
     const bool imageWanted = options_.picture.has_value() || options_.mapImage.has_value();
     return !imageWanted || session_->ReadMapImage() || Fail();
+  }
+
+  // Without --start-id the object IDs run on from the world's highest, when the form's IDs can
+  // hold the next; else they start where the form starts, and a clash is refused by the build.
+  void StartAfterTheWorld() {
+    const World* world = session_->TheWorld();
+    if (options_.startingObjectId || world == nullptr) return;
+    const std::optional<int64_t> firstFree = world->FirstFreeId();
+    if (firstFree && *firstFree > values_.startingObjectId &&
+        *firstFree <= std::numeric_limits<int32_t>::max()) {
+      values_.startingObjectId = static_cast<int32_t>(*firstFree);
+    }
   }
 
   // Build SQL into a file that no one sees yet, with a bar on a terminal for builds that take
@@ -163,6 +178,11 @@ class HeadlessRun {
     if (bar_) bar_->Clear();
     // A signal after the last row's question finds the file complete: it goes all the same.
     if (interrupts_.Caught() != 0) return built ? Cancel() : Interrupted();
+    // A top-up that finds nothing missing has nothing to write, and that is no failure.
+    if (!built && session_->VehiclesPlanned() == 0) {
+      status_ = kExitWritten;
+      return false;
+    }
     return built || Fail();
   }
 
@@ -219,7 +239,7 @@ class HeadlessRun {
 
   int Summarise() {
     report_.Say(
-        Wrote(values_.vehicleCount, OutputName(), seed_,
+        Wrote(session_->VehiclesPlanned().value_or(values_.vehicleCount), OutputName(), seed_,
               timeStamp_ ? std::optional<std::string>(TimeText(*timeStamp_)) : std::nullopt));
     if (!options_.picture) return kExitWritten;
     if (!picture_) {

@@ -43,7 +43,8 @@ WHAT_LIVES_THERE = {
                " image: Cairo on Linux, GDI+ on Windows (left out with"
                " `-DTAVRINE_PICTURE_RENDERER=OFF`)",
     "session": "one Build SQL run as every front end makes it (`BuildSession`): the settings'"
-               " files placed, the placement plan, the listener, the picture and its background",
+               " files placed, the world read from its files, the placement plan, the listener,"
+               " the picture and its background",
     "cli": "`tavrine-cli`: options, reporting, exit status",
     "app": "the application, the dialog logic and the platform interface, plain C++",
     "app/qt": "the Qt window",
