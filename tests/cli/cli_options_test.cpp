@@ -157,7 +157,8 @@ TEST(CliOptionsTest, HelpAndVersionEndTheRunWithZero) {
 // The limits in the help are those that the options hold values to.
 TEST(CliOptionsTest, HelpNamesTheLimits) {
   const Parsed parsed = Parse({"--help"});
-  for (const char* limit : {"Vehicles to generate (at least 1)", "First object ID (default 1)",
+  for (const char* limit : {"Vehicles to generate (at least 1)",
+                            "First object ID (default: one past the world's highest, else 1)",
                             "map of the vehicles (1200 x 900)"}) {
     EXPECT_NE(parsed.out.find(limit), std::string::npos) << limit << "\n" << parsed.out;
   }
