@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -27,6 +28,14 @@ struct StandingObject {
   double y = 0.0;
 };
 
+// A text with each quote as a form writes it: a backslash before it in a dump, doubled by
+// Tavrine.
+std::string Quoted(const std::string& text, const std::string& quote) {
+  std::string quoted;
+  for (const char c : text) quoted += c == '\'' ? quote : std::string(1, c);
+  return quoted;
+}
+
 std::string Fixed(double value) {
   char text[64];
   std::snprintf(text, sizeof text, "%.2f", value);
@@ -49,8 +58,8 @@ std::string AsDump(const std::vector<StandingObject>& objects) {
     const StandingObject& o = objects[i];
     text += i % 50 == 0 ? "INSERT INTO `world_objects` VALUES " : ",";
     text += "(" + std::to_string(o.id) + ",'" + o.uid + "'," + std::to_string(o.instance) + ",'" +
-            o.className + "','2026-01-02 03:04:05','2026-01-02 03:04:05',0,'[90,[" + Fixed(o.x) +
-            "," + Fixed(o.y) + ",0]]','[]','[[\\\"wheel_1\\\",0.5]]',0.25,0)";
+            Quoted(o.className, "\\'") + "','2026-01-02 03:04:05','2026-01-02 03:04:05',0,'[90,[" +
+            Fixed(o.x) + "," + Fixed(o.y) + ",0]]','[]','[[\\\"wheel_1\\\",0.5]]',0.25,0)";
     if (i % 50 == 49 || i + 1 == objects.size()) text += ";\n";
   }
   text +=
@@ -68,8 +77,9 @@ std::string AsTavrineWrites(const std::vector<StandingObject>& objects) {
   for (std::size_t i = 0; i < objects.size(); ++i) {
     const StandingObject& o = objects[i];
     text += "\t(" + std::to_string(o.id) + ", " + o.uid + ", " + std::to_string(o.instance) +
-            ", '" + o.className + "', '2026-01-02 03:04:05', '2026-01-02 03:04:05', 0, '[90,[" +
-            Fixed(o.x) + "," + Fixed(o.y) + ",0.0]]', '[]', '[]', 0.50000, 0.00000)";
+            ", '" + Quoted(o.className, "''") +
+            "', '2026-01-02 03:04:05', '2026-01-02 03:04:05', 0, '[90,[" + Fixed(o.x) + "," +
+            Fixed(o.y) + ",0.0]]', '[]', '[]', 0.50000, 0.00000)";
     const bool last = i + 1 == objects.size();
     text += last || i % 1000 == 999 ? ";\r\n" : ",\r\n";
     if (!last && i % 1000 == 999) text += insert;
@@ -110,7 +120,7 @@ std::vector<std::pair<std::string, int>> SampleCounts(const std::string& path) {
   for (const std::string& line : LinesOf(ReadFileBytes(path))) {
     const std::size_t open = line.find("[\"");
     const std::size_t close = line.find("\", ");
-    if (open == std::string::npos || close == std::string::npos) continue;
+    if (line.starts_with("//") || open == std::string::npos || close == std::string::npos) continue;
     counts.emplace_back(line.substr(open + 2, close - open - 2), std::stoi(line.substr(close + 3)));
   }
   return counts;
@@ -166,6 +176,7 @@ TEST_F(WorldRunTest, NewObjectIdsRunOnFromTheWorldsHighest) {
 TEST_F(WorldRunTest, AStartThatMeetsTheWorldIsRefusedNamingTheClashAndTheFirstFreeId) {
   for (const WorldForm& form : kForms) {
     SCOPED_TRACE(form.name);
+    std::filesystem::remove(work_.PathOf("new.sql"));
     const std::string world = work_.WriteFile("world.sql", form.write(HiddenWorld(classes_)));
     // 5290 to 5309 meets the world's 5300 only; 1 to 20 meets 1 and 18.
     for (const auto& [start, clash] : {std::pair{"5290", "5300"}, std::pair{"1", "1"}}) {
@@ -194,7 +205,7 @@ TEST_F(WorldRunTest, NewUidsMeetNeitherTheWorldsNorEachOther) {
     o.id = uid + 1;
     char digits[8];
     std::snprintf(digits, sizeof digits, "%04d", uid);
-    o.uid = uid % 2 == 0 ? std::string(digits + 1) : digits;  // "0042" and "042" are one UID
+    o.uid = uid % 2 == 0 ? "0" + std::string(digits) : digits;  // "00042" and "0042" are one
     o.instance = uid % 2 == 0 ? 11 : 12;
     o.className = classes_[0].first;
     o.x = 7000.0 + uid % 100;
@@ -214,6 +225,7 @@ TEST_F(WorldRunTest, NewUidsMeetNeitherTheWorldsNorEachOther) {
     }
     EXPECT_EQ(seen.size(), 3000u);
 
+    std::filesystem::remove(work_.PathOf("new.sql"));
     const ProgramRun tooMany =
         Cli(Build({"--count", "5001", "--uid-digits", "4", "--world", world}));
     EXPECT_EQ(tooMany.status, 1);
@@ -258,7 +270,13 @@ TEST_F(WorldRunTest, NoNewVehicleStandsWithinTheSpacingOfAWorldObject) {
 // How many rows of each class a file holds.
 std::map<std::string, int> CountsByClass(const std::vector<SqlRow>& rows) {
   std::map<std::string, int> counts;
-  for (const SqlRow& row : rows) ++counts[row.quotedClass];
+  for (const SqlRow& row : rows) {
+    std::string name = row.quotedClass;
+    for (std::size_t at = name.find("''"); at != std::string::npos; at = name.find("''", at + 1)) {
+      name.erase(at, 1);
+    }
+    ++counts[name];
+  }
   return counts;
 }
 
@@ -344,7 +362,7 @@ TEST_F(WorldRunTest, BadWorldFilesStopTheBuildNamingTheFileAndLine) {
   };
   const Case cases[] = {
       {"a NUL byte", good.substr(0, 300) + std::string(1, '\0') + good.substr(300),
-       ": the file is not text (it holds a NUL byte)."},
+       " line 3: the file is not text (it holds a NUL byte)."},
       {"a string not closed", "INSERT INTO t VALUES\n(1, 2, 11, 'Car, '[0,[1,2,0]]', 3, 4, 5);\n",
        " line 2: "},
       {"too few values", "BEGIN;\nINSERT INTO t VALUES (1, 2, 11, 'Car', 5);\n",
