@@ -81,7 +81,8 @@ std::string NotEmpty(const std::string& text) {
 
 // Registers every option; a new option is one more line here and one more field in CliOptions.
 void AddOptions(CLI::App& app, CliOptions& options, std::optional<int32_t>& vehicleCount,
-                std::optional<int32_t>& startingObjectId, std::vector<std::string>& zoneTexts) {
+                std::optional<int32_t>& startingObjectId, std::vector<std::string>& zoneTexts,
+                std::vector<std::string>& worldFiles) {
   app.add_option("--settings", options.settingsFile,
                  "Defaults file to read, with the override file that it names beside it "
                  "(default: Tavrine.defaults beside the executable); the vehicle spec file is "
@@ -125,7 +126,8 @@ void AddOptions(CLI::App& app, CliOptions& options, std::optional<int32_t>& vehi
   AddReadOption(app, "--start-id", startingObjectId, AtLeast(kLowestStartingObjectId),
                 "a whole number from " + Text(kLowestStartingObjectId) + " to " +
                     Text(std::numeric_limits<int32_t>::max()),
-                "First object ID (default " + Text(kLowestStartingObjectId) + ")")
+                "First object ID (default: one past the world's highest, else " +
+                    Text(kLowestStartingObjectId) + ")")
       ->type_name("N");
   AddReadOption(app, "--uid-digits", options.objectUidDigits, ReadDecimalOption, "a whole number",
                 "Digits of each object UID, from MIN_OUID_CHARS to MAX_OUID_CHARS (default: "
@@ -203,15 +205,25 @@ void AddOptions(CLI::App& app, CliOptions& options, std::optional<int32_t>& vehi
                 "At most N vehicles of each TYPE named (default: TYPE_LIMITS; none)")
       ->type_name("TYPE=N,...");
   AddReadOption(
-      app, "--counts", options.countsAreLimits,
-      [](std::string_view text) { return ReadCountsAreLimits(text, true); }, "weights or limits",
-      "The distribution's counts as weights, or as the most vehicles of each class (default: "
-      "DISTRIBUTION_COUNTS; weights)")
-      ->type_name("weights|limits");
+      app, "--counts", options.counts,
+      [](std::string_view text) { return ReadCountsRule(text, true); }, "weights, limits or top-up",
+      "The distribution's counts as weights, as the most vehicles of each class, or as the most "
+      "of each class less the world's objects of that class (top-up: what the world lacks) "
+      "(default: DISTRIBUTION_COUNTS; weights)")
+      ->type_name("weights|limits|top-up");
   app.add_option("--spots", options.spotsFile,
                  "Fixed spawn spots, relative to the current folder: lines of x, y, direction "
                  "or empty, TYPEs; those TYPEs stand only on its spots, one vehicle a spot "
                  "(default: SPAWN_SPOTS_FILE beside the settings; none)")
+      ->type_name("FILE")
+      ->check(NotEmpty);
+
+  app.add_option("--world", worldFiles,
+                 "An SQL file of the world table's rows as it stands (a dump or an SQL client's "
+                 "export as INSERT statements, or a file Tavrine wrote), relative to the current "
+                 "folder, repeatable; every --world together replaces the settings' world files "
+                 "(default: WORLD_FILES and WORLD_FILE_1 ... beside the settings). New object "
+                 "IDs start after the world's highest, new UIDs and vehicles keep clear of it")
       ->type_name("FILE")
       ->check(NotEmpty);
 
@@ -241,7 +253,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
   std::optional<int32_t> vehicleCount;
   std::optional<int32_t> startingObjectId;
   std::vector<std::string> zoneTexts;
-  AddOptions(app, options, vehicleCount, startingObjectId, zoneTexts);
+  std::vector<std::string> worldFiles;
+  AddOptions(app, options, vehicleCount, startingObjectId, zoneTexts, worldFiles);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -272,8 +285,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
       options.zones->push_back(std::move(*zone));
     }
   }
+  if (!worldFiles.empty()) options.worldFiles = std::move(worldFiles);
   options.vehicleCount = *vehicleCount;
-  if (startingObjectId) options.startingObjectId = *startingObjectId;
+  options.startingObjectId = startingObjectId;
   return {options, kExitWritten};
 }
 

@@ -15,7 +15,7 @@ namespace tavrine {
 
 // How a run ends, as the shell sees it.
 enum ExitStatus : int {
-  kExitWritten = 0,  // the SQL was written
+  kExitWritten = 0,  // the SQL was written, or a top-up found nothing missing
   kExitFailed = 1,   // settings, distribution, spec file or output could not be read or written
   kExitUsage = 2,    // the command line asked for something that cannot be done
 };
@@ -32,7 +32,8 @@ struct CliOptions {
   std::optional<ValueRange> fuelRange;
   std::optional<int32_t> damageMode;
   std::optional<ValueRange> damageRange;
-  int32_t startingObjectId = kLowestStartingObjectId;
+  // None: one past the world's highest object ID, or the lowest without a world.
+  std::optional<int32_t> startingObjectId;
   std::optional<int32_t> objectUidDigits;
   std::optional<std::string> output;  // kStandardOutput: the rows go to standard output
   std::optional<int32_t> seed;
@@ -46,8 +47,10 @@ struct CliOptions {
   std::optional<std::string> mapImage;
   std::optional<std::vector<ZoneSetting>> zones;  // every --zone, in place of the settings' zones
   std::optional<std::vector<TypeLimit>> typeLimits;
-  std::optional<bool> countsAreLimits;
+  std::optional<CountsRule> counts;
   std::optional<std::string> spotsFile;
+  std::optional<std::vector<std::string>> worldFiles;  // every --world, in place of the settings'
+
   Verbosity verbosity = Verbosity::kNormal;
 };
 

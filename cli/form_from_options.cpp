@@ -51,7 +51,7 @@ std::optional<std::string> CheckRange(const std::string& option, const ValueRang
 std::optional<std::string> TakeOptionsIntoForm(const CliOptions& options,
                                                const FormSettings& settings, FormValues& values) {
   values.vehicleCount = options.vehicleCount;
-  values.startingObjectId = options.startingObjectId;
+  values.startingObjectId = options.startingObjectId.value_or(kLowestStartingObjectId);
 
   if (options.map) {
     const MapRange& map = *options.map;
@@ -110,8 +110,9 @@ void TakePlacementOptions(const CliOptions& options, PlacementSettings& placemen
   if (options.mapImage) placement.mapImageFile = *options.mapImage;
   if (options.zones) placement.zones = *options.zones;
   if (options.typeLimits) placement.typeLimits = *options.typeLimits;
-  if (options.countsAreLimits) placement.countsAreLimits = *options.countsAreLimits;
+  if (options.counts) placement.SetCountsRule(*options.counts);
   if (options.spotsFile) placement.spotsFile = *options.spotsFile;
+  if (options.worldFiles) placement.worldFiles = *options.worldFiles;
 }
 
 }  // namespace tavrine

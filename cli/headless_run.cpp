@@ -2,6 +2,7 @@
 
 #include <array>
 #include <ctime>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -124,8 +125,22 @@ class HeadlessRun {
     timeStamp_ = options_.time ? options_.time : run_.Now();
     build_.emplace(run_.NewBuild(values_, timeStamp_));
     TakePlacementOptions(options_, build_->Placement());
+    if (!build_->ReadWorld()) return Fail();
+    StartAfterTheWorld();
     const bool imageWanted = options_.picture.has_value() || options_.mapImage.has_value();
     return !imageWanted || build_->ReadMapImage() || Fail();
+  }
+
+  // Without --start-id the object IDs run on from the world's highest, when the form's IDs can
+  // hold the next; else they start where the form starts, and a clash is refused by the build.
+  void StartAfterTheWorld() {
+    const World* world = build_->TheWorld();
+    if (options_.startingObjectId || world == nullptr) return;
+    const std::optional<int64_t> firstFree = world->FirstFreeId();
+    if (firstFree && *firstFree > values_.startingObjectId &&
+        *firstFree <= std::numeric_limits<int32_t>::max()) {
+      values_.startingObjectId = static_cast<int32_t>(*firstFree);
+    }
   }
 
   // Build SQL into a file that no one sees yet, with a bar on a terminal for builds that take
@@ -146,6 +161,11 @@ class HeadlessRun {
     if (bar_) bar_->Clear();
     // A signal after the last row's question finds the file complete: it goes all the same.
     if (interrupts_.Caught() != 0) return built ? Cancel() : Interrupted();
+    // A top-up that finds nothing missing has nothing to write, and that is no failure.
+    if (!built && build_->VehiclesPlanned() == 0) {
+      status_ = kExitWritten;
+      return false;
+    }
     return built || Fail();
   }
 
@@ -202,7 +222,7 @@ class HeadlessRun {
 
   int Summarise() {
     report_.Say(
-        Wrote(values_.vehicleCount, OutputName(), seed_,
+        Wrote(build_->VehiclesPlanned().value_or(values_.vehicleCount), OutputName(), seed_,
               timeStamp_ ? std::optional<std::string>(TimeText(*timeStamp_)) : std::nullopt));
     if (!options_.picture) return kExitWritten;
     if (!picture_) {

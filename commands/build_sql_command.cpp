@@ -10,11 +10,15 @@
 #include "commands/command_messages.h"
 #include "commands/limited_class_draw.h"
 #include "commands/row_builder.h"
+#include "commands/top_up.h"
+#include "commands/uid_register.h"
 #include "config/config_store.h"
 #include "config/line_writer.h"
 #include "config/text_conversion.h"
+#include "vehicles/sql_row_text.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
+#include "world/world_reader.h"
 
 namespace tavrine {
 
@@ -86,9 +90,58 @@ class ProgressGate {
 };
 
 // A build whose vehicles cannot be placed leaves no file, as a cancelled one.
-bool StopUnplaced(LineWriter& writer, const std::string& outputName, const MessageSink& append) {
+std::optional<int32_t> StopUnplaced(LineWriter& writer, const std::string& outputName,
+                                    const MessageSink& append) {
   writer.Abandon();
   append(StoppedWritingSql(outputName));
+  return std::nullopt;
+}
+
+std::vector<std::string> ClassNames(const TypeDistribution& distribution) {
+  std::vector<std::string> names;
+  for (const DistributionEntry& entry : distribution.entries) names.push_back(entry.className);
+  return names;
+}
+
+// What the build writes beside the world: the form's vehicle count, or for a top-up no more than
+// the world lacks, drawn from the distribution less the world. None, with the line that says so,
+// when a top-up finds nothing missing.
+std::optional<int32_t> FitToWorld(const BuildSqlForm& form, const BuildSqlListener& listener,
+                                  const TypeDistribution& distribution,
+                                  std::optional<TypeDistribution>& toppedUp,
+                                  const MessageSink& append) {
+  static const World kEmptyWorld;
+  if (form.world != nullptr) append(WorldHolds(form.world->Summary(ClassNames(distribution))));
+  const PlacementPlan* rule = listener.positionRule;
+  if (rule == nullptr || !rule->Settings().countsTopUp) return form.vehicleCount;
+  toppedUp = TopUpDistribution(distribution, form.world != nullptr ? *form.world : kEmptyWorld);
+  const int64_t missing = CountsInAll(*toppedUp);
+  if (missing == 0) {
+    append(NothingMissing());
+    return std::nullopt;
+  }
+  if (missing >= form.vehicleCount) return form.vehicleCount;
+  append(TopUpWritesWhatIsMissing(form.vehicleCount, missing));
+  return static_cast<int32_t>(missing);
+}
+
+// False, with the line that names the clash, when an object ID of the build is the world's.
+bool IdsClearOfWorld(const BuildSqlForm& form, const MessageSink& append) {
+  if (form.world == nullptr) return true;
+  const int64_t first = form.startingObjectId;
+  const std::optional<WorldIdClash> clash =
+      FindIdClash(*form.world, first, first + form.vehicleCount);
+  if (!clash) return true;
+  append(IdInWorld(IdClashText(*clash, form.world->FirstFreeId().value_or(clash->id))));
+  return false;
+}
+
+// False, with the line that gives both figures, when the digits leave fewer UIDs free than the
+// build draws.
+bool EnoughUids(const BuildSqlForm& form, const UidRegister& uids, const MessageSink& append) {
+  const int64_t free = uids.FreeAtStart();
+  if (free < 0 || free >= form.vehicleCount) return true;
+  append(TooFewUids(form.vehicleCount, form.objectUidDigits, free));
   return false;
 }
 
@@ -112,20 +165,39 @@ bool LimitDraws(RowBuilder& rows, const PlacementPlan& rule, const BuildSqlForm&
 
 namespace {
 
-// Writes the whole file and flushes it to the disk, without putting it in place. False, with
-// its one message, when the file could not be written or the listener stopped the build.
-bool WriteSqlFile(LineWriter& writer, const std::string& outputName, const CommandContext& context,
-                  const BuildSqlForm& form, const TypeDistribution& distribution,
-                  VehicleSpecData& specData, RunRandom& random, const BuildSqlListener& listener) {
+// Writes the whole file and flushes it to the disk, without putting it in place. The vehicles
+// written; none, with its one message, when the file could not be written or the listener
+// stopped the build.
+std::optional<int32_t> WriteSqlFile(LineWriter& writer, const std::string& outputName,
+                                    const CommandContext& context, const BuildSqlForm& formAsked,
+                                    const TypeDistribution& distributionRead,
+                                    VehicleSpecData& specData, RunRandom& random,
+                                    const BuildSqlListener& listener) {
   const MessageSink& append = context.appendMessage;
-  const FramingLines framing = ReadFramingLines(context.config, form);
+  const FramingLines framing = ReadFramingLines(context.config, formAsked);
   WriteLines(writer, framing.opening);
+  append(BlankLine());
+
+  std::optional<TypeDistribution> toppedUp;
+  const std::optional<int32_t> vehicles =
+      FitToWorld(formAsked, listener, distributionRead, toppedUp, append);
+  if (listener.planned) listener.planned(vehicles.value_or(0));
+  if (!vehicles) {
+    writer.Abandon();
+    return std::nullopt;
+  }
+  BuildSqlForm form = formAsked;
+  form.vehicleCount = *vehicles;
+  const TypeDistribution& distribution = toppedUp ? *toppedUp : distributionRead;
+  UidRegister uids(form.objectUidDigits, form.vehicleCount, form.world, kRowInstanceId);
+  if (!IdsClearOfWorld(form, append) || !EnoughUids(form, uids, append)) {
+    return StopUnplaced(writer, outputName, append);
+  }
 
   // The damage range first: the row builder's damage lists are drawn within it.
   specData.SetDamageRange(ScaleFraction(form.damageMinimum, form.scaleValuesMax),
                           ScaleFraction(form.damageMaximum, form.scaleValuesMax));
-  RowBuilder rows(form, distribution, specData, random, append, listener.positionRule);
-  append(BlankLine());
+  RowBuilder rows(form, distribution, specData, random, append, listener.positionRule, uids);
   if (listener.positionRule != nullptr &&
       !listener.positionRule->Prepare(form.mapRange, form.vehicleCount, distribution, specData,
                                       append)) {
@@ -154,19 +226,15 @@ bool WriteSqlFile(LineWriter& writer, const std::string& outputName, const Comma
   if (!goOn) {
     writer.Abandon();
     append(CancelledWritingSql(outputName));
-    return false;
+    return std::nullopt;
   }
 
   WriteLines(writer, framing.closing);
   if (!writer.Finish()) {
     ReportSqlFileNotWritten(outputName, append);
-    return false;
+    return std::nullopt;
   }
-  return true;
-}
-
-void ReportSpawned(const BuildSqlForm& form, const MessageSink& append) {
-  append(Spawned(form.vehicleCount));
+  return form.vehicleCount;
 }
 
 }  // namespace
@@ -184,14 +252,14 @@ bool RunBuildSql(const CommandContext& context, const BuildSqlForm& form,
                  const BuildSqlListener& listener) {
   const std::string outputPath = OutputFilePath(context.settingsFolder, form.outputFileName);
   LineWriter writer(outputPath);
-  if (!WriteSqlFile(writer, outputPath, context, form, distribution, specData, random, listener)) {
-    return false;
-  }
+  const std::optional<int32_t> written =
+      WriteSqlFile(writer, outputPath, context, form, distribution, specData, random, listener);
+  if (!written) return false;
   if (!writer.Close()) {
     ReportSqlFileNotWritten(outputPath, context.appendMessage);
     return false;
   }
-  ReportSpawned(form, context.appendMessage);
+  context.appendMessage(Spawned(*written));
   return true;
 }
 
@@ -199,10 +267,10 @@ bool RunBuildSqlInto(LineWriter& writer, const std::string& outputName,
                      const CommandContext& context, const BuildSqlForm& form,
                      const TypeDistribution& distribution, VehicleSpecData& specData,
                      RunRandom& random, const BuildSqlListener& listener) {
-  if (!WriteSqlFile(writer, outputName, context, form, distribution, specData, random, listener)) {
-    return false;
-  }
-  ReportSpawned(form, context.appendMessage);
+  const std::optional<int32_t> written =
+      WriteSqlFile(writer, outputName, context, form, distribution, specData, random, listener);
+  if (!written) return false;
+  context.appendMessage(Spawned(*written));
   return true;
 }
 

@@ -15,6 +15,7 @@ namespace tavrine {
 
 class LineWriter;
 class RunRandom;
+class World;
 class TypeDistribution;
 class VehicleSpecData;
 
@@ -40,6 +41,10 @@ struct BuildSqlForm {
   int32_t rowsPerStatement = 0;
   // The local time that every row's time stamp column writes; none writes an empty stamp.
   std::optional<std::tm> timeStamp;
+  // The world as it stands, which the build fits around (not owned): its IDs are not written
+  // again, its UIDs of the rows' instance not drawn, its objects kept the spacing from, and a
+  // top-up writes what it lacks. None for a build without world files.
+  const World* world = nullptr;
 };
 
 // Whoever follows a running Build SQL. Default-constructed, nobody listens and the build cannot
@@ -58,6 +63,10 @@ struct BuildSqlListener {
   // position it refuses is drawn again. A build it cannot prepare, or a vehicle that runs out of
   // tries, stops the build as a failed write does.
   PlacementPlan* positionRule = nullptr;
+  // Told before the first row how many vehicles the build writes: the vehicle count, or fewer
+  // when a top-up finds fewer missing, 0 when it finds none (the build then writes nothing and
+  // returns false).
+  std::function<void(int32_t vehicles)> planned;
 };
 
 // Where Build SQL writes the file that the form names: the folder (ending in "/", or empty for
@@ -66,7 +75,9 @@ std::string OutputFilePath(const std::string& folder, const std::string& outputF
 
 // Writes <settings folder><output file name>.sql: the opening lines of the settings, one row
 // per vehicle (with the statement lines between statements), the closing lines; reports every
-// row. Returns false, with no "Spawned" line, when the file could not be written or the listener
+// row. With a world, first the line of what it holds; a build whose object IDs meet the world's,
+// or whose UID digits leave fewer UIDs free than vehicles, stops before its first row. Returns
+// false, with no "Spawned" line, when the file could not be written or the listener
 // stopped the build (one message), or its position rule could not place the vehicles (the rule's
 // lines, then one message); then nothing stands at the output path that was not there before, and
 // an earlier file stays as it was. The distribution must hold at least one entry, as a completed

@@ -60,6 +60,10 @@ Message ZonesSetting() {
   return Error("Error reading configuration data: MAP_ZONES is not a whole number from 0 to 64.");
 }
 
+Message WorldFilesSetting() {
+  return Error("Error reading configuration data: WORLD_FILES is not a whole number from 0 to 64.");
+}
+
 Message NotAZone(std::string_view key) {
   return Error("Error reading configuration data: " + std::string(key) +
                " is not a zone: <name> , <#RRGGBB> , <land|water> , <shared|reserved> , <TYPE> "
@@ -74,7 +78,8 @@ Message TypeLimitsSetting() {
 
 Message CountsSetting() {
   return Error(
-      "Error reading configuration data: DISTRIBUTION_COUNTS is neither WEIGHTS nor LIMITS.");
+      "Error reading configuration data: DISTRIBUTION_COUNTS is none of WEIGHTS, LIMITS and "
+      "TOP_UP.");
 }
 
 Message SettingsCannotRun() {
@@ -186,6 +191,41 @@ Message NoClassLeft(int64_t vehicle, int32_t vehicleCount) {
   return Error("No class left to draw for vehicle " + IntToText(vehicle) + " of " +
                IntToText(vehicleCount) +
                ": every class has reached its limit or found its spots taken.");
+}
+
+Message WorldHolds(const WorldSummary& summary) {
+  std::string text = "The world holds " + IntToText(summary.objects) +
+                     (summary.objects == 1 ? " object in " : " objects in ") +
+                     IntToText(static_cast<int64_t>(summary.files)) +
+                     (summary.files == 1 ? " file" : " files");
+  if (summary.lowestId && summary.highestId) {
+    text += ", object IDs " + IntToText(*summary.lowestId) + " to " + IntToText(*summary.highestId);
+  }
+  text += ", and " + IntToText(static_cast<int64_t>(summary.distributionClassesHeld)) +
+          " of the distribution's " + IntToText(static_cast<int64_t>(summary.distributionClasses)) +
+          " classes.";
+  return Report(std::move(text));
+}
+
+Message TopUpWritesWhatIsMissing(int32_t asked, int64_t missing) {
+  return Report("Top-up: the world lacks " + IntToText(missing) +
+                " vehicles of the distribution's counts; " + IntToText(missing) +
+                " are written, not the " + IntToText(asked) + " asked for.");
+}
+
+Message NothingMissing() {
+  return Report(
+      "Top-up: the world lacks no vehicle of the distribution's counts; no file is written.");
+}
+
+Message TooFewUids(int32_t vehicles, int32_t digits, int64_t free) {
+  return Error("Too many vehicles for the object UID digits: " + IntToText(vehicles) +
+               " vehicles, and " + IntToText(digits) + " digits leave " + IntToText(free) +
+               " object UIDs free; more digits give more.");
+}
+
+Message IdInWorld(const std::string& text) {
+  return Error(text);
 }
 
 Message StoppedWritingSql(const std::string& outputName) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "config/message.h"
+#include "world/world.h"
 
 namespace tavrine {
 
@@ -22,6 +23,7 @@ Message SettingRange(std::string_view key);
 Message WaterTypesSetting();
 Message SpacingSetting();
 Message ZonesSetting();
+Message WorldFilesSetting();
 // A MAP_ZONE_ key, with its number, that does not read as a zone.
 Message NotAZone(std::string_view key);
 Message TypeLimitsSetting();
@@ -61,6 +63,19 @@ Message TooManyForLimits(int32_t vehicles, int64_t most);
 // "No class left to draw for vehicle 118 of 120: every class has reached its limit or found its
 // spots taken." Spots that several TYPEs share can close a TYPE before the limits say.
 Message NoClassLeft(int64_t vehicle, int32_t vehicleCount);
+// "The world holds 300 objects in 2 files, object IDs 1 to 5300, and 4 of the distribution's 6
+// classes." Before the rows of a build with world files.
+Message WorldHolds(const WorldSummary& summary);
+// "Top-up: the world lacks 40 vehicles of the distribution's counts; 40 are written, not the 100
+// asked for." When fewer are missing than the vehicle count asks for.
+Message TopUpWritesWhatIsMissing(int32_t asked, int64_t missing);
+// "Top-up: the world lacks no vehicle of the distribution's counts; no file is written."
+Message NothingMissing();
+// "Too many vehicles for the object UID digits: 6000 vehicles, and 4 digits leave 5000 object
+// UIDs free; more digits give more."
+Message TooFewUids(int32_t vehicles, int32_t digits, int64_t free);
+// An object ID of the build that the world holds (world_messages's text).
+Message IdInWorld(const std::string& text);
 // After the line that says why the vehicles cannot be placed.
 Message StoppedWritingSql(const std::string& outputName);
 

@@ -59,6 +59,20 @@ std::optional<std::vector<std::string>> BlankSeparatedTypes(std::string_view tex
   }
 }
 
+// How many of the numbered keys a count key names: a whole number from 0 to `most`; empty text
+// is none.
+std::optional<int32_t> ReadCount(std::string_view text, int32_t most) {
+  text = TrimBlanks(text);
+  int32_t count = 0;
+  const std::from_chars_result read =
+      std::from_chars(text.data(), text.data() + text.size(), count);
+  if (!text.empty() && (read.ec != std::errc() || read.ptr != text.data() + text.size() ||
+                        count < 0 || count > most)) {
+    return std::nullopt;
+  }
+  return count;
+}
+
 }  // namespace
 
 std::optional<ZoneSetting> ReadZone(std::string_view text) {
@@ -107,10 +121,11 @@ std::optional<std::vector<TypeLimit>> ReadTypeLimits(std::string_view text) {
   return limits;
 }
 
-std::optional<bool> ReadCountsAreLimits(std::string_view text, bool lowerCase) {
+std::optional<CountsRule> ReadCountsRule(std::string_view text, bool lowerCase) {
   text = TrimBlanks(text);
-  if (text == (lowerCase ? "weights" : "WEIGHTS")) return false;
-  if (text == (lowerCase ? "limits" : "LIMITS")) return true;
+  if (text == (lowerCase ? "weights" : "WEIGHTS")) return CountsRule::kWeights;
+  if (text == (lowerCase ? "limits" : "LIMITS")) return CountsRule::kLimits;
+  if (text == (lowerCase ? "top-up" : "TOP_UP")) return CountsRule::kTopUp;
   return std::nullopt;
 }
 
@@ -154,18 +169,10 @@ std::optional<Message> ReadPlacementSettings(const ConfigStore& config,
   if (!spacing) return SpacingSetting();
   settings.minSpacing = *spacing;
 
-  const std::string zonesText = config.GetText("MAP_ZONES");
-  int32_t zones = 0;
-  const std::string_view zonesCount = TrimBlanks(zonesText);
-  const std::from_chars_result read =
-      std::from_chars(zonesCount.data(), zonesCount.data() + zonesCount.size(), zones);
-  if (!zonesCount.empty() &&
-      (read.ec != std::errc() || read.ptr != zonesCount.data() + zonesCount.size() || zones < 0 ||
-       zones > kMostZones)) {
-    return ZonesSetting();
-  }
+  const std::optional<int32_t> zones = ReadCount(config.GetText("MAP_ZONES"), kMostZones);
+  if (!zones) return ZonesSetting();
   settings.zones.clear();
-  for (int32_t i = 1; i <= zones; ++i) {
+  for (int32_t i = 1; i <= *zones; ++i) {
     const std::string key = "MAP_ZONE_" + std::to_string(i);
     std::optional<ZoneSetting> zone = ReadZone(config.GetText(key));
     if (!zone) return NotAZone(key);
@@ -178,12 +185,21 @@ std::optional<Message> ReadPlacementSettings(const ConfigStore& config,
   settings.typeLimits = *limits;
 
   const std::string countsText = config.GetText("DISTRIBUTION_COUNTS");
-  const std::optional<bool> countsAreLimits =
-      TrimBlanks(countsText).empty() ? std::optional<bool>(false) : ReadCountsAreLimits(countsText);
-  if (!countsAreLimits) return CountsSetting();
-  settings.countsAreLimits = *countsAreLimits;
+  const std::optional<CountsRule> counts = TrimBlanks(countsText).empty()
+                                               ? std::optional<CountsRule>(CountsRule::kWeights)
+                                               : ReadCountsRule(countsText);
+  if (!counts) return CountsSetting();
+  settings.SetCountsRule(*counts);
 
   settings.spotsFile = config.GetText("SPAWN_SPOTS_FILE");
+
+  const std::optional<int32_t> worldFiles =
+      ReadCount(config.GetText("WORLD_FILES"), kMostWorldFiles);
+  if (!worldFiles) return WorldFilesSetting();
+  settings.worldFiles.clear();
+  for (int32_t i = 1; i <= *worldFiles; ++i) {
+    settings.worldFiles.push_back(config.GetText("WORLD_FILE_" + std::to_string(i)));
+  }
   return std::nullopt;
 }
 
@@ -191,6 +207,7 @@ void PlaceSettingsFilesIn(PlacementSettings& settings, const std::string& folder
   if (!settings.maskFile.empty()) settings.maskFile = folder + settings.maskFile;
   if (!settings.mapImageFile.empty()) settings.mapImageFile = folder + settings.mapImageFile;
   if (!settings.spotsFile.empty()) settings.spotsFile = folder + settings.spotsFile;
+  for (std::string& file : settings.worldFiles) file = folder + file;
 }
 
 }  // namespace tavrine

@@ -27,12 +27,16 @@ std::optional<ZoneSetting> ReadZone(std::string_view text);
 // "HELI=4, PLNE=2": TYPEs of four characters, each once, with a whole number of 0 or more. Empty
 // text is no limit.
 std::optional<std::vector<TypeLimit>> ReadTypeLimits(std::string_view text);
-// "WEIGHTS" (false) or "LIMITS" (true), as the settings write it; the command line's "weights"
-// and "limits" with `lowerCase`.
-std::optional<bool> ReadCountsAreLimits(std::string_view text, bool lowerCase = false);
+// "WEIGHTS", "LIMITS" or "TOP_UP", as the settings write it; the command line's "weights",
+// "limits" and "top-up" with `lowerCase`.
+std::optional<CountsRule> ReadCountsRule(std::string_view text, bool lowerCase = false);
+
+// The world files, at most this many: more is a slip.
+inline constexpr int32_t kMostWorldFiles = 64;
 
 // Reads MAP_MASK_FILE, WATER_TYPES, MIN_VEHICLE_SPACING, MAP_IMAGE_FILE, MAP_ZONES with its
-// MAP_ZONE_ keys, TYPE_LIMITS, DISTRIBUTION_COUNTS and SPAWN_SPOTS_FILE, each optional. A value
+// MAP_ZONE_ keys, TYPE_LIMITS, DISTRIBUTION_COUNTS, SPAWN_SPOTS_FILE and WORLD_FILES with its
+// WORLD_FILE_ keys, each optional. A value
 // that is there and does not read is refused: the result is then the line that says so.
 std::optional<Message> ReadPlacementSettings(const ConfigStore& config,
                                              PlacementSettings& settings);

@@ -62,7 +62,7 @@ bool NewStatementAfter(const BuildSqlForm& form, int32_t r) {
 
 RowBuilder::RowBuilder(const BuildSqlForm& form, const TypeDistribution& distribution,
                        VehicleSpecData& specData, RunRandom& random, const MessageSink& append,
-                       PlacementPlan* rule)
+                       PlacementPlan* rule, UidRegister& uids)
     : form_(form),
       drawTable_(distribution),
       classes_(ResolveClasses(distribution, specData)),
@@ -72,13 +72,16 @@ RowBuilder::RowBuilder(const BuildSqlForm& form, const TypeDistribution& distrib
       timeStamp_(MakeTimeStamp(form.timeStamp)),
       fuelRange_{ScaleFraction(form.fuelMinimum, form.scaleValuesMax),
                  ScaleFraction(form.fuelMaximum, form.scaleValuesMax)},
-      rule_(rule) {}
+      rule_(rule),
+      uids_(uids) {}
 
 const std::string& RowBuilder::Row(int32_t r) {
   // Widened before the sum: a high starting ID must not wrap around.
   const int64_t objectId = static_cast<int64_t>(form_.startingObjectId) + r;
-  objectUid_.clear();
-  AppendObjectUid(objectUid_, form_.objectUidDigits, random_);
+  do {
+    objectUid_.clear();
+    AppendObjectUid(objectUid_, form_.objectUidDigits, random_);
+  } while (!uids_.Take(objectUid_));
   if (limited_ && !limited_->AnyOpen()) {
     noClassLeft_ = true;
     rowIndex_ = r;

@@ -9,6 +9,7 @@
 #include "commands/build_sql_command.h"
 #include "commands/command_context.h"
 #include "commands/limited_class_draw.h"
+#include "commands/uid_register.h"
 #include "config/message.h"
 #include "map/map_range.h"
 #include "map/vehicle_placement.h"
@@ -52,10 +53,10 @@ class RowBuilder {
  public:
   RowBuilder(const BuildSqlForm& form, const TypeDistribution& distribution,
              VehicleSpecData& specData, RunRandom& random, const MessageSink& append,
-             PlacementPlan* rule);
+             PlacementPlan* rule, UidRegister& uids);
 
-  // Row r, in the order of draws that fixes the output: object UID digits, class, placement,
-  // damage list (spec data's seed), fuel.
+  // Row r, in the order of draws that fixes the output: object UID digits (drawn again while
+  // `uids` finds them taken), class, placement, damage list (spec data's seed), fuel.
   const std::string& Row(int32_t r);
 
   // Where the row built last put its vehicle.
@@ -99,6 +100,7 @@ class RowBuilder {
   std::string placement_;
   VehiclePlacement placed_;
   PlacementPlan* rule_;
+  UidRegister& uids_;
   MapRange drawRange_;
   std::unique_ptr<LimitedClassDraw> limited_;
   bool unplaced_ = false;

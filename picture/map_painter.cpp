@@ -29,6 +29,8 @@ constexpr double kTickLength = 4.0;
 constexpr double kLegendRowHeight = 16.0;
 // A spot is drawn in pixels, the same size at every zoom.
 constexpr double kSpotHalfSide = 3.5;
+// So is an object of the world, smaller than a vehicle's mark.
+constexpr double kWorldMarkSide = 3.0;
 
 void ShowText(PictureCanvas& canvas, std::string_view bytes, double x, double baseline,
               TextAlign align, const TextStyle& style, Rgb colour) {
@@ -116,6 +118,17 @@ void PaintBackground(PictureCanvas& canvas, const MapBackground& background, con
   }
 }
 
+// The world's objects as small muted squares, beneath the vehicles.
+void PaintWorld(PictureCanvas& canvas, const std::vector<MapPoint>& standing,
+                const MapTransform& transform) {
+  for (const MapPoint& point : standing) {
+    const ScreenPoint at = transform.ToScreen(point.x, point.y);
+    canvas.FillRect(
+        {at.x - kWorldMarkSide / 2.0, at.y - kWorldMarkSide / 2.0, kWorldMarkSide, kWorldMarkSide},
+        kWorldObject);
+  }
+}
+
 // Each spot a small square, filled when a vehicle took it, so that free pads stand out.
 void PaintSpots(PictureCanvas& canvas, const std::vector<SpotMark>& spots,
                 const MapTransform& transform) {
@@ -139,6 +152,7 @@ void PaintMap(PictureCanvas& canvas, const PlacementCollector& collector,
     PaintBackground(canvas, *subject.background, subject.mapBounds, transform);
   }
   canvas.StrokeRect(ScreenRectOf(transform, subject.mapBounds), kMapOutline, 1.0);
+  PaintWorld(canvas, subject.worldMarks, transform);
   if (collector.ShowsDensity()) {
     PaintDensity(canvas, collector.Density(), transform);
   } else {
@@ -245,6 +259,12 @@ void PaintLegend(PictureCanvas& canvas, const PlacementCollector& collector,
   }
   baseline += kLegendRowHeight;
   PaintLegendRow(canvas, legend, baseline, "total", collector.Count(), std::nullopt, kBoldTextFont);
+  if (collector.Subject().worldObjects > 0) {
+    baseline += kLegendRowHeight;
+    canvas.FillRect({legend.left + 4.0, baseline - 8.0, 6.0, 6.0}, kWorldObject);
+    PaintLegendRow(canvas, legend, baseline, "in the world before",
+                   collector.Subject().worldObjects, std::nullopt, kTextFont);
+  }
   baseline += kLegendRowHeight * 1.5;
   const DensityGrid& grid = collector.Density();
   ShowText(canvas,

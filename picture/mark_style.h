@@ -33,6 +33,8 @@ inline constexpr Rgb kChosenRect{20, 20, 20};
 inline constexpr Rgb kText{30, 30, 30};
 inline constexpr Rgb kBike{204, 0, 153};
 inline constexpr Rgb kUnknownType{150, 150, 150};
+// The objects already standing in the world, beneath the build's vehicles.
+inline constexpr Rgb kWorldObject{178, 170, 152};
 }  // namespace picture_colours
 
 // The style of a TYPE index: every bike TYPE shares one colour and shape; an index that names no

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "map/map_point.h"
 #include "map/map_range.h"
 #include "map/plan_marks.h"
 
@@ -36,6 +37,10 @@ struct PictureSubject {
   std::shared_ptr<const MapBackground> background;  // none: the plain map colour
   std::vector<ZoneMark> zones;                      // painted into the background
   std::vector<SpotMark> spots;
+  // The objects standing in the world before the build: how many, and where some of them stand,
+  // at most as many as the collector keeps marks of, spread over all of them.
+  int64_t worldObjects = 0;
+  std::vector<MapPoint> worldMarks;
 };
 
 }  // namespace tavrine

@@ -1,5 +1,6 @@
 #include "picture/placement_collector.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tavrine {
@@ -33,6 +34,16 @@ void PlacementCollector::SetBackground(std::shared_ptr<const MapBackground> back
   subject_.background = std::move(background);
 }
 
+void PlacementCollector::SetWorld(const std::vector<MapPoint>& standing) {
+  subject_.worldObjects = static_cast<int64_t>(standing.size());
+  subject_.worldMarks.clear();
+  const std::size_t limit = static_cast<std::size_t>(std::max<int64_t>(markLimit_, 1));
+  const std::size_t step = (standing.size() + limit - 1) / limit;
+  for (std::size_t i = 0; i < standing.size(); i += std::max<std::size_t>(step, 1)) {
+    subject_.worldMarks.push_back(standing[i]);
+  }
+}
+
 void PlacementCollector::SetZonesAndSpots(std::vector<ZoneMark> zones,
                                           std::vector<SpotMark> spots) {
   subject_.zones = std::move(zones);
@@ -42,7 +53,7 @@ void PlacementCollector::SetZonesAndSpots(std::vector<ZoneMark> zones,
 std::size_t PlacementCollector::HeldBytes() const {
   return sizeof(*this) + marks_.capacity() * sizeof(VehiclePlacement) + density_.HeldBytes() -
          sizeof(density_) + typeCounts_.capacity() * sizeof(int64_t) +
-         styles_.capacity() * sizeof(MarkStyle);
+         styles_.capacity() * sizeof(MarkStyle) + subject_.worldMarks.capacity() * sizeof(MapPoint);
 }
 
 }  // namespace tavrine

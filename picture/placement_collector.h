@@ -27,6 +27,9 @@ class PlacementCollector {
   void SetBackground(std::shared_ptr<const MapBackground> background);
   // The zones and spots of the build's plan, known once it has run.
   void SetZonesAndSpots(std::vector<ZoneMark> zones, std::vector<SpotMark> spots);
+  // The objects of the world that the build stood beside: marks of every one while they are at
+  // most the mark limit, else of an even share of them.
+  void SetWorld(const std::vector<MapPoint>& standing);
 
   const PictureSubject& Subject() const { return subject_; }
   int64_t Count() const { return count_; }

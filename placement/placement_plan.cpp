@@ -49,6 +49,8 @@ bool PlacementPlan::Prepare(const MapRange& range, int32_t vehicleCount,
   places_ = TypePlaces::Resolve(settings_, mask_.get(), specData, appendMessage);
   if (!places_ || !ReadSpots(range, specData, appendMessage)) return false;
 
+  if (settings_.minSpacing > 0.0f) KeepApartFromStanding(range, vehicleCount);
+
   const PlanParts parts{settings_, mask_.get(), *places_, spots_};
   ReportPlan(parts, range, appendMessage);
   const std::vector<bool> usedTypes = TypesInUse(distribution, specData, specData.Types().size());
@@ -60,9 +62,11 @@ bool PlacementPlan::Prepare(const MapRange& range, int32_t vehicleCount,
   ResolveDrawRanges(range);
   ResolveTries(range);
   if (settings_.minSpacing > 0.0f) {
-    grid_ = std::make_unique<SpacingGrid>(
-        range, settings_.minSpacing,
-        int64_t{vehicleCount} + static_cast<int64_t>(spots_.Spots().size()));
+    if (!grid_) {
+      grid_ = std::make_unique<SpacingGrid>(
+          range, settings_.minSpacing,
+          int64_t{vehicleCount} + static_cast<int64_t>(spots_.Spots().size()));
+    }
     ReserveSpots(usedTypes);
   }
   return true;
@@ -111,6 +115,29 @@ void PlacementPlan::ResolveTries(const MapRange& range) {
   }
 }
 
+// The objects standing within the spacing of the range go into the grid before any vehicle,
+// and the spots beside them are taken: the grid is made here, before the capacity check counts
+// the free spots, when the world stands anywhere near the range.
+void PlacementPlan::KeepApartFromStanding(const MapRange& range, int32_t vehicleCount) {
+  const double spacing = settings_.minSpacing;
+  const auto near = [&](const MapPoint& point) {
+    return point.x >= range.xMin - spacing && point.x <= range.xMax + spacing &&
+           point.y >= range.yMin - spacing && point.y <= range.yMax + spacing;
+  };
+  const auto nearCount = std::count_if(standing_.begin(), standing_.end(), near);
+  if (nearCount == 0) return;
+  grid_ = std::make_unique<SpacingGrid>(
+      range, spacing,
+      int64_t{vehicleCount} + nearCount + static_cast<int64_t>(spots_.Spots().size()));
+  for (const MapPoint& point : standing_) {
+    if (near(point)) grid_->Add(point.x, point.y);
+  }
+  const std::vector<SpawnSpot>& spots = spots_.Spots();
+  for (std::size_t spot = 0; spot < spots.size(); ++spot) {
+    if (!grid_->IsClear(AsWritten(spots[spot].x), AsWritten(spots[spot].y))) spots_.TakeSpot(spot);
+  }
+}
+
 // Vehicles placed at random keep the spacing from every spot that a vehicle of the build may
 // take: one taken later must not land beside a vehicle placed before it.
 void PlacementPlan::ReserveSpots(const std::vector<bool>& usedTypes) {
@@ -119,7 +146,7 @@ void PlacementPlan::ReserveSpots(const std::vector<bool>& usedTypes) {
     const bool takeable = std::any_of(spot.types.begin(), spot.types.end(), [&](int32_t type) {
       return usedTypes[Index(type)] && typeLimits[Index(type)] != 0;
     });
-    if (!takeable) continue;
+    if (!takeable || spots_.Taken(&spot - spots_.Spots().data())) continue;
     grid_->Add(AsWritten(spot.x), AsWritten(spot.y));
   }
 }

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "config/message.h"
+#include "map/map_point.h"
 #include "map/map_range.h"
 #include "placement/ground_mask.h"
 #include "placement/placement_settings.h"
@@ -37,6 +39,10 @@ class PlacementPlan {
   using Sink = PlacementSink;
 
   PlacementPlan(PlacementSettings settings, const MapRange& mapBounds);
+
+  // The objects that stand in the world before the build, which outlive it: with a spacing, no
+  // vehicle stands within it of one of them, and a spot within it of one is taken already.
+  void KeepApartFrom(std::span<const MapPoint> standing) { standing_ = standing; }
 
   // Once, before the first row: says what the plan gives, and whether `vehicleCount` vehicles
   // of the distribution can be placed within `range` at all. False, with the lines that say
@@ -89,6 +95,7 @@ class PlacementPlan {
   bool ReadSpots(const MapRange& range, const VehicleSpecData& specData, const Sink& appendMessage);
   void ResolveDrawRanges(const MapRange& range);
   void ResolveTries(const MapRange& range);
+  void KeepApartFromStanding(const MapRange& range, int32_t vehicleCount);
   void ReserveSpots(const std::vector<bool>& usedTypes);
 
   PlacementSettings settings_;
@@ -99,6 +106,7 @@ class PlacementPlan {
   std::vector<int64_t> tries_;                       // by slot of places_
   std::vector<std::optional<MapRange>> drawRanges_;  // by slot: for the TYPEs zones name
   std::unique_ptr<SpacingGrid> grid_;
+  std::span<const MapPoint> standing_;
 };
 
 }  // namespace tavrine

@@ -19,6 +19,10 @@ struct ZoneSetting {
   std::vector<std::string> types;
 };
 
+// How the distribution's counts count: as weights, as the most vehicles of each class, or as the
+// most of each class less the world's objects of that class (a top-up).
+enum class CountsRule { kWeights, kLimits, kTopUp };
+
 // At most `most` vehicles of the TYPE named.
 struct TypeLimit {
   std::string type;
@@ -36,9 +40,16 @@ struct PlacementSettings {
   std::string mapImageFile;             // MAP_IMAGE_FILE: a picture of the world, a PNG
   std::vector<ZoneSetting> zones{};     // MAP_ZONES, MAP_ZONE_1 ...
   std::vector<TypeLimit> typeLimits{};  // TYPE_LIMITS
-  bool countsAreLimits = false;         // DISTRIBUTION_COUNTS = LIMITS
-  std::string spotsFile{};              // SPAWN_SPOTS_FILE: fixed spawn spots
+  bool countsAreLimits = false;         // DISTRIBUTION_COUNTS = LIMITS, or TOP_UP
+  // DISTRIBUTION_COUNTS = TOP_UP: the counts are limits less what the world holds of each class.
+  bool countsTopUp = false;
+  std::string spotsFile{};                // SPAWN_SPOTS_FILE: fixed spawn spots
+  std::vector<std::string> worldFiles{};  // WORLD_FILES, WORLD_FILE_1 ...: the world as it stands
 
+  void SetCountsRule(CountsRule rule) {
+    countsAreLimits = rule != CountsRule::kWeights;
+    countsTopUp = rule == CountsRule::kTopUp;
+  }
   // True when a build must place by rule rather than uniformly.
   bool PlacesByRule() const {
     return !maskFile.empty() || minSpacing > 0.0f || !zones.empty() || LimitsDraws();

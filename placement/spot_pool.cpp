@@ -43,24 +43,29 @@ const SpawnSpot& SpotPool::Take(int32_t typeIndex, float draw) {
   const auto pick = std::min(
       static_cast<std::size_t>(static_cast<double>(draw) * static_cast<double>(free.size())),
       free.size() - 1);
-  const int32_t taken = free[pick];
-  const SpawnSpot& spot = spots_[Index(taken)];
-  taken_[Index(taken)] = true;
+  const auto taken = Index(free[pick]);
+  TakeSpot(taken);
+  return spots_[taken];
+}
+
+void SpotPool::TakeSpot(std::size_t taken) {
+  if (taken_[taken]) return;
+  const SpawnSpot& spot = spots_[taken];
+  taken_[taken] = true;
   --freeInAll_;
   // Out of the free spots of every TYPE it names: the last free one takes its place there.
   for (std::size_t i = 0; i < spot.types.size(); ++i) {
     std::vector<int32_t>& list = free_[Index(spot.types[i])];
-    const auto at = Index(at_[Index(taken)][i]);
+    const auto at = Index(at_[taken][i]);
     const int32_t moved = list.back();
     list[at] = moved;
     list.pop_back();
-    if (moved == taken) continue;
+    if (Index(moved) == taken) continue;
     const SpawnSpot& other = spots_[Index(moved)];
     for (std::size_t j = 0; j < other.types.size(); ++j) {
       if (other.types[j] == spot.types[i]) at_[Index(moved)][j] = static_cast<int32_t>(at);
     }
   }
-  return spot;
 }
 
 }  // namespace tavrine

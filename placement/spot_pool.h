@@ -31,6 +31,9 @@ class SpotPool {
   int64_t FreeInAll() const { return freeInAll_; }
   // Takes one of the free spots of the TYPE (FreeFor above 0), chosen by `draw` (0 to 1).
   const SpawnSpot& Take(int32_t typeIndex, float draw);
+  // Takes spot `spot` (an index into Spots()) for every TYPE it names, when it is still free:
+  // something else stands there already.
+  void TakeSpot(std::size_t spot);
 
   // The spots within the range, in file order.
   const std::vector<SpawnSpot>& Spots() const { return spots_; }

@@ -9,6 +9,7 @@
 #include "placement/map_background.h"
 #include "placement/picture_marks.h"
 #include "vehicles/vehicle_spec_data.h"
+#include "world/world_reader.h"
 
 namespace tavrine {
 
@@ -23,6 +24,16 @@ bool BuildSession::ReadMapImage() {
   mapImage_ = tavrine::ReadMapImage(placement_.mapImageFile, error);
   if (!mapImage_) inputs_.context.appendMessage(error);
   return mapImage_ != nullptr;
+}
+
+bool BuildSession::ReadWorld() {
+  worldRead_ = true;
+  world_.reset();
+  if (placement_.worldFiles.empty()) return true;
+  Message error;
+  world_ = ReadWorldFiles(placement_.worldFiles, error);
+  if (!world_) inputs_.context.appendMessage(error);
+  return world_.has_value();
 }
 
 bool BuildSession::Run(const BuildProgress& progress) {
@@ -43,12 +54,15 @@ bool BuildSession::RunInto(LineWriter& writer, const std::string& outputName,
 BuildSqlForm BuildSession::Form() const {
   BuildSqlForm form = MakeBuildSqlForm(inputs_.settings, inputs_.values);
   form.timeStamp = inputs_.timeStamp;
+  form.world = TheWorld();
   return form;
 }
 
 bool BuildSession::Build(const BuildProgress& progress,
                          const std::function<bool(const BuildSqlListener&)>& write) {
   picture_.reset();
+  planned_.reset();
+  if (!worldRead_ && !ReadWorld()) return false;
   // The title's seed is the run's as the build starts: the SELECT's for the first build.
   std::shared_ptr<PlacementCollector> picture;
   if (pictureFileName_) {
@@ -64,7 +78,9 @@ bool BuildSession::Build(const BuildProgress& progress,
       collector.Add(placement);
     };
   }
+  listener.planned = [this](int32_t vehicles) { planned_ = vehicles; };
   PlacementPlan plan(placement_, inputs_.settings.mapBounds);
+  if (world_) plan.KeepApartFrom(world_->Positions());
   if (placement_.PlacesByRule()) listener.positionRule = &plan;
   if (!write(listener)) return false;
   if (picture) {
@@ -74,6 +90,7 @@ bool BuildSession::Build(const BuildProgress& progress,
     picture->SetBackground(MakeMapBackground(
         BackgroundFor(mapImage_, plan.Mask(), plan.Settings().ZoneColours()).get()));
     picture->SetZonesAndSpots(ZoneMarksOf(plan.Settings()), SpotMarksOf(plan.Spots()));
+    if (world_) picture->SetWorld(world_->Positions());
     picture_ = std::move(picture);
   }
   return true;

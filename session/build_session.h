@@ -14,6 +14,7 @@
 #include "picture/placement_collector.h"
 #include "placement/placement_plan.h"
 #include "placement/placement_settings.h"
+#include "world/world.h"
 
 namespace tavrine {
 
@@ -57,6 +58,18 @@ class BuildSession {
   // run before its first row. False, with the line that says why, when it cannot be read.
   bool ReadMapImage();
 
+  // Reads the world from the world files of the placement settings now, so that a front end can
+  // start the object IDs after it (and a file that cannot be read stops the run before its first
+  // row). False, with the line that names the file and the line, when one cannot be read. A run
+  // reads it itself when no one did before; without world files there is no world.
+  bool ReadWorld();
+  // The world read; null before, or without world files.
+  const World* TheWorld() const { return world_ ? &*world_ : nullptr; }
+
+  // How many vehicles the last run set out to write: fewer than the form's count for a top-up that
+  // found fewer missing, 0 when it found none (no file then). None before a run got so far.
+  std::optional<int32_t> VehiclesPlanned() const { return planned_; }
+
   // Collect the run's picture, titled with `fileName` and the run's seed as the run starts.
   void CollectPicture(std::string fileName) { pictureFileName_ = std::move(fileName); }
 
@@ -79,6 +92,9 @@ class BuildSession {
   BuildInputs inputs_;
   PlacementSettings placement_;
   std::shared_ptr<const RgbaImage> mapImage_;
+  bool worldRead_ = false;
+  std::optional<World> world_;
+  std::optional<int32_t> planned_;
   std::optional<std::string> pictureFileName_;
   std::shared_ptr<PlacementCollector> picture_;
 };

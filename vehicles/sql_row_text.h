@@ -45,6 +45,10 @@ inline constexpr std::string_view kNoFuelText = "0.0";
 inline constexpr std::string_view kFullFuelText = "1.0";
 void AppendFuelFraction(std::string& out, float fraction);
 
+// The instance that every row names (its third column): the world's UIDs of this instance are
+// the ones a new row must not meet.
+inline constexpr int64_t kRowInstanceId = 11;
+
 // What a row holds, each column as its builder made it.
 struct VehicleRowColumns {
   int64_t objectId = 0;

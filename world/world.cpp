@@ -66,7 +66,7 @@ void WorldBuilder::BeginFile(std::string path) {
 
 void WorldBuilder::Add(const WorldObject& object) {
   world_.ids_.push_back(object.id);
-  world_.positions_.push_back(WorldPoint{object.x, object.y});
+  world_.positions_.push_back(MapPoint{object.x, object.y});
   if (!world_.files_.empty()) {
     WorldFile& file = world_.files_.back();
     ++file.objects;

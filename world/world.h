@@ -60,7 +60,7 @@ class World {
   // The world's objects of the class `className` (compared byte for byte).
   int64_t CountOfClass(std::string_view className) const;
   // Where every object stands, in the order of the files and their rows.
-  const std::vector<WorldPoint>& Positions() const { return positions_; }
+  const std::vector<MapPoint>& Positions() const { return positions_; }
 
   WorldSummary Summary(const std::vector<std::string>& distributionClasses) const;
 
@@ -68,7 +68,7 @@ class World {
   friend class WorldBuilder;
 
   std::vector<int64_t> ids_;
-  std::vector<WorldPoint> positions_;
+  std::vector<MapPoint> positions_;
   std::map<int64_t, std::vector<uint64_t>> uidsByInstance_;
   std::map<std::string, int64_t, std::less<>> objectsByClass_;
   std::vector<WorldFile> files_;

@@ -94,7 +94,7 @@ std::optional<int64_t> ReadWholeNumber(std::string_view text) {
   return number;
 }
 
-std::optional<WorldPoint> ReadPosition(std::string_view text) {
+std::optional<MapPoint> ReadPosition(std::string_view text) {
   PositionText position(text);
   if (!position.Take('[')) return std::nullopt;
   const std::optional<double> direction = position.Number();
@@ -105,7 +105,7 @@ std::optional<WorldPoint> ReadPosition(std::string_view text) {
   if (!y || !position.Take(',')) return std::nullopt;
   const std::optional<double> z = position.Number();
   if (!z || !position.Take(']') || !position.Take(']') || !position.AtEnd()) return std::nullopt;
-  const WorldPoint point{ToSingle(*x), ToSingle(*y)};
+  const MapPoint point{ToSingle(*x), ToSingle(*y)};
   if (!std::isfinite(point.x) || !std::isfinite(point.y)) return std::nullopt;
   return point;
 }
@@ -118,9 +118,9 @@ std::string_view ReadWorldObject(const ScannedRow& row, WorldObject& object) {
       id.kind == SqlValue::Kind::kNull || id.Cut() ? std::nullopt : ReadWholeNumber(id.text);
   if (!idNumber) return world_messages::kObjectIdNotWhole;
   const SqlValue& position = row.values[kPosition];
-  const std::optional<WorldPoint> point =
-      position.kind == SqlValue::Kind::kString && !position.Cut() ? ReadPosition(position.text)
-                                                                  : std::nullopt;
+  const std::optional<MapPoint> point = position.kind == SqlValue::Kind::kString && !position.Cut()
+                                            ? ReadPosition(position.text)
+                                            : std::nullopt;
   if (!point) return world_messages::kNotAPosition;
   const SqlValue& instance = row.values[kInstance];
   const SqlValue& className = row.values[kClassName];

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "map/map_point.h"
 #include "world/sql_row_scanner.h"
 
 namespace tavrine {
@@ -48,10 +49,6 @@ std::optional<int64_t> ReadWholeNumber(std::string_view text);
 
 // The point of a position "[direction,[x,y,z]]" (blanks between its parts allowed), with every
 // part a decimal number and x and y within single precision; none for anything else.
-struct WorldPoint {
-  float x = 0.0f;
-  float y = 0.0f;
-};
-std::optional<WorldPoint> ReadPosition(std::string_view text);
+std::optional<MapPoint> ReadPosition(std::string_view text);
 
 }  // namespace tavrine

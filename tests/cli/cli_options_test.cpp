@@ -104,10 +104,10 @@ TEST(CliOptionsTest, PlacementOptionsReachTheirFields) {
 }
 
 TEST(CliOptionsTest, ZoneLimitAndSpotOptionsReachTheirFields) {
-  const Parsed parsed =
-      Parse(WithRequired({"--zone", "airfield , #C0C0C0 , land , reserved , HELI PLNE", "--zone",
-                          "harbour,#00C8FF,water,shared,", "--type-limits", "HELI=4,PLNE=2",
-                          "--counts", "limits", "--spots", "pads.txt"}));
+  const Parsed parsed = Parse(WithRequired(
+      {"--zone", "airfield , #C0C0C0 , land , reserved , HELI PLNE", "--zone",
+       "harbour,#00C8FF,water,shared,", "--type-limits", "HELI=4,PLNE=2", "--counts", "limits",
+       "--spots", "pads.txt", "--world", "world.sql", "--world", "earlier/more.sql"}));
   ASSERT_TRUE(parsed.result.options) << parsed.err;
   const CliOptions& options = *parsed.result.options;
   ASSERT_TRUE(options.zones);
@@ -117,8 +117,12 @@ TEST(CliOptionsTest, ZoneLimitAndSpotOptionsReachTheirFields) {
   EXPECT_TRUE((*options.zones)[1].types.empty());
   ASSERT_TRUE(options.typeLimits);
   EXPECT_EQ(options.typeLimits->size(), 2u);
-  EXPECT_EQ(options.countsAreLimits, true);
+  EXPECT_EQ(options.counts, CountsRule::kLimits);
   EXPECT_EQ(options.spotsFile, "pads.txt");
+  EXPECT_EQ(options.worldFiles, (std::vector<std::string>{"world.sql", "earlier/more.sql"}));
+  const Parsed topUp = Parse(WithRequired({"--counts", "top-up"}));
+  ASSERT_TRUE(topUp.result.options) << topUp.err;
+  EXPECT_EQ(topUp.result.options->counts, CountsRule::kTopUp);
 
   std::vector<std::string> many = WithRequired({});
   for (int i = 0; i <= kMostZones; ++i) {
@@ -135,8 +139,8 @@ TEST(CliOptionsTest, LeftOutValuesStayOpenForTheForm) {
   const CliOptions& options = *parsed.result.options;
   EXPECT_FALSE(options.settingsFile || options.map || options.fuelMode || options.fuelRange ||
                options.damageMode || options.damageRange || options.objectUidDigits ||
-               options.output || options.seed || options.time || options.rowsPerStatement);
-  EXPECT_EQ(options.startingObjectId, 1);
+               options.output || options.seed || options.time || options.rowsPerStatement ||
+               options.startingObjectId || options.worldFiles || options.counts);
   EXPECT_EQ(options.verbosity, Verbosity::kNormal);
 }
 
@@ -153,7 +157,8 @@ TEST(CliOptionsTest, HelpAndVersionEndTheRunWithZero) {
 // The limits in the help are those that the options hold values to.
 TEST(CliOptionsTest, HelpNamesTheLimits) {
   const Parsed parsed = Parse({"--help"});
-  for (const char* limit : {"Vehicles to generate (at least 1)", "First object ID (default 1)",
+  for (const char* limit : {"Vehicles to generate (at least 1)",
+                            "First object ID (default: one past the world's highest, else 1)",
                             "map of the vehicles (1200 x 900)"}) {
     EXPECT_NE(parsed.out.find(limit), std::string::npos) << limit << "\n" << parsed.out;
   }

@@ -56,13 +56,17 @@ TEST(ReadTypeLimitsTest, ReadsEachTypeOnceWithItsMost) {
   }
 }
 
-TEST(ReadCountsTest, WeightsOrLimitsInTheCaseOfTheirPlace) {
-  EXPECT_EQ(ReadCountsAreLimits("LIMITS"), true);
-  EXPECT_EQ(ReadCountsAreLimits(" WEIGHTS "), false);
-  EXPECT_EQ(ReadCountsAreLimits("limits", true), true);
-  EXPECT_EQ(ReadCountsAreLimits("LIMITS", true), std::nullopt);
-  EXPECT_EQ(ReadCountsAreLimits("limits"), std::nullopt);
-  EXPECT_EQ(ReadCountsAreLimits("QUOTAS"), std::nullopt);
+TEST(ReadCountsTest, WeightsLimitsOrTopUpInTheCaseOfTheirPlace) {
+  EXPECT_EQ(ReadCountsRule("LIMITS"), CountsRule::kLimits);
+  EXPECT_EQ(ReadCountsRule(" WEIGHTS "), CountsRule::kWeights);
+  EXPECT_EQ(ReadCountsRule("TOP_UP"), CountsRule::kTopUp);
+  EXPECT_EQ(ReadCountsRule("limits", true), CountsRule::kLimits);
+  EXPECT_EQ(ReadCountsRule("top-up", true), CountsRule::kTopUp);
+  EXPECT_EQ(ReadCountsRule("LIMITS", true), std::nullopt);
+  EXPECT_EQ(ReadCountsRule("limits"), std::nullopt);
+  EXPECT_EQ(ReadCountsRule("top-up"), std::nullopt);
+  EXPECT_EQ(ReadCountsRule("TOP_UP", true), std::nullopt);
+  EXPECT_EQ(ReadCountsRule("QUOTAS"), std::nullopt);
 }
 
 class PlacementSettingsTest : public CommandTest {};
@@ -82,7 +86,24 @@ TEST_F(PlacementSettingsTest, NewKeysReadIntoThePlacementSettings) {
   ASSERT_EQ(placement.typeLimits.size(), 1u);
   EXPECT_TRUE(placement.countsAreLimits);
   EXPECT_EQ(placement.spotsFile, "spots.txt");
+  EXPECT_TRUE(placement.worldFiles.empty());
   EXPECT_TRUE(placement.PlacesByRule());
+}
+
+TEST_F(PlacementSettingsTest, WorldFilesAndTopUpReadIntoThePlacementSettings) {
+  LoadSettings(
+      With(With(With(With(ValidSettings(), "WORLD_FILES", "2"), "WORLD_FILE_1", "world.sql"),
+                "WORLD_FILE_2", "earlier runs/more.sql"),
+           "DISTRIBUTION_COUNTS", "TOP_UP"));
+  FormSettings settings;
+  ASSERT_TRUE(ReadFormSettings(*config_, settings, sink_)) << ::testing::PrintToString(messages_);
+  PlacementSettings placement = settings.placement;
+  EXPECT_TRUE(placement.countsAreLimits);
+  EXPECT_TRUE(placement.countsTopUp);
+  EXPECT_TRUE(placement.PlacesByRule());
+  PlaceSettingsFilesIn(placement, "/beside/");
+  EXPECT_EQ(placement.worldFiles,
+            (std::vector<std::string>{"/beside/world.sql", "/beside/earlier runs/more.sql"}));
 }
 
 // Switched off, as the sample settings hold them, they leave the build uniform.
@@ -113,7 +134,12 @@ TEST_F(PlacementSettingsTest, KeysThatDoNotReadAreRefusedByName) {
        "Error reading configuration data: TYPE_LIMITS is not a list of <TYPE>=<most> joined by "
        "commas, each TYPE once."},
       {With(valid, "DISTRIBUTION_COUNTS", "limits"),
-       "Error reading configuration data: DISTRIBUTION_COUNTS is neither WEIGHTS nor LIMITS."},
+       "Error reading configuration data: DISTRIBUTION_COUNTS is none of WEIGHTS, LIMITS and "
+       "TOP_UP."},
+      {With(valid, "WORLD_FILES", "65"),
+       "Error reading configuration data: WORLD_FILES is not a whole number from 0 to 64."},
+      {With(valid, "WORLD_FILES", "-1"),
+       "Error reading configuration data: WORLD_FILES is not a whole number from 0 to 64."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

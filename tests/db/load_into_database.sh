@@ -11,14 +11,10 @@ writer=$2
 data=$3
 vehicles=2500
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/tavrine-db-XXXXXX")
 source "$(dirname "$0")/mariadb_server.sh"
 source "$(dirname "$0")/world_database.sh"
-cleanup() {
-  stop_mariadb_server
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/database_work.sh"
+begin_database_work "$database" tavrine-db
 
 module=$work/module/
 mkdir -p "$module"
@@ -31,14 +27,7 @@ columns="object_id, object_uid, class_name, created_at, last_updated, worldspace
 
 case $database in
   sqlite) target=$work/world.sqlite ;;
-  mariadb)
-    start_mariadb_server "$work"
-    target=tavrine
-    ;;
-  *)
-    echo "unknown database: $database" >&2
-    exit 2
-    ;;
+  mariadb) target=tavrine ;;
 esac
 world_database_create "$database" "$target" "$data"
 world_database_load "$database" "$target" <"$sql"

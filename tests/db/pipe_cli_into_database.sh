@@ -14,24 +14,12 @@ shift 3
 counts=("$@")
 [[ ${#counts[@]} -gt 0 ]] || counts=(400)
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/tavrine-cli-db-XXXXXX")
 source "$(dirname "$0")/mariadb_server.sh"
 source "$(dirname "$0")/world_database.sh"
-cleanup() {
-  stop_mariadb_server
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/database_work.sh"
+begin_database_work "$database" tavrine-cli-db
 
-case $database in
-  sqlite | mariadb) ;;
-  *)
-    echo "unknown database: $database" >&2
-    exit 2
-    ;;
-esac
 if [[ $database == mariadb ]]; then
-  start_mariadb_server "$work"
   packet=$("${mariadb_client[@]}" -B -N -e "SELECT @@global.max_allowed_packet")
   echo "MariaDB server max_allowed_packet: $packet bytes"
   # The stock size or less: a load that passes here passes on a server as Debian ships it.

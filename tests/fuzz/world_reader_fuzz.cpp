@@ -18,7 +18,7 @@ void CheckWorld(const World& world, const std::string& path) {
   FUZZ_CHECK(world.Files().size() == 1);
   FUZZ_CHECK(world.Files()[0].objects == world.ObjectCount());
   FUZZ_CHECK(world.Positions().size() == static_cast<std::size_t>(world.ObjectCount()));
-  for (const WorldPoint& point : world.Positions()) {
+  for (const MapPoint& point : world.Positions()) {
     FUZZ_CHECK(std::isfinite(point.x) && std::isfinite(point.y));
   }
   const std::optional<int64_t> lowest = world.LowestId();

@@ -44,8 +44,9 @@ WHAT_LIVES_THERE = {
                " `-DTAVRINE_PICTURE_RENDERER=OFF`)",
     "session": "one run of the tool as every front end makes it (`RunSession`): the settings"
                " loaded and checked once, SELECT with the data it loads, the run's random state,"
-               " and each Build SQL (`BuildSession`): the settings' files placed, the placement"
-               " plan, the listener, the picture and its background",
+               " and each Build SQL (`BuildSession`): the settings' files placed, the world read"
+               " from its files, the placement plan, the listener, the picture and its"
+               " background",
     "cli": "`tavrine-cli`: options, reporting, exit status",
     "app": "the application, the dialog logic and the platform interface, plain C++",
     "app/qt": "the Qt window",

@@ -3,7 +3,8 @@
 # page): the Windows tavrine-cli.exe under Wine reads the settings, the spec file beside them,
 # the distribution, a ground mask and a map image there, and writes the SQL there too, the same
 # bytes and the same lines as this system's tavrine-cli for the same run. Once with the files on
-# the command line, once with the mask named by the settings.
+# the command line, once with the mask named by the settings; then a world file there, named
+# either way.
 #   non_ascii_folder.sh <linux tavrine-cli> <tavrine-cli.exe> <data folder> <wine runner>
 set -euo pipefail
 
@@ -75,5 +76,24 @@ else
   echo "DIFFERENT: the SQL file in that folder"
   failures=$((failures + 1))
 fi
+
+# The world as it stands, read from that folder: a file this system's tavrine-cli wrote there,
+# named on the command line, then by the settings; both programs must read all of it.
+(cd "$work" && "$linux_cli" --quiet --time "2026-12-15 10:30:00" --seed 11 --count 300 \
+  --settings "$folder/Tavrine.defaults" --distribution "$folder/dynamic_vehicles.sqf" \
+  --output "$folder/welt.sql") || failures=$((failures + 1))
+world_read() {
+  if ! grep -q "^The world holds 300 objects in 1 file, object IDs 1 to 300," "$work/windows.txt"; then
+    echo "FAILED: $1: no line about the world"
+    cat "$work/windows.txt"
+    failures=$((failures + 1))
+  fi
+}
+run "world file on the command line" --mask "$folder/insel_maske.png" --world "$folder/welt.sql"
+world_read "world file on the command line"
+printf '[MAP_MASK_FILE] = insel_maske.png\r\n[WORLD_FILES] = 1\r\n[WORLD_FILE_1] = welt.sql\r\n[END]\r\n' \
+  >"$work/$folder/Tavrine.overrides"
+run "world file named by the settings"
+world_read "world file named by the settings"
 
 ((failures == 0)) || { echo "$failures runs failed"; exit 1; }

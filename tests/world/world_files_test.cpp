@@ -118,7 +118,7 @@ TEST(WorldFilesTest, clientExportReadsEveryFormOfValue) {
   EXPECT_EQ(world.CountOfClass("Car_A"), 2);
   EXPECT_EQ(world.CountOfClass("It's a ),( row; really"), 1);
   EXPECT_EQ(world.CountOfClass("Double \"quoted\""), 1);
-  const std::vector<WorldPoint> points = world.Positions();
+  const std::vector<MapPoint> points = world.Positions();
   ASSERT_EQ(points.size(), 4u);
   EXPECT_EQ(points[0].x, 10.5f);
   EXPECT_EQ(points[0].y, 20.25f);

@@ -1,0 +1,98 @@
+#include "commands/uid_register.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "world/world.h"
+
+namespace tavrine {
+
+namespace {
+
+// Up to 18 digits every UID and their count fit a signed 64-bit number.
+constexpr int32_t kMostCountedDigits = 18;
+constexpr int64_t kLeastBitsBytes = int64_t{1} << 20;
+constexpr int64_t kTableBytesPerVehicle = 16;
+constexpr std::size_t kFirstTableSlots = 1024;
+
+int64_t PowerOfTen(int32_t digits) {
+  int64_t power = 1;
+  for (int32_t i = 0; i < digits; ++i) power *= 10;
+  return power;
+}
+
+// The number the digits write; beyond 19 digits it wraps around 2^64, so that two UIDs of one
+// number always meet and two others do so only as rarely as a 64-bit hash collides (and the
+// second is merely drawn again).
+uint64_t UidValue(std::string_view digits) {
+  uint64_t value = 0;
+  for (const char digit : digits) value = value * 10 + static_cast<uint64_t>(digit - '0');
+  return value;
+}
+
+std::size_t SlotOf(uint64_t uid, std::size_t slots) {
+  // Fibonacci hashing: the high bits of the product spread even UIDs of a pattern.
+  const int shift = 64 - std::countr_zero(slots);
+  return static_cast<std::size_t>((uid * 0x9E3779B97F4A7C15ULL) >> shift);
+}
+
+}  // namespace
+
+UidRegister::UidRegister(int32_t digits, int64_t vehicles, const World* world, int64_t instance)
+    : tracks_(digits > 0 && world != nullptr), world_(world), instance_(instance) {
+  if (!tracks_ || digits > kMostCountedDigits) return;
+  const int64_t uids = PowerOfTen(digits);
+  freeAtStart_ = uids - world_->UidsBelow(instance_, static_cast<uint64_t>(uids));
+  const int64_t bitsBytes = uids / 8 + 8;
+  if (bitsBytes <= std::max(kLeastBitsBytes, kTableBytesPerVehicle * vehicles)) {
+    useBits_ = true;
+    bits_.assign(static_cast<std::size_t>(uids / 64 + 1), 0);
+  }
+}
+
+bool UidRegister::Take(std::string_view digits) {
+  if (!tracks_) return true;
+  const uint64_t uid = UidValue(digits);
+  if (world_->HoldsUid(instance_, uid)) return false;
+  if (useBits_) {
+    uint64_t& word = bits_[static_cast<std::size_t>(uid / 64)];
+    const uint64_t bit = uint64_t{1} << (uid % 64);
+    if ((word & bit) != 0) return false;
+    word |= bit;
+    return true;
+  }
+  return TakeInTable(uid);
+}
+
+bool UidRegister::TakeInTable(uint64_t uid) {
+  if (uid == 0) {
+    if (zeroDrawn_) return false;
+    zeroDrawn_ = true;
+    return true;
+  }
+  // At most three quarters full, so that a look ends after a few slots.
+  if (static_cast<std::size_t>(tableUsed_ + 1) * 4 > table_.size() * 3) GrowTable();
+  const std::size_t mask = table_.size() - 1;
+  for (std::size_t slot = SlotOf(uid, table_.size());; slot = (slot + 1) & mask) {
+    if (table_[slot] == uid) return false;
+    if (table_[slot] == 0) {
+      table_[slot] = uid;
+      ++tableUsed_;
+      return true;
+    }
+  }
+}
+
+void UidRegister::GrowTable() {
+  std::vector<uint64_t> old(std::max(kFirstTableSlots, table_.size() * 2), 0);
+  old.swap(table_);
+  const std::size_t mask = table_.size() - 1;
+  for (const uint64_t uid : old) {
+    if (uid == 0) continue;
+    std::size_t slot = SlotOf(uid, table_.size());
+    while (table_[slot] != 0) slot = (slot + 1) & mask;
+    table_[slot] = uid;
+  }
+}
+
+}  // namespace tavrine
