@@ -159,7 +159,7 @@ bool WriteSqlFile(LineWriter& writer, const std::string& outputName, const Comma
 
   WriteLines(writer, framing.closing);
   if (!writer.Finish()) {
-    ReportSqlFileNotWritten(outputName, append);
+    ReportSqlFileNotWritten(outputName, writer.FailureReason(), append);
     return false;
   }
   return true;
@@ -175,8 +175,9 @@ std::string OutputFilePath(const std::string& folder, const std::string& outputF
   return folder + outputFileName + ".sql";
 }
 
-void ReportSqlFileNotWritten(const std::string& outputName, const MessageSink& appendMessage) {
-  appendMessage(ErrorWritingSql(outputName));
+void ReportSqlFileNotWritten(const std::string& outputName, const std::string& reason,
+                             const MessageSink& appendMessage) {
+  appendMessage(ErrorWritingSql(outputName, reason));
 }
 
 bool RunBuildSql(const CommandContext& context, const BuildSqlForm& form,
@@ -188,7 +189,7 @@ bool RunBuildSql(const CommandContext& context, const BuildSqlForm& form,
     return false;
   }
   if (!writer.Close()) {
-    ReportSqlFileNotWritten(outputPath, context.appendMessage);
+    ReportSqlFileNotWritten(outputPath, writer.FailureReason(), context.appendMessage);
     return false;
   }
   ReportSpawned(form, context.appendMessage);

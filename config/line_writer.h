@@ -30,6 +30,9 @@ class LineWriter {
   void WriteLine(std::string_view text);
   // True once a write has failed: no further line can reach the target, and Close() will fail.
   bool Failed() const { return failed_; }
+  // Why the file could not be made, written, flushed or put in place, in the system's words
+  // (SystemErrorText); empty while nothing has failed.
+  const std::string& FailureReason() const { return file_.failure; }
   // Bytes exactly as given, no line end added or converted: for files that are not text (a
   // picture) that must reach their path whole or not at all, just as the lines do.
   void WriteBytes(std::string_view bytes);
