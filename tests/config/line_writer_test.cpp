@@ -232,6 +232,28 @@ TEST_F(LineWriterTest, failedWrite_leavesOldFileUntouched) {
   EXPECT_EQ(folder_.FileCount(), 1u);
 }
 
+// A write that fails on the writer's thread shows in Failed() within a few blocks, so that a
+// build stops making lines that cannot arrive; Close then names the reason.
+TEST_F(LineWriterTest, failureOnTheWritersThread_showsWithinAFewBlocks) {
+  SKIP_ON_WINDOWS("no file size limit of a process makes the write fail halfway on Windows");
+  const std::string path = folder_.PathOf("out.txt");
+  FileSizeLimit limit(4096);
+  ASSERT_TRUE(limit.Active());
+  LineWriter writer(path);
+  const std::string line(100, 'x');
+  std::size_t bytes = 0;
+  while (!writer.Failed() && bytes < (std::size_t{64} << 20)) {
+    writer.WriteLine(line);
+    bytes += line.size() + 2;
+  }
+  EXPECT_TRUE(writer.Failed());
+  // The block that failed, two waiting and the one being filled: about 1 MB.
+  EXPECT_LT(bytes, std::size_t{2} << 20);
+  EXPECT_FALSE(writer.Close());
+  EXPECT_EQ(writer.FailureReason(), "File too large");
+  EXPECT_EQ(folder_.FileCount(), 0u);
+}
+
 }  // namespace
 
 namespace {
