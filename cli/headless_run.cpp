@@ -211,7 +211,7 @@ class HeadlessRun {
     }
     const InterruptWatch::Held held;
     if (!toStandardOutput_ && !writer_->Close()) {
-      ReportSqlFileNotWritten(outputPath_, Append());
+      ReportSqlFileNotWritten(outputPath_, writer_->FailureReason(), Append());
       return Fail();
     }
     if (picture_ && !WriteMapPictureBytes(pictureBytes_, *options_.picture, pictureError_)) {

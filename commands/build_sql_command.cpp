@@ -231,7 +231,7 @@ std::optional<int32_t> WriteSqlFile(LineWriter& writer, const std::string& outpu
 
   WriteLines(writer, framing.closing);
   if (!writer.Finish()) {
-    ReportSqlFileNotWritten(outputName, append);
+    ReportSqlFileNotWritten(outputName, writer.FailureReason(), append);
     return std::nullopt;
   }
   return form.vehicleCount;
@@ -243,8 +243,9 @@ std::string OutputFilePath(const std::string& folder, const std::string& outputF
   return folder + outputFileName + ".sql";
 }
 
-void ReportSqlFileNotWritten(const std::string& outputName, const MessageSink& appendMessage) {
-  appendMessage(ErrorWritingSql(outputName));
+void ReportSqlFileNotWritten(const std::string& outputName, const std::string& reason,
+                             const MessageSink& appendMessage) {
+  appendMessage(ErrorWritingSql(outputName, reason));
 }
 
 bool RunBuildSql(const CommandContext& context, const BuildSqlForm& form,
@@ -256,7 +257,7 @@ bool RunBuildSql(const CommandContext& context, const BuildSqlForm& form,
       WriteSqlFile(writer, outputPath, context, form, distribution, specData, random, listener);
   if (!written) return false;
   if (!writer.Close()) {
-    ReportSqlFileNotWritten(outputPath, context.appendMessage);
+    ReportSqlFileNotWritten(outputPath, writer.FailureReason(), context.appendMessage);
     return false;
   }
   context.appendMessage(Spawned(*written));

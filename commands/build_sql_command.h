@@ -93,7 +93,8 @@ bool RunBuildSqlInto(LineWriter& writer, const std::string& outputName,
                      const CommandContext& context, const BuildSqlForm& form,
                      const TypeDistribution& distribution, VehicleSpecData& specData,
                      RunRandom& random, const BuildSqlListener& listener = {});
-// The line of a finished file that could not be put in place.
-void ReportSqlFileNotWritten(const std::string& outputName, const MessageSink& appendMessage);
+// The line of a file that could not be written or put in place, with the system's reason.
+void ReportSqlFileNotWritten(const std::string& outputName, const std::string& reason,
+                             const MessageSink& appendMessage);
 
 }  // namespace tavrine

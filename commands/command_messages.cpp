@@ -174,8 +174,9 @@ Message Spawned(int32_t vehicles) {
   return Report("Spawned " + IntToText(vehicles) + " vehicles.");
 }
 
-Message ErrorWritingSql(const std::string& outputName) {
-  return Error("Error writing SQL file " + outputName + " -- nothing was written.");
+Message ErrorWritingSql(const std::string& outputName, const std::string& reason) {
+  const std::string line = "Error writing SQL file " + outputName + " -- nothing was written";
+  return Error(reason.empty() ? line + "." : line + ": " + reason + ".");
 }
 
 Message CancelledWritingSql(const std::string& outputName) {

@@ -55,7 +55,8 @@ void MakeZeroDamage(Message& message, std::string_view className);
 void MakeZeroFuel(Message& message, std::string_view className);
 void MakeSpawning(Message& message, std::string_view className, std::string_view placement);
 Message Spawned(int32_t vehicles);
-Message ErrorWritingSql(const std::string& outputName);
+// Ends with the system's reason, when it gave one: "... -- nothing was written: File too large."
+Message ErrorWritingSql(const std::string& outputName, const std::string& reason);
 Message CancelledWritingSql(const std::string& outputName);
 // "Too many vehicles for the limits: 400 vehicles, and the limits allow at most 120." Before the
 // first row, when the TYPE limits, the counts as limits and the spots hold fewer vehicles.

@@ -2,25 +2,31 @@
 
 #include <utility>
 
+#include "config/background_writer.h"
+
 namespace tavrine {
 
 namespace {
 
-// Lines collect in memory and reach the file in blocks of about this size.
+// Lines collect in memory and reach the file in blocks of about this size; a block holds the
+// line that fills it whole.
 constexpr std::size_t kBlockSize = 256 * 1024;
+constexpr std::size_t kBlockRoom = kBlockSize + 4096;
 
 }  // namespace
 
+LineWriter::LineWriter() = default;
+
 LineWriter::LineWriter(std::string path) : path_(std::move(path)) {
   failed_ = !CreatePendingFile(path_, file_);
-  if (!failed_) buffer_.reserve(kBlockSize + 4096);
+  if (!failed_) buffer_.reserve(kBlockRoom);
 }
 
 LineWriter LineWriter::Scratch(const std::string& folder) {
   LineWriter writer;
   writer.scratch_ = true;
   writer.failed_ = !CreateScratchFile(folder, writer.file_);
-  if (!writer.failed_) writer.buffer_.reserve(kBlockSize + 4096);
+  if (!writer.failed_) writer.buffer_.reserve(kBlockRoom);
   return writer;
 }
 
@@ -29,6 +35,7 @@ LineWriter::LineWriter(LineWriter&& other) noexcept
       scratch_(other.scratch_),
       file_(std::exchange(other.file_, PendingFile{})),
       buffer_(std::move(other.buffer_)),
+      background_(std::move(other.background_)),
       failed_(other.failed_),
       finished_(other.finished_),
       finishResult_(other.finishResult_),
@@ -55,7 +62,7 @@ void LineWriter::WriteLine(std::string_view text) {
   buffer_.append(text);
   buffer_.append("\r\n");
   if (buffer_.size() >= kBlockSize) {
-    Flush();
+    HandOver();
   }
 }
 
@@ -65,18 +72,38 @@ void LineWriter::WriteBytes(std::string_view bytes) {
   }
   buffer_.append(bytes);
   if (buffer_.size() >= kBlockSize) {
-    Flush();
+    HandOver();
   }
 }
 
+void LineWriter::HandOver() {
+  if (!background_) background_ = std::make_unique<BackgroundWriter>(file_);
+  background_->Write(buffer_);
+  buffer_.reserve(kBlockRoom);
+  failed_ = failed_ || background_->Failed();
+}
+
+// A file that never filled a block is written here at once, without a thread.
 void LineWriter::Flush() {
-  if (!failed_ && !buffer_.empty() && !WritePendingBytes(file_, buffer_.data(), buffer_.size())) {
+  if (background_) {
+    if (!buffer_.empty()) background_->Write(buffer_);
+    failed_ = !background_->Finish(file_.failure) || failed_;
+    background_.reset();
+  } else if (!failed_ && !buffer_.empty() &&
+             !WritePendingBytes(file_, buffer_.data(), buffer_.size())) {
     failed_ = true;
   }
   buffer_.clear();
 }
 
+void LineWriter::StopWriting() {
+  if (!background_) return;
+  background_->Stop();
+  background_.reset();
+}
+
 void LineWriter::Discard() {
+  StopWriting();
   DiscardPendingFile(file_);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -14,6 +15,11 @@ namespace tavrine {
 // name, replacing an earlier file at once. So no half-written file ever stands at the target
 // path, a failed or stopped write leaves an earlier file untouched, and a process that ends
 // early leaves nothing behind.
+//
+// Lines collect in blocks; once a file outgrows one block, the blocks are written on a thread
+// of the writer's own while the caller writes the next lines, a few blocks at most in memory.
+class BackgroundWriter;
+
 class LineWriter {
  public:
   explicit LineWriter(std::string path);
@@ -29,7 +35,12 @@ class LineWriter {
 
   void WriteLine(std::string_view text);
   // True once a write has failed: no further line can reach the target, and Close() will fail.
+  // A write that fails on the writer's thread shows here by the time the next block is handed
+  // over, and in Finish() and Close() at the latest.
   bool Failed() const { return failed_; }
+  // Why the file could not be made, written, flushed or put in place, in the system's words
+  // (SystemErrorText): known once Finish() or Close() has returned false.
+  const std::string& FailureReason() const { return file_.failure; }
   // Bytes exactly as given, no line end added or converted: for files that are not text (a
   // picture) that must reach their path whole or not at all, just as the lines do.
   void WriteBytes(std::string_view bytes);
@@ -49,9 +60,13 @@ class LineWriter {
   const std::string& Path() const { return path_; }
 
  private:
-  LineWriter() = default;
-  // Hands the buffered lines to the file; a failure marks the whole write failed.
+  LineWriter();
+  // Hands a full block to the writer's thread, which starts with the first.
+  void HandOver();
+  // Writes out every block and waits for them; a failure marks the whole write failed.
   void Flush();
+  // Ends the writer's thread, dropping the blocks that it has not written.
+  void StopWriting();
   // Ends a failed write: the file goes, the target stays as it was.
   void Discard();
 
@@ -59,6 +74,7 @@ class LineWriter {
   bool scratch_ = false;
   PendingFile file_;
   std::string buffer_;
+  std::unique_ptr<BackgroundWriter> background_;
   bool failed_ = false;
   bool finished_ = false;
   bool finishResult_ = false;

@@ -16,6 +16,9 @@ namespace tavrine {
 struct PendingFile {
   int descriptor = -1;
   std::string temporaryPath;  // the temporary name; empty while the file has no name
+  // Why the last call below that failed on this file did, in the system's words
+  // (SystemErrorText); empty until one has.
+  std::string failure;
 };
 
 // Opens a file that is to replace `target`, in the target's folder, with the permissions a new

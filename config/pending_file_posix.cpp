@@ -13,6 +13,7 @@
 #include "config/path_text.h"
 #include "config/pending_file.h"
 #include "config/pending_file_name.h"
+#include "config/system_error.h"
 
 namespace tavrine {
 
@@ -66,6 +67,12 @@ bool LinkUnnamed(int descriptor, const std::string& target, std::string& tempora
   return false;
 }
 
+// Keeps the reason of the call that just failed on the file; always false.
+bool FailedWithReason(PendingFile& file) {
+  file.failure = SystemErrorText(errno);
+  return false;
+}
+
 }  // namespace
 
 bool CreatePendingFile(const std::string& target, PendingFile& file) {
@@ -73,9 +80,9 @@ bool CreatePendingFile(const std::string& target, PendingFile& file) {
   const std::string folder = FolderOfPath(target);
   file.descriptor = CreateUnnamed(folder.empty() ? "." : folder);
   if (file.descriptor < 0) {
-    if (!NoUnnamedFiles(errno)) return false;
+    if (!NoUnnamedFiles(errno)) return FailedWithReason(file);
     file.descriptor = CreateNamedTemporary(target, file.temporaryPath);
-    if (file.descriptor < 0) return false;
+    if (file.descriptor < 0) return FailedWithReason(file);
   }
   struct stat existing {};
   if (stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
@@ -88,11 +95,11 @@ bool CreateScratchFile(const std::string& folder, PendingFile& file) {
   file.temporaryPath.clear();
   file.descriptor = CreateUnnamed(folder);
   if (file.descriptor >= 0) return true;
-  if (!NoUnnamedFiles(errno)) return false;
+  if (!NoUnnamedFiles(errno)) return FailedWithReason(file);
   // Without unnamed files: a named one whose name goes at once, so only its descriptor is left.
   std::string temporaryPath;
   file.descriptor = CreateNamedTemporary(folder + "/tavrine-scratch", temporaryPath);
-  if (file.descriptor < 0) return false;
+  if (file.descriptor < 0) return FailedWithReason(file);
   unlink(temporaryPath.c_str());
   return true;
 }
@@ -102,7 +109,7 @@ bool WritePendingBytes(PendingFile& file, const char* bytes, std::size_t size) {
     const ssize_t written = write(file.descriptor, bytes, size);
     if (written < 0) {
       if (errno == EINTR) continue;
-      return false;
+      return FailedWithReason(file);
     }
     bytes += written;
     size -= static_cast<std::size_t>(written);
@@ -111,16 +118,18 @@ bool WritePendingBytes(PendingFile& file, const char* bytes, std::size_t size) {
 }
 
 bool SyncPendingFile(PendingFile& file) {
-  return fsync(file.descriptor) == 0;
+  return fsync(file.descriptor) == 0 || FailedWithReason(file);
 }
 
 bool PutPendingFileInPlace(PendingFile& file, const std::string& target) {
   if (file.temporaryPath.empty() && !LinkUnnamed(file.descriptor, target, file.temporaryPath)) {
-    return false;
+    return FailedWithReason(file);
   }
   const bool closed = close(file.descriptor) == 0;
   file.descriptor = -1;
-  if (!closed || std::rename(file.temporaryPath.c_str(), target.c_str()) != 0) return false;
+  if (!closed || std::rename(file.temporaryPath.c_str(), target.c_str()) != 0) {
+    return FailedWithReason(file);
+  }
   file.temporaryPath.clear();
   return true;
 }

@@ -3,11 +3,14 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <vector>
 
 #include "config/path_text.h"
 #include "config/pending_file.h"
 #include "config/pending_file_name.h"
+#include "config/system_error.h"
 #include "config/utf8_wide_windows.h"
 
 namespace tavrine {
@@ -17,21 +20,35 @@ namespace {
 constexpr int kNameAttempts = 100;
 constexpr unsigned kCopyBlock = 256 * 1024;
 
+// Keeps the reason of a call that failed on the file; always false.
+bool FailedWithReason(PendingFile& file, DWORD error) {
+  file.failure = SystemErrorText(static_cast<int>(error));
+  return false;
+}
+
+// The system's error of a failed _write, which the C runtime keeps; a write of which the system
+// took nothing without an error it reports as a full disk.
+DWORD WriteError() {
+  if (_doserrno != 0) return static_cast<DWORD>(_doserrno);
+  return errno == ENOSPC ? ERROR_DISK_FULL : ERROR_INVALID_HANDLE;
+}
+
 // A new file at `path` (UTF-8) as a binary descriptor: the C runtime's text mode would write
-// every line end as CR CR LF. -1 with `exists` set when the name is taken. The handle may
-// delete the file (its own disposition) and lets others rename it.
-int CreateNew(const std::string& path, DWORD attributes, bool& exists) {
-  exists = false;
+// every line end as CR CR LF. -1 with the system's `error` when it cannot be made. The handle
+// may delete the file (its own disposition) and lets others rename it.
+int CreateNew(const std::string& path, DWORD attributes, DWORD& error) {
   const HANDLE handle =
       CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
                   FILE_SHARE_DELETE, nullptr, CREATE_NEW, attributes, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
-    const DWORD error = GetLastError();
-    exists = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
+    error = GetLastError();
     return -1;
   }
   const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDWR | _O_BINARY);
-  if (descriptor < 0) CloseHandle(handle);
+  if (descriptor < 0) {
+    error = ERROR_TOO_MANY_OPEN_FILES;
+    CloseHandle(handle);
+  }
   return descriptor;
 }
 
@@ -41,23 +58,27 @@ HANDLE HandleOf(const PendingFile& file) {
 
 // Marks the file to go when its last handle closes, or takes that mark back. The system closes
 // the handles of a process however it ends, so a marked file never outlives its writer.
-bool SetDeleteWhenClosed(const PendingFile& file, bool deleteWhenClosed) {
+bool SetDeleteWhenClosed(PendingFile& file, bool deleteWhenClosed) {
   FILE_DISPOSITION_INFO disposition{};
   disposition.DeleteFile = deleteWhenClosed ? TRUE : FALSE;
   return SetFileInformationByHandle(HandleOf(file), FileDispositionInfo, &disposition,
-                                    sizeof(disposition)) != 0;
+                                    sizeof(disposition)) != 0 ||
+         FailedWithReason(file, GetLastError());
 }
 
-// Creates a new file under a free temporary name for `target`; -1 when none could be made.
-int CreateNamedTemporary(const std::string& target, DWORD attributes, std::string& temporaryPath) {
+// Creates a new file under a free temporary name for `target`; -1, with the reason kept in the
+// file, when none could be made.
+int CreateNamedTemporary(const std::string& target, DWORD attributes, PendingFile& file,
+                         std::string& temporaryPath) {
+  DWORD error = ERROR_SUCCESS;
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     temporaryPath = PendingFileName(target, GetCurrentProcessId());
-    bool exists = false;
-    const int descriptor = CreateNew(temporaryPath, attributes, exists);
+    const int descriptor = CreateNew(temporaryPath, attributes, error);
     if (descriptor >= 0) return descriptor;
-    if (!exists) break;
+    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
   }
   temporaryPath.clear();
+  FailedWithReason(file, error);
   return -1;
 }
 
@@ -67,7 +88,7 @@ int CreateNamedTemporary(const std::string& target, DWORD attributes, std::strin
 // target, marked to go with its last handle, so that a build killed outright leaves nothing. It
 // takes the folder's inherited permissions; there are no mode bits to copy.
 bool CreatePendingFile(const std::string& target, PendingFile& file) {
-  file.descriptor = CreateNamedTemporary(target, FILE_ATTRIBUTE_NORMAL, file.temporaryPath);
+  file.descriptor = CreateNamedTemporary(target, FILE_ATTRIBUTE_NORMAL, file, file.temporaryPath);
   if (file.descriptor < 0) return false;
   if (!SetDeleteWhenClosed(file, true)) {
     DiscardPendingFile(file);
@@ -82,7 +103,7 @@ bool CreateScratchFile(const std::string& folder, PendingFile& file) {
   const std::string scratchName =
       FolderOfPath(folder) == folder ? folder + "tavrine-scratch" : folder + "\\tavrine-scratch";
   file.descriptor = CreateNamedTemporary(
-      scratchName, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, temporaryPath);
+      scratchName, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, file, temporaryPath);
   file.temporaryPath.clear();
   return file.descriptor >= 0;
 }
@@ -91,7 +112,7 @@ bool WritePendingBytes(PendingFile& file, const char* bytes, std::size_t size) {
   while (size > 0) {
     const unsigned chunk = size > kCopyBlock ? kCopyBlock : static_cast<unsigned>(size);
     const int written = _write(file.descriptor, bytes, chunk);
-    if (written <= 0) return false;
+    if (written <= 0) return FailedWithReason(file, WriteError());
     bytes += written;
     size -= static_cast<std::size_t>(written);
   }
@@ -99,7 +120,7 @@ bool WritePendingBytes(PendingFile& file, const char* bytes, std::size_t size) {
 }
 
 bool SyncPendingFile(PendingFile& file) {
-  return FlushFileBuffers(HandleOf(file)) != 0;
+  return FlushFileBuffers(HandleOf(file)) != 0 || FailedWithReason(file, GetLastError());
 }
 
 // The mark is taken back only now, and the file renamed while it is still open: a kill leaves
@@ -108,8 +129,9 @@ bool SyncPendingFile(PendingFile& file) {
 bool PutPendingFileInPlace(PendingFile& file, const std::string& target) {
   const bool renamed =
       SetDeleteWhenClosed(file, false) &&
-      MoveFileExW(WideFromUtf8(file.temporaryPath).c_str(), WideFromUtf8(target).c_str(),
-                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+      (MoveFileExW(WideFromUtf8(file.temporaryPath).c_str(), WideFromUtf8(target).c_str(),
+                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0 ||
+       FailedWithReason(file, GetLastError()));
   if (!renamed) return false;
   // The bytes went to the system with every write and to the disk with SyncPendingFile: closing
   // loses nothing.

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "config/single_precision.h"
@@ -85,33 +87,15 @@ float HalfUnit(int32_t decimals) {
   return ToSingle(static_cast<double>(ToSingle(NegativePowerOfTen(decimals + 1))) * 5.0);
 }
 
-}  // namespace
-
-std::string RealToText(float x, int32_t decimals) {
-  std::string text;
-  AppendRealText(text, x, decimals);
-  return text;
-}
-
-// Every step must round to single precision on its own, so that halves come out exactly as
-// single-precision arithmetic puts them. Plain float arithmetic does that: each operation rounds
-// its exact result once, and a double holds more than twice a float's digits, so working a step
-// in double and rounding it to float would give the same float. Nothing here is fused or kept
-// in wider registers (no FMA contraction in standard C++ mode; SSE arithmetic on x86-64).
-void AppendRealText(std::string& out, float x, int32_t decimals) {
-  if (std::isnan(x)) {
-    out += "nan";
-    return;
-  }
-  if (std::isinf(x)) {
-    out += x < 0 ? "-inf" : "inf";
-    return;
-  }
-  decimals = std::max(decimals, int32_t{0});
-  if (x < 0) {
+// The float steps one by one. Plain float arithmetic rounds each step on its own: each
+// operation rounds its exact result once, and a double holds more than twice a float's digits,
+// so working a step in double and rounding it to float would give the same float. Nothing here
+// is fused or kept in wider registers (no FMA contraction in standard C++ mode; SSE arithmetic
+// on x86-64).
+void AppendDigitsStepwise(std::string& out, bool negative, float a, int32_t decimals) {
+  if (negative) {
     out.push_back('-');
   }
-  const float a = std::fabs(x) + HalfUnit(decimals);
   float f = 0.0f;
   if (a < 2147483648.0f) {
     const auto whole = static_cast<int32_t>(a);
@@ -129,6 +113,78 @@ void AppendRealText(std::string& out, float x, int32_t decimals) {
     f -= static_cast<float>(digit);
     out.push_back(static_cast<char>('0' + digit));
   }
+}
+
+constexpr std::array<uint64_t, 13> kPowersOfTen = {
+    1,        10,        100,        1000,        10000,        100000,       1000000,
+    10000000, 100000000, 1000000000, 10000000000, 100000000000, 1000000000000};
+
+// The steps' digits at once. The sum a is s × 2^-shift with s below 2^24; its fraction f is
+// r × 2^-shift. Let V = f × 10^d. The steps make d digits D and leave a fraction g with
+// D + g = V + E, where E gathers each step's rounding e_i times 10^(d - i); a product below 10
+// rounds by at most 2^-21, so |E| ≤ 2^-21 × (10^d - 1) / 9. So D = floor(V + E), which is
+// floor(V) whenever V lies farther than that from a whole number; and when 10 × r stays below
+// 2^24 at every step (shift ≤ 20) nothing rounds at all. False, with nothing written, where the
+// product does not fit or V lies too near a whole number: the steps decide those.
+bool AppendDigitsAtOnce(std::string& out, bool negative, float a, int32_t decimals) {
+  const auto bits = std::bit_cast<uint32_t>(a);
+  // Zero and subnormal sums have a biased exponent of 0 and fall below the range here.
+  const int exponent = static_cast<int>(bits >> 23) - 127;
+  if (exponent >= 31 || exponent < -36 || decimals >= static_cast<int32_t>(kPowersOfTen.size())) {
+    return false;
+  }
+  const uint64_t significand = (bits & 0x7FFFFFu) | 0x800000u;
+  const int shift = std::max(23 - exponent, 0);
+  const uint64_t unitMask = (uint64_t{1} << shift) - 1;
+  const uint64_t whole = shift == 0 ? significand << (exponent - 23) : significand >> shift;
+  // Below 2^24 × 10^12 < 2^64.
+  const uint64_t scaled = (significand & unitMask) * kPowersOfTen[decimals];
+  if (shift > 20) {
+    // From 7 decimals on the bound is not below half a unit: no value is clear of it.
+    if (decimals > 6) return false;
+    const uint64_t bound = ((kPowersOfTen[decimals] - 1) / 9 << (shift - 21)) + 1;
+    const uint64_t rest = scaled & unitMask;
+    if (rest <= bound || rest >= unitMask + 1 - bound) return false;
+  }
+  uint64_t digits = scaled >> shift;
+  std::array<char, 32> text;  // sign, 10 whole digits, ".", at most 12 decimals
+  char* at = text.data();
+  if (negative) *at++ = '-';
+  at = std::to_chars(at, text.data() + text.size(), whole).ptr;
+  *at = '.';
+  char* const end = at + 1 + decimals;
+  for (char* digit = end; digit > at + 1; digits /= 10) {
+    *--digit = static_cast<char>('0' + digits % 10);
+  }
+  out.append(text.data(), static_cast<std::size_t>(end - text.data()));
+  return true;
+}
+
+}  // namespace
+
+std::string RealToText(float x, int32_t decimals) {
+  std::string text;
+  AppendRealText(text, x, decimals);
+  return text;
+}
+
+// Every step must round to single precision on its own, so that halves come out exactly as
+// single-precision arithmetic puts them: the sum with the half unit is a float sum, and each
+// fraction digit is cut from the float product of the fraction left and 10. Those steps stand
+// in AppendDigitsStepwise; AppendDigitsAtOnce gives the same text from one exact product
+// wherever it can tell that the steps' roundings cannot change a digit.
+void AppendRealText(std::string& out, float x, int32_t decimals) {
+  if (std::isnan(x)) {
+    out += "nan";
+    return;
+  }
+  if (std::isinf(x)) {
+    out += x < 0 ? "-inf" : "inf";
+    return;
+  }
+  decimals = std::max(decimals, int32_t{0});
+  const float a = std::fabs(x) + HalfUnit(decimals);
+  if (!AppendDigitsAtOnce(out, x < 0, a, decimals)) AppendDigitsStepwise(out, x < 0, a, decimals);
 }
 
 }  // namespace tavrine

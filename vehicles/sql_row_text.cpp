@@ -76,7 +76,9 @@ void WriteVehicleRow(std::string& row, const VehicleRowColumns& columns) {
   AppendIntText(row, columns.objectId);
   row += ", ";
   row += columns.objectUid;
-  row += ", 11, '";
+  row += ", ";
+  row += kRowInstanceText;
+  row += ", '";
   row += columns.quotedClassName;
   row += "', ";
   row += columns.timeStamp;

@@ -45,9 +45,14 @@ inline constexpr std::string_view kNoFuelText = "0.0";
 inline constexpr std::string_view kFullFuelText = "1.0";
 void AppendFuelFraction(std::string& out, float fraction);
 
-// The instance that every row names (its third column): the world's UIDs of this instance are
-// the ones a new row must not meet.
-inline constexpr int64_t kRowInstanceId = 11;
+// The instance that every row names (its third column), as the row writes it and as the number
+// the database stores: the world's UIDs of this instance are the ones a new row must not meet.
+inline constexpr std::string_view kRowInstanceText = "11";
+inline constexpr int64_t kRowInstanceId = [] {
+  int64_t value = 0;
+  for (const char digit : kRowInstanceText) value = value * 10 + (digit - '0');
+  return value;
+}();
 
 // What a row holds, each column as its builder made it.
 struct VehicleRowColumns {

@@ -1,3 +1,7 @@
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +13,7 @@
 
 #include "cli/cli_messages.h"
 #include "cli/map_picture.h"
+#include "config/system_error.h"
 #include "tests/cli/headless_fixture.h"
 
 namespace tavrine {
@@ -149,6 +154,23 @@ TEST_F(HeadlessTest, AnEarlierFileStaysWhenTheRunFails) {
       Cli(Join(SampleInputs(), {"--count", "5", "--output", "out.sql", "--uid-digits", "2"}));
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(work_.ReadFile("out.sql"), "earlier\n");
+}
+
+// The system's reason ends the line, on every system: here for a folder that does not exist.
+// Nothing is left in the working folder. (A full disk and a read-only one: full_disk.sh.)
+TEST_F(HeadlessTest, AFailedWriteNamesTheSystemsReason) {
+#ifdef _WIN32
+  const std::string reason = SystemErrorText(ERROR_PATH_NOT_FOUND);
+#else
+  const std::string reason = "No such file or directory";
+#endif
+  const ProgramRun run = Cli(Join(SampleInputs(), {"--count", "5", "--output", "missing/out.sql"}));
+  EXPECT_EQ(run.status, 1);
+  const std::vector<std::string> lines = LinesOf(run.err);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(),
+            "Error writing SQL file missing/out.sql -- nothing was written: " + reason + ".");
+  EXPECT_EQ(work_.FileCount(), 0u);
 }
 
 // The summary names the seed, and the seed with the time repeats the run byte for byte.

@@ -458,15 +458,23 @@ std::vector<std::string> NamesIn(const std::string& directory) {
   return names;
 }
 
-TEST_F(BuildSqlTest, UnwritableDirectoryReportsNothingWritten) {
+TEST_F(BuildSqlTest, UnwritableDirectoryReportsNothingWrittenAndWhy) {
   Load({"Car_A"});
   Write("blocker", "a file where a directory should be\r\n");
   const std::string blockedDirectory = moduleDirectory_ + "blocker/";
   const CommandContext context{*config_, blockedDirectory, sink_};
   ASSERT_FALSE(RunBuildSql(context, form_, distribution_, specData_, random_));
   ASSERT_FALSE(messages_.empty());
-  EXPECT_EQ(messages_.back(),
-            "Error writing SQL file " + blockedDirectory + "out.sql -- nothing was written.");
+  const std::string line =
+      "Error writing SQL file " + blockedDirectory + "out.sql -- nothing was written: ";
+#ifdef _WIN32
+  // In the system's words, which differ between versions and languages.
+  EXPECT_TRUE(messages_.back().starts_with(line) && messages_.back().ends_with(".") &&
+              messages_.back().size() > line.size() + 1)
+      << messages_.back();
+#else
+  EXPECT_EQ(messages_.back(), line + "Not a directory.");
+#endif
   for (const std::string& line : messages_) {
     EXPECT_EQ(line.rfind("Spawned", 0), std::string::npos) << line;
   }
@@ -489,7 +497,7 @@ TEST_F(BuildSqlTest, FailedWriteLeavesTheEarlierFileAsItWas) {
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
     const bool written = Run();
     const std::string expected =
-        "Error writing SQL file " + outputPath + " -- nothing was written.";
+        "Error writing SQL file " + outputPath + " -- nothing was written: File too large.";
     const bool reported = !messages_.empty() && messages_.back() == expected;
     // " ", one line per row built, the error: no "Spawned" line. The rows stop once the file
     // can take no more, so there may be fewer than 2000.

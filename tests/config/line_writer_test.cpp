@@ -1,7 +1,9 @@
 #include "config/line_writer.h"
 
 #include <sys/stat.h>
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -13,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "config/system_error.h"
 #include "tests/config/file_size_limit.h"
 #include "tests/support/skip_on_windows.h"
 #include "tests/support/temp_folder.h"
@@ -24,12 +27,14 @@ namespace {
 using std::string_literals::operator""s;
 
 #ifdef _WIN32
+constexpr int kPathNotFound = ERROR_PATH_NOT_FOUND;
 // Windows has no files without a name; a scratch file has one until it is closed.
 bool FileSystemHasUnnamedFiles(const std::string&) {
   return false;
 }
 constexpr std::size_t kScratchNamesWhileWriting = 1;
 #else
+constexpr int kPathNotFound = 0;
 bool FileSystemHasUnnamedFiles(const std::string& folder) {
   const int probe = open(folder.c_str(), O_TMPFILE | O_RDWR, 0600);
   if (probe < 0) return false;
@@ -54,6 +59,7 @@ TEST_F(LineWriterTest, everyLineEndsInCrLf) {
   writer.WriteLine("already\r\n");
   writer.WriteLine(std::string("zero\0inside", 11));
   ASSERT_TRUE(writer.Close());
+  EXPECT_EQ(writer.FailureReason(), "");
   EXPECT_EQ(ReadFileBytes(path),
             "first\r\n\r\ntwo\r\nparts\r\ncr\rstays\r\nalready\r\r\n\r\nzero\0inside\r\n"s);
   EXPECT_EQ(folder_.FileCount(), 1u);
@@ -163,14 +169,32 @@ TEST_F(LineWriterTest, abandonAfterClose_keepsTheWrittenFile) {
   EXPECT_EQ(ReadFileBytes(path), "kept\r\n");
 }
 
-TEST_F(LineWriterTest, uncreatableTarget_failsWithoutLeavingAnything) {
+// Each failure keeps the system's reason: on POSIX in the C library's words, on Windows in the
+// system's own, of the error that the system reports there.
+TEST_F(LineWriterTest, uncreatableTarget_failsWithItsReasonWithoutLeavingAnything) {
+  struct Case {
+    std::string path;
+    const char* posixReason;
+    int windowsError;  // 0: whatever the system says
+  };
   folder_.WriteFile("plain", "a regular file, not a folder\r\n");
   std::filesystem::create_directories(folder_.PathOf("folder/inner"));
-  for (const std::string& path : {folder_.PathOf("missing/out.txt"),
-                                  folder_.PathOf("plain/out.txt"), folder_.PathOf("folder")}) {
-    LineWriter writer(path);
+  const Case cases[] = {
+      {folder_.PathOf("missing/out.txt"), "No such file or directory", kPathNotFound},
+      {folder_.PathOf("plain/out.txt"), "Not a directory", 0},
+      {folder_.PathOf("folder"), "Is a directory", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    LineWriter writer(c.path);
     writer.WriteLine("lost");
-    EXPECT_FALSE(writer.Close()) << path;
+    EXPECT_FALSE(writer.Close());
+#ifdef _WIN32
+    EXPECT_FALSE(writer.FailureReason().empty());
+    if (c.windowsError != 0) EXPECT_EQ(writer.FailureReason(), SystemErrorText(c.windowsError));
+#else
+    EXPECT_EQ(writer.FailureReason(), c.posixReason);
+#endif
   }
   EXPECT_EQ(folder_.ReadFile("plain"), "a regular file, not a folder\r\n");
   EXPECT_TRUE(std::filesystem::is_directory(folder_.PathOf("folder/inner")));
@@ -202,9 +226,32 @@ TEST_F(LineWriterTest, failedWrite_leavesOldFileUntouched) {
       writer.WriteLine("a line that will not fit");
     }
     EXPECT_FALSE(writer.Close());
+    EXPECT_EQ(writer.FailureReason(), "File too large");
   }
   EXPECT_EQ(ReadFileBytes(path), old);
   EXPECT_EQ(folder_.FileCount(), 1u);
+}
+
+// A write that fails on the writer's thread shows in Failed() within a few blocks, so that a
+// build stops making lines that cannot arrive; Close then names the reason.
+TEST_F(LineWriterTest, failureOnTheWritersThread_showsWithinAFewBlocks) {
+  SKIP_ON_WINDOWS("no file size limit of a process makes the write fail halfway on Windows");
+  const std::string path = folder_.PathOf("out.txt");
+  FileSizeLimit limit(4096);
+  ASSERT_TRUE(limit.Active());
+  LineWriter writer(path);
+  const std::string line(100, 'x');
+  std::size_t bytes = 0;
+  while (!writer.Failed() && bytes < (std::size_t{64} << 20)) {
+    writer.WriteLine(line);
+    bytes += line.size() + 2;
+  }
+  EXPECT_TRUE(writer.Failed());
+  // The block that failed, two waiting and the one being filled: about 1 MB.
+  EXPECT_LT(bytes, std::size_t{2} << 20);
+  EXPECT_FALSE(writer.Close());
+  EXPECT_EQ(writer.FailureReason(), "File too large");
+  EXPECT_EQ(folder_.FileCount(), 0u);
 }
 
 }  // namespace

@@ -76,6 +76,28 @@ TEST(RandomSourceTest, positiveStateAfterInitialisation_takesOneStepWithoutRebui
   EXPECT_NE(continued, fresh.Next(rebuilt));
 }
 
+// One step from each state where a reduction could slip: the ends of the range, the states
+// around multiples of 127773 (where a 32-bit method changes its quotient) and those whose
+// product lands next to a multiple of 2^31 - 1.
+TEST(RandomSourceTest, oneStepIsTheProductModuloTwoToThe31MinusOne) {
+  std::vector<int64_t> states = {1, 2, 16807, 127772, 127773, 127774, 2147483646, 2147483647};
+  for (int64_t multiple = 1; multiple <= 16807; multiple += 1201) {
+    for (int64_t offset = -1; offset <= 1; ++offset) states.push_back(multiple * 127773 + offset);
+    // x × 16807 ≡ 0 or ±1 modulo 2^31 - 1 lie next to multiple × (2^31 - 1) / 16807.
+    states.push_back(multiple * 2147483647 / 16807);
+    states.push_back(multiple * 2147483647 / 16807 + 1);
+  }
+  for (const int64_t start : states) {
+    if (start < 1 || start > 2147483647) continue;
+    RandomSource source;
+    int32_t state = -1;
+    source.Next(state);  // the table is built: from now on a positive state takes one step
+    state = static_cast<int32_t>(start);
+    source.Next(state);
+    EXPECT_EQ(state, start * 16807 % 2147483647) << start;
+  }
+}
+
 TEST(RandomSourceTest, drawsAreEarlierStatesScaledByTwoToMinus31) {
   // The plain generator in 64-bit arithmetic, independent of the 32-bit method under test.
   const auto step = [](int64_t s) { return s * 16807 % 2147483647; };

@@ -149,6 +149,25 @@ TEST(RealTextReferenceTest, valuesAsRowsDrawThem) {
   ExpectSameTexts(values, kRowDecimals);
 }
 
+// The formatter counts a value's bits in units of its last bit: every power of two changes the
+// unit, so the floats on both sides of each one, from far below the smallest half unit up to
+// the 32-bit boundary, with the counts of decimals that rows, boxes and long texts ask for.
+TEST(RealTextReferenceTest, bothSidesOfEveryPowerOfTwo) {
+  std::vector<float> values;
+  for (int exponent = -45; exponent <= 32; ++exponent) {
+    const float power = std::ldexp(1.0f, exponent);
+    float below = power;
+    float above = power;
+    for (int step = 0; step < 600; ++step) {
+      values.push_back(below);
+      values.push_back(above);
+      below = std::nextafter(below, 0.0f);
+      above = std::nextafter(above, std::numeric_limits<float>::infinity());
+    }
+  }
+  ExpectSameTexts(values, {0, 2, 3, 4, 5, 9, 12, 40, 41});
+}
+
 TEST(RealTextReferenceTest, sampleOfAllBitPatterns) {
   std::mt19937 generator(8);
   std::vector<float> values;

@@ -406,7 +406,8 @@ class HostileInputTest : public DialogTest, public ::testing::WithParamInterface
   }
 
   // The lines the row expects, with the lines that name the test's own paths filled in:
-  // "\x01" for the refused second line of the override file, "\x03" for the failed SQL file.
+  // "\x01" for the refused second line of the override file, "\x03" for the SQL file that grew
+  // past the size limit that stands for a full disk.
   // "\x02" at the start of a line stands for "and any text after this".
   std::vector<std::string> Expected(const HostileCase& c) const {
     std::vector<std::string> lines = c.lines;
@@ -416,7 +417,7 @@ class HostileInputTest : public DialogTest, public ::testing::WithParamInterface
                directory_.PathOf(kOverrides) + " line 2";
       } else if (line == "\x03") {
         line = "Error writing SQL file " + directory_.PathOf("vehicles.sql") +
-               " -- nothing was written.";
+               " -- nothing was written: File too large.";
       }
     }
     return lines;
