@@ -37,8 +37,9 @@ class QtFolderMemory : public FolderMemory {
 
 }  // namespace
 
-QtDialogWindow::QtDialogWindow(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+QtDialogWindow::QtDialogWindow(QWidget* parent, OpenFileChooser chooseOpenFile)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      chooseOpenFile_(chooseOpenFile ? std::move(chooseOpenFile) : QtFileDialog::ChooseOpenFile) {
   setWindowTitle(QStringLiteral(FORM_TEXT_CAPTION));
   setWindowIcon(QIcon(QStringLiteral(":/tavrine/tavrine.png")));
   controls_ = BuildDialogForm(*this);
@@ -216,10 +217,11 @@ std::optional<std::u16string> QtDialogWindow::ChooseOpenFile(
     const std::u16string& filter, const std::u16string& initialDirectory) {
   QtFolderMemory memory;
   const QString start = QtFileDialog::WideBytesToPath(ChooserStartFolder(initialDirectory, memory));
-  std::optional<std::u16string> chosen =
-      QtFileDialog::ChooseOpenFile(this, ToScreenText(filter), start);
-  if (chosen) RememberChosenFile(*chosen, memory);
-  return chosen;
+  const std::optional<QString> chosen = chooseOpenFile_(this, ToScreenText(filter), start);
+  if (!chosen) return std::nullopt;
+  std::u16string path = QtFileDialog::PathToWideBytes(*chosen);
+  RememberChosenFile(path, memory);
+  return path;
 }
 
 void QtDialogWindow::ShowMapWindow(std::shared_ptr<const PlacementCollector> picture) {

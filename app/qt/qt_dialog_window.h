@@ -3,8 +3,10 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QProgressDialog>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/platform/dialog_window.h"
@@ -20,7 +22,13 @@ class QtDialogWindow : public QDialog, public DialogWindow {
   Q_OBJECT
 
  public:
-  explicit QtDialogWindow(QWidget* parent = nullptr);
+  // Asks for an existing file, opening in `initialDirectory` (empty: where the chooser likes);
+  // the path chosen, or nullopt when the operator cancels.
+  using OpenFileChooser = std::function<std::optional<QString>(
+      QWidget* owner, const QString& filter, const QString& initialDirectory)>;
+
+  // `chooseOpenFile` defaults to Qt's file dialog.
+  explicit QtDialogWindow(QWidget* parent = nullptr, OpenFileChooser chooseOpenFile = nullptr);
 
   // Routes the notifications to `events` and runs its initialisation; the window is not
   // shown. RunModal does this, then shows the form modally.
@@ -71,6 +79,7 @@ class QtDialogWindow : public QDialog, public DialogWindow {
   template <typename Map>
   static typename Map::mapped_type Find(const Map& map, int id);
 
+  OpenFileChooser chooseOpenFile_;
   DialogControls controls_;
   DialogEvents* events_ = nullptr;
   // True while the program sets an edit box's text: that change is not reported back.

@@ -48,9 +48,11 @@ bool Holds(const Ids& ids, int id) {
 
 }  // namespace
 
-Win32DialogWindow::Win32DialogWindow(std::unique_ptr<FolderMemory> folderMemory)
+Win32DialogWindow::Win32DialogWindow(std::unique_ptr<FolderMemory> folderMemory,
+                                     OpenFileChooser chooseOpenFile)
     : folderMemory_(folderMemory ? std::move(folderMemory)
                                  : std::make_unique<RegistryFolderMemory>()),
+      chooseOpenFile_(chooseOpenFile ? std::move(chooseOpenFile) : ShowOpenFileDialog),
       instance_(GetModuleHandleW(nullptr)) {}
 
 Win32DialogWindow::~Win32DialogWindow() {
@@ -286,7 +288,7 @@ std::optional<std::u16string> Win32DialogWindow::ChooseOpenFile(
   const OpenFileRequest request{
       form_, OpenFileFilter(WideOf(ScreenTextOf(filter))),
       WideOf(ScreenTextOf(ChooserStartFolder(initialDirectory, *folderMemory_)))};
-  const std::optional<std::wstring> chosen = ShowOpenFileDialog(request);
+  const std::optional<std::wstring> chosen = chooseOpenFile_(request);
   if (!chosen) return std::nullopt;
   // The logic opens files by their UTF-8 bytes.
   std::u16string path = UnitsOfScreenText(Utf16Of(*chosen));

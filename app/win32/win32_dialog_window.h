@@ -11,6 +11,7 @@
 #include "app/platform/screen_text.h"
 #include "app/win32/map_window.h"
 #include "app/win32/message_list_box.h"
+#include "app/win32/open_file_chooser.h"
 #include "app/win32/progress_window.h"
 
 namespace tavrine {
@@ -21,7 +22,9 @@ namespace tavrine {
 class Win32DialogWindow : public DialogWindow {
  public:
   // The chooser's folder is kept in `folderMemory`; by default in the registry of the user.
-  explicit Win32DialogWindow(std::unique_ptr<FolderMemory> folderMemory = nullptr);
+  // `chooseOpenFile` defaults to the system's dialog.
+  explicit Win32DialogWindow(std::unique_ptr<FolderMemory> folderMemory = nullptr,
+                             OpenFileChooser chooseOpenFile = nullptr);
   ~Win32DialogWindow() override;
   Win32DialogWindow(const Win32DialogWindow&) = delete;
   Win32DialogWindow& operator=(const Win32DialogWindow&) = delete;
@@ -82,6 +85,7 @@ class Win32DialogWindow : public DialogWindow {
   void SetUpFonts();
 
   std::unique_ptr<FolderMemory> folderMemory_;
+  OpenFileChooser chooseOpenFile_;
   HINSTANCE instance_;
   HWND form_ = nullptr;
   DialogEvents* events_ = nullptr;
