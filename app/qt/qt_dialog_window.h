@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QProgressDialog>
 #include <functional>
 #include <map>
@@ -10,6 +9,7 @@
 #include <string>
 
 #include "app/platform/dialog_window.h"
+#include "app/platform/progress_pacer.h"
 #include "app/platform/screen_text.h"
 #include "app/qt/dialog_form.h"
 #include "app/qt/map_window.h"
@@ -48,17 +48,12 @@ class QtDialogWindow : public QDialog, public DialogWindow {
   void SetSliderPosition(int id, int32_t position) override;
   int32_t GetSliderPosition(int id) const override;
 
-  void AppendListLine(int id, const std::u16string& text) override;
-  int32_t GetListCount(int id) const override;
-  void SelectListLine(int id, int32_t index) override;
-  void DeleteListLine(int id, int32_t index) override;
-  void DeleteListLines(int id, int32_t first, int32_t count) override;
-  void SetListLineText(int id, int32_t index, const std::u16string& text) override;
+  void ShowListLines(int id, const SharedListLines& lines, int32_t from) override;
 
   // Qt's own progress dialog, modal over the form; it shows once the command is likely to run
-  // past half a second. Between two reports that reach it lie at least 50 ms: only then
-  // does the window process events (paints, the Cancel button), so a report costs next to
-  // nothing and the command runs at nearly its own speed.
+  // past the pacer's time to show. Only the pacer's steps reach it: only then does the window
+  // process events (paints, the Cancel button), so a report costs next to nothing and the
+  // command runs at nearly its own speed.
   bool ReportProgress(int64_t done, int64_t total) override;
   void EndProgress() override;
   // The progress dialog of the command that runs, or null.
@@ -86,7 +81,7 @@ class QtDialogWindow : public QDialog, public DialogWindow {
   bool settingText_ = false;
   ProgramTexts programTexts_;
   std::unique_ptr<QProgressDialog> progress_;
-  QElapsedTimer sinceProgressUpdate_;
+  std::optional<ProgressPacer> pacer_;
   MapWindow* mapWindow_ = nullptr;
 };
 

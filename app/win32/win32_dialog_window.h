@@ -48,12 +48,7 @@ class Win32DialogWindow : public DialogWindow {
   void SetSliderPosition(int id, int32_t position) override;
   int32_t GetSliderPosition(int id) const override;
 
-  void AppendListLine(int id, const std::u16string& text) override;
-  int32_t GetListCount(int id) const override;
-  void SelectListLine(int id, int32_t index) override;
-  void DeleteListLine(int id, int32_t index) override;
-  void DeleteListLines(int id, int32_t first, int32_t count) override;
-  void SetListLineText(int id, int32_t index, const std::u16string& text) override;
+  void ShowListLines(int id, const SharedListLines& lines, int32_t from) override;
 
   bool ReportProgress(int64_t done, int64_t total) override;
   void EndProgress() override;
