@@ -106,6 +106,7 @@ void CTavrineDlg::OnBuildSql() {
   // keeps itself painted during the build, nothing the operator does reaches the form.
   BuildProgress progress;
   progress.goOn = [this](int64_t rowsWritten, int64_t rowsTotal) {
+    messages_.Batch();
     return window_.ReportProgress(rowsWritten, rowsTotal);
   };
   building_ = true;
@@ -114,6 +115,7 @@ void CTavrineDlg::OnBuildSql() {
   const bool written = session.Run(progress);
   building_ = false;
   window_.EndProgress();
+  messages_.EndBatch();
   if (written) {
     lastBuildPicture_ = session.Picture();
     window_.EnableControl(ControlId::kShowMap, true);

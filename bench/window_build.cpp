@@ -14,7 +14,6 @@
 
 #include "app/platform/control_ids.h"
 #include "app/qt/qt_dialog_window.h"
-#include "app/qt/qt_file_dialog.h"
 #include "app/tavrine_dlg.h"
 #include "config/run_environment.h"
 
@@ -32,11 +31,11 @@ double SecondsBetween(Clock::time_point from, Clock::time_point to) {
 class ReadyWindow {
  public:
   ReadyWindow(const std::string& directory, int32_t vehicles)
-      : dialog_(window_, RunEnvironment{directory, CurrentLocalTime}) {
+      : window_(nullptr, ChooseFile(QString::fromStdString(directory + "dist.sqf"))),
+        dialog_(window_, RunEnvironment{directory, CurrentLocalTime}) {
     window_.Initialise(dialog_);
     window_.show();
     QApplication::processEvents();
-    QtFileDialog::SetNextFileName(QString::fromStdString(directory + "dist.sqf"));
     Button(ControlId::kSelect).click();
     auto* count = qobject_cast<QLineEdit*>(window_.Control(ControlId::kVehicleCount));
     count->setText(QString::number(vehicles));
@@ -48,6 +47,11 @@ class ReadyWindow {
   bool Ready() { return Button(ControlId::kBuildSql).isEnabled(); }
 
  private:
+  // SELECT's chooser answers with the workload's distribution.
+  static QtDialogWindow::OpenFileChooser ChooseFile(const QString& path) {
+    return [path](QWidget*, const QString&, const QString&) { return path; };
+  }
+
   QtDialogWindow window_;
   CTavrineDlg dialog_;
 };

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Times tavrine-cli from outside, as a user runs it: 1,000,000 vehicles of the sample distribution
 # with the sample mask, its airfield and harbour zones, a spacing of 5 and at most 50
-# helicopters, against the same build without any of them, run in turn (A B A B ...) so that a
-# busy machine falls on both alike. Prints wall and processor (user + system) medians and their
-# ratio; nothing here fails on a time. Uses farm-bench when it is on PATH, else /usr/bin/time.
+# helicopters, against the same build without any of them. With hyperfine on PATH (Debian's
+# package) it prints hyperfine's mean wall, user and system times and the ratio of the walls;
+# else it runs the two in turn (A B A B ...) under /usr/bin/time, so that a busy machine falls on
+# both alike, and prints wall and processor (user + system) medians and their ratio. Nothing
+# here fails on a time.
 #   bench/zones_bench.sh <tavrine-cli> [vehicles (1000000)] [runs (5)]
 set -euo pipefail
 
@@ -27,9 +29,9 @@ build() {
     "--count $vehicles --seed 52207 --quiet --output $work/$1/out.sql"
 }
 
-if command -v farm-bench >/dev/null; then
-  # shellcheck disable=SC2046
-  farm-bench -n "$runs" --timeout 3000 --vs "$(build plain)" -- $(build zoned)
+if command -v hyperfine >/dev/null; then
+  hyperfine --style basic --runs "$runs" --warmup 1 -n plain "$(build plain)" \
+    -n zoned "$(build zoned)"
   exit 0
 fi
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <ostream>
 #include <string>
 
@@ -37,11 +36,5 @@ bool PutPendingFileInPlace(PendingFile& file, const std::string& target);
 bool CopyPendingFile(const PendingFile& file, std::ostream& out);
 // Closes the file and takes its temporary name away, if it has one.
 void DiscardPendingFile(PendingFile& file);
-
-// Lets tests stand in for the call that creates a file without a name in a folder: it returns
-// a descriptor, or -1 with errno set as the system would. An empty function restores the
-// system's call.
-using UnnamedFileCreator = std::function<int(const std::string& folder)>;
-void OverrideUnnamedFileCreator(UnnamedFileCreator creator);
 
 }  // namespace tavrine

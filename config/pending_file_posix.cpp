@@ -7,12 +7,11 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <utility>
 #include <vector>
 
 #include "config/path_text.h"
-#include "config/pending_file.h"
 #include "config/pending_file_name.h"
+#include "config/pending_file_posix.h"
 #include "config/system_error.h"
 
 namespace tavrine {
@@ -21,16 +20,6 @@ namespace {
 
 constexpr int kNameAttempts = 100;
 constexpr std::size_t kCopyBlock = 256 * 1024;
-
-UnnamedFileCreator& CreatorOverride() {
-  static UnnamedFileCreator creator;
-  return creator;
-}
-
-int CreateUnnamed(const std::string& folder) {
-  if (const UnnamedFileCreator& creator = CreatorOverride()) return creator(folder);
-  return open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
-}
 
 // Errors that say the file system (or the kernel) has no files without a name; anything else,
 // such as a folder that does not exist, fails the named temporary as well.
@@ -75,10 +64,19 @@ bool FailedWithReason(PendingFile& file) {
 
 }  // namespace
 
+int CreateUnnamedFile(const std::string& folder) {
+  return open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+}
+
 bool CreatePendingFile(const std::string& target, PendingFile& file) {
+  return CreatePendingFile(target, file, CreateUnnamedFile);
+}
+
+bool CreatePendingFile(const std::string& target, PendingFile& file,
+                       UnnamedFileCreator createUnnamed) {
   file.temporaryPath.clear();
   const std::string folder = FolderOfPath(target);
-  file.descriptor = CreateUnnamed(folder.empty() ? "." : folder);
+  file.descriptor = createUnnamed(folder.empty() ? "." : folder);
   if (file.descriptor < 0) {
     if (!NoUnnamedFiles(errno)) return FailedWithReason(file);
     file.descriptor = CreateNamedTemporary(target, file.temporaryPath);
@@ -92,8 +90,13 @@ bool CreatePendingFile(const std::string& target, PendingFile& file) {
 }
 
 bool CreateScratchFile(const std::string& folder, PendingFile& file) {
+  return CreateScratchFile(folder, file, CreateUnnamedFile);
+}
+
+bool CreateScratchFile(const std::string& folder, PendingFile& file,
+                       UnnamedFileCreator createUnnamed) {
   file.temporaryPath.clear();
-  file.descriptor = CreateUnnamed(folder);
+  file.descriptor = createUnnamed(folder);
   if (file.descriptor >= 0) return true;
   if (!NoUnnamedFiles(errno)) return FailedWithReason(file);
   // Without unnamed files: a named one whose name goes at once, so only its descriptor is left.
@@ -153,10 +156,6 @@ void DiscardPendingFile(PendingFile& file) {
   file.descriptor = -1;
   if (!file.temporaryPath.empty()) unlink(file.temporaryPath.c_str());
   file.temporaryPath.clear();
-}
-
-void OverrideUnnamedFileCreator(UnnamedFileCreator creator) {
-  CreatorOverride() = std::move(creator);
 }
 
 }  // namespace tavrine

@@ -162,7 +162,4 @@ void DiscardPendingFile(PendingFile& file) {
   file.temporaryPath.clear();
 }
 
-// No file is ever made without a name here; there is no call to stand in for.
-void OverrideUnnamedFileCreator(UnnamedFileCreator) {}
-
 }  // namespace tavrine

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The quick loop while changing the code: rebuilds build/ (the compiler cache keeps what did not
-# change) and runs the plain tests: every unit, dialog, widget, CLI, fuzz-replay and layer test,
-# without the end-to-end window run and the database loads, which take minutes of their own.
+# The quick loop while changing the code: configures build/ with the tests and benchmarks as the
+# test command builds them (also where run.sh left it configured without them), rebuilds it (the
+# compiler cache keeps what did not change) and runs the plain tests: every unit, dialog, widget,
+# CLI, fuzz-replay and layer test, without the end-to-end window run and the database loads,
+# which take minutes of their own. It fails when no test ran.
 # Arguments go to ctest, for example -R BuildSql to run the tests whose names match.
 #   bash scripts/quick-test.sh [CTEST ARGUMENTS...]
 set -euo pipefail
@@ -14,10 +16,10 @@ if command -v ccache >/dev/null; then
   export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
-if [[ ! -f build/CMakeCache.txt ]]; then
-  cmake -S . -B build -G Ninja -DBUILD_TESTING=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    "${launcher[@]}" >/dev/null
-fi
+# Always configured: a build/ that run.sh made has the tests switched off in its cache, and an
+# unchanged cache makes this step take a second.
+cmake -S . -B build -G Ninja -DBUILD_TESTING=ON -DTAVRINE_BUILD_BENCHMARKS=ON \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
 cmake --build build -j "$(nproc)"
-ctest --test-dir build --output-on-failure -j "$(nproc)" \
+ctest --test-dir build --output-on-failure --no-tests=error -j "$(nproc)" \
   -E '^(e2e_|database_load_|cli_pipe_)' "$@"

@@ -34,7 +34,7 @@ suite() {
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" "$@"
 }
 
-build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRINE_BUILD_BENCHMARKS=ON
 # The end-to-end run takes minutes of waiting on its display and little processor time; the rest
 # runs beside it at a lower priority, so that its waits stay short.
 e2e_log=build/e2e.log

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,9 @@
 namespace tavrine {
 
 class PlacementCollector;
+
+// The lines of a list, as the dialog logic keeps them; a window reads them, never changes them.
+using SharedListLines = std::shared_ptr<const std::deque<std::u16string>>;
 
 // What the window tells the dialog logic. Every call runs on the user-interface thread.
 class DialogEvents {
@@ -49,16 +53,12 @@ class DialogWindow {
   virtual void SetSliderPosition(int id, int32_t position) = 0;
   virtual int32_t GetSliderPosition(int id) const = 0;
 
-  virtual void AppendListLine(int id, const std::u16string& text) = 0;
-  virtual int32_t GetListCount(int id) const = 0;
-  // Selecting a line scrolls it into view.
-  virtual void SelectListLine(int id, int32_t index) = 0;
-  // An index past the end deletes nothing.
-  virtual void DeleteListLine(int id, int32_t index) = 0;
-  // Deletes `count` lines from `first` on, at once; the part past the end deletes nothing.
-  virtual void DeleteListLines(int id, int32_t first, int32_t count) = 0;
-  // Replaces the text of a line; an index past the end changes nothing.
-  virtual void SetListLineText(int id, int32_t index, const std::u16string& text) = 0;
+  // The list shows `lines`, the last one selected and scrolled into view (none selected when
+  // there is none). The lines before `from` are those it was shown at the last call; from `from`
+  // on they are new or changed, and there may be fewer lines than before. The caller keeps the
+  // lines and until the next call only adds lines at their end, so a window may read them
+  // whenever it paints.
+  virtual void ShowListLines(int id, const SharedListLines& lines, int32_t from) = 0;
 
   // Progress of a long command, `done` of `total`, called often (every thousand rows or so) and
   // kept cheap by the window. Once the command has run for a moment the window shows a modal

@@ -1,26 +1,19 @@
 #include "app/qt/message_list.h"
 
-#include <QItemSelectionModel>
 #include <QMetaObject>
-#include <algorithm>
+
+#include "app/qt/screen_text.h"
 
 namespace tavrine {
 
-namespace {
-
-// How often the lines of a long command reach the view: often enough to watch them go by.
-constexpr int kBatchInterval = 250;
-
-}  // namespace
-
 int MessageListModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+  return parent.isValid() ? 0 : shown_;
 }
 
 QVariant MessageListModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= rowCount()) return {};
+  if (!index.isValid() || index.row() >= shown_) return {};
   if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
-    return lines_[static_cast<std::size_t>(index.row())];
+    return ToScreenText((*lines_)[static_cast<std::size_t>(index.row())]);
   }
   return {};
 }
@@ -29,42 +22,20 @@ Qt::ItemFlags MessageListModel::flags(const QModelIndex& index) const {
   return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
-void MessageListModel::Append(const QString& line) {
-  const int row = rowCount();
-  beginInsertRows(QModelIndex(), row, row);
-  lines_.push_back(line);
+void MessageListModel::Show(const SharedListLines& lines, int32_t from) {
+  const int32_t count = lines ? static_cast<int32_t>(lines->size()) : 0;
+  if (from < shown_) {
+    beginResetModel();
+    lines_ = lines;
+    shown_ = count;
+    endResetModel();
+    return;
+  }
+  lines_ = lines;
+  if (count <= shown_) return;
+  beginInsertRows(QModelIndex(), shown_, count - 1);
+  shown_ = count;
   endInsertRows();
-}
-
-void MessageListModel::AppendAll(std::vector<QString>& lines) {
-  if (lines.empty()) return;
-  const int first = rowCount();
-  beginInsertRows(QModelIndex(), first, first + static_cast<int>(lines.size()) - 1);
-  lines_.insert(lines_.end(), std::make_move_iterator(lines.begin()),
-                std::make_move_iterator(lines.end()));
-  endInsertRows();
-  lines.clear();
-}
-
-void MessageListModel::Remove(int32_t first, int32_t count) {
-  const int32_t end =
-      static_cast<int32_t>(std::min<int64_t>(int64_t{first} + std::max(count, 0), rowCount()));
-  if (first < 0 || first >= end) return;
-  beginRemoveRows(QModelIndex(), first, end - 1);
-  lines_.erase(lines_.begin() + first, lines_.begin() + end);
-  endRemoveRows();
-}
-
-void MessageListModel::SetLine(int32_t row, const QString& line, bool notify) {
-  if (row < 0 || row >= rowCount()) return;
-  lines_[static_cast<std::size_t>(row)] = line;
-  if (notify) NotifyChanged(row, row);
-}
-
-void MessageListModel::NotifyChanged(int32_t first, int32_t last) {
-  last = std::min(last, rowCount() - 1);
-  if (first < 0 || first > last) return;
-  emit dataChanged(index(first), index(last));
 }
 
 MessageList::MessageList(QWidget* parent) : QListView(parent) {
@@ -77,90 +48,23 @@ MessageList::MessageList(QWidget* parent) : QListView(parent) {
   // A line wider than the list is cut off at its right edge, as written.
   setWordWrap(false);
   setTextElideMode(Qt::ElideNone);
-  batchSelection_.setSingleShot(true);
-  batchSelection_.setInterval(kBatchInterval);
-  connect(&batchSelection_, &QTimer::timeout, this, &MessageList::ApplyPendingSelection);
 }
 
-void MessageList::Append(const QString& line) {
-  if (batching_) {
-    waiting_.push_back(line);
-  } else {
-    model_.Append(line);
-  }
-}
-
-int32_t MessageList::Count() const {
-  return model_.rowCount() + static_cast<int32_t>(waiting_.size());
-}
-
-void MessageList::Select(int32_t row) {
-  pendingSelection_ = row;
-  QueueSelection();
-}
-
-void MessageList::QueueSelection() {
+void MessageList::Show(const SharedListLines& lines, int32_t from) {
+  model_.Show(lines, from);
   if (selectionQueued_) return;
   selectionQueued_ = true;
-  if (batching_) {
-    batchSelection_.start();
-  } else {
-    QMetaObject::invokeMethod(this, &MessageList::ApplyPendingSelection, Qt::QueuedConnection);
-  }
+  QMetaObject::invokeMethod(this, &MessageList::SelectNewestLine, Qt::QueuedConnection);
 }
 
-void MessageList::Remove(int32_t first, int32_t count) {
-  HandOverWaitingLines();
-  // Deleting the selected line leaves no line selected, rather than moving the selection to a
-  // neighbour once per deleted line: clearing a long list from its end stays quick.
-  const int current = currentIndex().row();
-  if (current >= first && current - int64_t{first} < count) setCurrentIndex(QModelIndex());
-  model_.Remove(first, count);
-}
-
-void MessageList::SetLine(int32_t row, const QString& line) {
-  HandOverWaitingLines();
-  if (!batching_) {
-    model_.SetLine(row, line);
-    return;
-  }
-  model_.SetLine(row, line, false);
-  quietFirst_ = quietFirst_ < 0 ? row : std::min(quietFirst_, row);
-  quietLast_ = std::max(quietLast_, row);
-  QueueSelection();
-}
-
-void MessageList::NotifyQuietChanges() {
-  model_.NotifyChanged(quietFirst_, quietLast_);
-  quietFirst_ = quietLast_ = -1;
-}
-
-void MessageList::SetBatching(bool batching) {
-  if (batching_ == batching) return;
-  batching_ = batching;
-  if (batching_) return;
-  HandOverWaitingLines();
-  NotifyQuietChanges();
-  if (batchSelection_.isActive()) {
-    batchSelection_.stop();
-    selectionQueued_ = false;
-    QueueSelection();
-  }
-}
-
-void MessageList::HandOverWaitingLines() {
-  model_.AppendAll(waiting_);
-}
-
-void MessageList::ApplyPendingSelection() {
+void MessageList::SelectNewestLine() {
   selectionQueued_ = false;
-  HandOverWaitingLines();
-  NotifyQuietChanges();
-  if (pendingSelection_ < 0 || pendingSelection_ >= Count()) {
+  const int rows = model_.rowCount();
+  if (rows == 0) {
     clearSelection();
     return;
   }
-  const QModelIndex index = model_.index(pendingSelection_);
+  const QModelIndex index = model_.index(rows - 1);
   setCurrentIndex(index);
   scrollTo(index);
 }

@@ -37,8 +37,9 @@ class QtFolderMemory : public FolderMemory {
 
 }  // namespace
 
-QtDialogWindow::QtDialogWindow(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+QtDialogWindow::QtDialogWindow(QWidget* parent, OpenFileChooser chooseOpenFile)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      chooseOpenFile_(chooseOpenFile ? std::move(chooseOpenFile) : QtFileDialog::ChooseOpenFile) {
   setWindowTitle(QStringLiteral(FORM_TEXT_CAPTION));
   setWindowIcon(QIcon(QStringLiteral(":/tavrine/tavrine.png")));
   controls_ = BuildDialogForm(*this);
@@ -149,34 +150,11 @@ int32_t QtDialogWindow::GetSliderPosition(int id) const {
   return slider == nullptr ? 0 : slider->value();
 }
 
-void QtDialogWindow::AppendListLine(int id, const std::u16string& text) {
-  if (id == ControlId::kMessages) controls_.messages->Append(ToScreenText(text));
-}
-
-int32_t QtDialogWindow::GetListCount(int id) const {
-  return id == ControlId::kMessages ? controls_.messages->Count() : 0;
-}
-
-void QtDialogWindow::SelectListLine(int id, int32_t index) {
-  if (id == ControlId::kMessages) controls_.messages->Select(index);
-}
-
-void QtDialogWindow::DeleteListLine(int id, int32_t index) {
-  if (id == ControlId::kMessages) controls_.messages->Remove(index);
-}
-
-void QtDialogWindow::DeleteListLines(int id, int32_t first, int32_t count) {
-  if (id == ControlId::kMessages) controls_.messages->Remove(first, count);
-}
-
-void QtDialogWindow::SetListLineText(int id, int32_t index, const std::u16string& text) {
-  if (id == ControlId::kMessages) controls_.messages->SetLine(index, ToScreenText(text));
+void QtDialogWindow::ShowListLines(int id, const SharedListLines& lines, int32_t from) {
+  if (id == ControlId::kMessages) controls_.messages->Show(lines, from);
 }
 
 namespace {
-
-constexpr int kProgressStepMs = 50;
-constexpr int kShowProgressAfterMs = 500;
 
 QString ProgressLabel(int64_t done, int64_t total) {
   return QString::fromStdString(ProgressText(done, total));
@@ -191,16 +169,14 @@ bool QtDialogWindow::ReportProgress(int64_t done, int64_t total) {
                                           0, ProgressBarValue(total, total), this);
     progress_->setWindowTitle(QStringLiteral(FORM_TEXT_PROGRESS_CAPTION));
     progress_->setWindowModality(Qt::WindowModal);
-    progress_->setMinimumDuration(kShowProgressAfterMs);
+    progress_->setMinimumDuration(static_cast<int>(ProgressPacer::kShowAfter.count()));
     progress_->setAutoClose(false);
     progress_->setAutoReset(false);
-    controls_.messages->SetBatching(true);
-    sinceProgressUpdate_.start();
+    pacer_.emplace();
     progress_->setValue(0);  // the dialog's own clock starts here
     return true;
   }
-  if (sinceProgressUpdate_.elapsed() < kProgressStepMs && done < total) return true;
-  sinceProgressUpdate_.start();
+  if (!pacer_->Step(done, total)) return true;
   progress_->setLabelText(ProgressLabel(done, total));
   // Shows the dialog when due; once it shows, processes events: paints and the Cancel button.
   progress_->setValue(ProgressBarValue(done, total));
@@ -209,17 +185,18 @@ bool QtDialogWindow::ReportProgress(int64_t done, int64_t total) {
 
 void QtDialogWindow::EndProgress() {
   progress_.reset();
-  controls_.messages->SetBatching(false);
+  pacer_.reset();
 }
 
 std::optional<std::u16string> QtDialogWindow::ChooseOpenFile(
     const std::u16string& filter, const std::u16string& initialDirectory) {
   QtFolderMemory memory;
   const QString start = QtFileDialog::WideBytesToPath(ChooserStartFolder(initialDirectory, memory));
-  std::optional<std::u16string> chosen =
-      QtFileDialog::ChooseOpenFile(this, ToScreenText(filter), start);
-  if (chosen) RememberChosenFile(*chosen, memory);
-  return chosen;
+  const std::optional<QString> chosen = chooseOpenFile_(this, ToScreenText(filter), start);
+  if (!chosen) return std::nullopt;
+  std::u16string path = QtFileDialog::PathToWideBytes(*chosen);
+  RememberChosenFile(path, memory);
+  return path;
 }
 
 void QtDialogWindow::ShowMapWindow(std::shared_ptr<const PlacementCollector> picture) {

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QProgressDialog>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/platform/dialog_window.h"
+#include "app/platform/progress_pacer.h"
 #include "app/platform/screen_text.h"
 #include "app/qt/dialog_form.h"
 #include "app/qt/map_window.h"
@@ -20,7 +22,13 @@ class QtDialogWindow : public QDialog, public DialogWindow {
   Q_OBJECT
 
  public:
-  explicit QtDialogWindow(QWidget* parent = nullptr);
+  // Asks for an existing file, opening in `initialDirectory` (empty: where the chooser likes);
+  // the path chosen, or nullopt when the operator cancels.
+  using OpenFileChooser = std::function<std::optional<QString>(
+      QWidget* owner, const QString& filter, const QString& initialDirectory)>;
+
+  // `chooseOpenFile` defaults to Qt's file dialog.
+  explicit QtDialogWindow(QWidget* parent = nullptr, OpenFileChooser chooseOpenFile = nullptr);
 
   // Routes the notifications to `events` and runs its initialisation; the window is not
   // shown. RunModal does this, then shows the form modally.
@@ -40,17 +48,12 @@ class QtDialogWindow : public QDialog, public DialogWindow {
   void SetSliderPosition(int id, int32_t position) override;
   int32_t GetSliderPosition(int id) const override;
 
-  void AppendListLine(int id, const std::u16string& text) override;
-  int32_t GetListCount(int id) const override;
-  void SelectListLine(int id, int32_t index) override;
-  void DeleteListLine(int id, int32_t index) override;
-  void DeleteListLines(int id, int32_t first, int32_t count) override;
-  void SetListLineText(int id, int32_t index, const std::u16string& text) override;
+  void ShowListLines(int id, const SharedListLines& lines, int32_t from) override;
 
   // Qt's own progress dialog, modal over the form; it shows once the command is likely to run
-  // past half a second. Between two reports that reach it lie at least 50 ms: only then
-  // does the window process events (paints, the Cancel button), so a report costs next to
-  // nothing and the command runs at nearly its own speed.
+  // past the pacer's time to show. Only the pacer's steps reach it: only then does the window
+  // process events (paints, the Cancel button), so a report costs next to nothing and the
+  // command runs at nearly its own speed.
   bool ReportProgress(int64_t done, int64_t total) override;
   void EndProgress() override;
   // The progress dialog of the command that runs, or null.
@@ -71,13 +74,14 @@ class QtDialogWindow : public QDialog, public DialogWindow {
   template <typename Map>
   static typename Map::mapped_type Find(const Map& map, int id);
 
+  OpenFileChooser chooseOpenFile_;
   DialogControls controls_;
   DialogEvents* events_ = nullptr;
   // True while the program sets an edit box's text: that change is not reported back.
   bool settingText_ = false;
   ProgramTexts programTexts_;
   std::unique_ptr<QProgressDialog> progress_;
-  QElapsedTimer sinceProgressUpdate_;
+  std::optional<ProgressPacer> pacer_;
   MapWindow* mapWindow_ = nullptr;
 };
 

@@ -9,16 +9,6 @@ namespace tavrine {
 
 namespace {
 
-struct NextAnswer {
-  bool pending = false;
-  std::optional<QString> path;
-};
-
-NextAnswer& TestAnswer() {
-  static NextAnswer answer;
-  return answer;
-}
-
 QString NameFilter(const QString& description, const QString& pattern) {
   QString patterns = pattern;
   patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
@@ -48,15 +38,8 @@ QString QtFileDialog::WideBytesToPath(const std::u16string& bytes) {
   return QFile::decodeName(QByteArray::fromStdString(UnitBytes(bytes)));
 }
 
-std::optional<std::u16string> QtFileDialog::ChooseOpenFile(QWidget* parent, const QString& filter,
-                                                           const QString& initialDirectory) {
-  NextAnswer& answer = TestAnswer();
-  if (answer.pending) {
-    answer.pending = false;
-    if (!answer.path) return std::nullopt;
-    return PathToWideBytes(*answer.path);
-  }
-
+std::optional<QString> QtFileDialog::ChooseOpenFile(QWidget* parent, const QString& filter,
+                                                    const QString& initialDirectory) {
   QFileDialog dialog(parent);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -66,16 +49,11 @@ std::optional<std::u16string> QtFileDialog::ChooseOpenFile(QWidget* parent, cons
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;
-  return PathToWideBytes(chosen.front());
+  return chosen.front();
 }
 
 std::optional<QString> QtFileDialog::ChooseSaveFile(QWidget* parent, const QStringList& nameFilters,
                                                     const QString& suggestedPath) {
-  NextAnswer& answer = TestAnswer();
-  if (answer.pending) {
-    answer.pending = false;
-    return answer.path;
-  }
   QFileDialog dialog(parent);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -92,10 +70,6 @@ std::optional<QString> QtFileDialog::ChooseSaveFile(QWidget* parent, const QStri
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;
   return chosen.front();
-}
-
-void QtFileDialog::SetNextFileName(std::optional<QString> path) {
-  TestAnswer() = NextAnswer{true, std::move(path)};
 }
 
 }  // namespace tavrine

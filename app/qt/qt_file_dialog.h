@@ -18,20 +18,16 @@ class QtFileDialog {
   static QStringList NameFilters(const QString& filter);
 
   // Shows the dialog modally over `parent`; only an existing file can be confirmed. An empty
-  // initial directory leaves the choice of folder to the dialog. Returns the file system's bytes of
-  // the chosen path, one code unit per byte, or nullopt when the operator cancels.
-  static std::optional<std::u16string> ChooseOpenFile(QWidget* parent, const QString& filter,
-                                                      const QString& initialDirectory);
+  // initial directory leaves the choice of folder to the dialog. Returns the chosen path, or
+  // nullopt when the operator cancels.
+  static std::optional<QString> ChooseOpenFile(QWidget* parent, const QString& filter,
+                                               const QString& initialDirectory);
 
   // Qt's save dialog over `parent`, starting at `suggestedPath`. A name typed without an
   // extension gets the one of the chosen filter, whose pattern is "*.<extension>". Returns the
   // chosen path, or nullopt when the operator cancels.
   static std::optional<QString> ChooseSaveFile(QWidget* parent, const QStringList& nameFilters,
                                                const QString& suggestedPath);
-
-  // For in-process tests: the next ChooseOpenFile or ChooseSaveFile returns this path (or
-  // cancels, for nullopt) without showing the dialog. Applies once.
-  static void SetNextFileName(std::optional<QString> path);
 
   // The bytes of a path, one code unit per byte, and back.
   static std::u16string PathToWideBytes(const QString& path);

@@ -2,7 +2,6 @@
 
 #include <commdlg.h>
 
-#include <utility>
 #include <vector>
 
 namespace tavrine {
@@ -12,16 +11,7 @@ namespace {
 // Room for the longest path the system takes.
 constexpr std::size_t kPathCapacity = 32768;
 
-OpenFileAnswer& NextAnswer() {
-  static OpenFileAnswer answer;
-  return answer;
-}
-
 }  // namespace
-
-void AnswerNextOpenFile(OpenFileAnswer answer) {
-  NextAnswer() = std::move(answer);
-}
 
 std::wstring OpenFileFilter(std::wstring_view filter) {
   std::wstring pairs(filter);
@@ -34,8 +24,6 @@ std::wstring OpenFileFilter(std::wstring_view filter) {
 }
 
 std::optional<std::wstring> ShowOpenFileDialog(const OpenFileRequest& request) {
-  if (OpenFileAnswer answer = std::exchange(NextAnswer(), nullptr)) return answer(request);
-
   std::vector<wchar_t> path(kPathCapacity, L'\0');
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof(dialog);

@@ -22,10 +22,9 @@ struct OpenFileRequest {
 // nullopt when the operator cancels.
 std::optional<std::wstring> ShowOpenFileDialog(const OpenFileRequest& request);
 
-// For in-process tests: the next ShowOpenFileDialog hands its request to `answer` instead of
-// showing the dialog, and returns what it returns. Applies once.
-using OpenFileAnswer = std::function<std::optional<std::wstring>(const OpenFileRequest&)>;
-void AnswerNextOpenFile(OpenFileAnswer answer);
+// What the window asks for an existing file with: ShowOpenFileDialog, or another answer to the
+// same request.
+using OpenFileChooser = std::function<std::optional<std::wstring>(const OpenFileRequest&)>;
 
 // A filter of the form "description|pattern|...||" as the dialog takes it.
 std::wstring OpenFileFilter(std::wstring_view filter);

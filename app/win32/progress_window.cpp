@@ -12,15 +12,7 @@
 
 namespace tavrine {
 
-namespace {
-
-constexpr ULONGLONG kStepMs = 50;
-constexpr ULONGLONG kShowAfterMs = 500;
-
-}  // namespace
-
-ProgressWindow::ProgressWindow(HINSTANCE instance, HWND form)
-    : instance_(instance), form_(form), started_(GetTickCount64()), lastStep_(started_) {}
+ProgressWindow::ProgressWindow(HINSTANCE instance, HWND form) : instance_(instance), form_(form) {}
 
 ProgressWindow::~ProgressWindow() {
   if (dialog_ == nullptr) return;
@@ -30,12 +22,8 @@ ProgressWindow::~ProgressWindow() {
 }
 
 bool ProgressWindow::Report(int64_t done, int64_t total) {
-  stepped_ = false;
-  const ULONGLONG now = GetTickCount64();
-  if (now - lastStep_ < kStepMs && done < total) return !cancelled_;
-  lastStep_ = now;
-  stepped_ = true;
-  if (dialog_ == nullptr && now - started_ >= kShowAfterMs) Show(total);
+  if (!pacer_.Step(done, total)) return !cancelled_;
+  if (dialog_ == nullptr && pacer_.DueToShow()) Show(total);
   if (dialog_ != nullptr) {
     SetDlgItemTextW(dialog_, IDC_PROGRESS_TEXT,
                     WideOf(ScreenTextOf(BytesAsUnits(ProgressText(done, total)))).c_str());

@@ -4,10 +4,12 @@
 
 #include <cstdint>
 
+#include "app/platform/progress_pacer.h"
+
 namespace tavrine {
 
-// The progress dialog of a long command over the form. Reports are cheap: only every 50 ms does
-// one do anything, and the dialog shows once the command has run for half a second. From then
+// The progress dialog of a long command over the form. Reports are cheap: only a step of the
+// ProgressPacer does anything, and the dialog shows once the pacer says it is due. From then
 // on the form is disabled, so that it takes no input but stays painted, and every report that
 // does something processes the waiting messages: paints, and the dialog's Cancel button.
 class ProgressWindow {
@@ -19,8 +21,6 @@ class ProgressWindow {
 
   // False once the operator has cancelled.
   bool Report(int64_t done, int64_t total);
-  // Whether the report just made did something (so the caller may catch up too).
-  bool JustStepped() const { return stepped_; }
   // The dialog, once shown; null before.
   HWND Dialog() const { return dialog_; }
   // Presses Cancel, as the operator does.
@@ -34,10 +34,8 @@ class ProgressWindow {
   HINSTANCE instance_;
   HWND form_;
   HWND dialog_ = nullptr;
-  ULONGLONG started_;
-  ULONGLONG lastStep_;
+  ProgressPacer pacer_;
   bool cancelled_ = false;
-  bool stepped_ = false;
 };
 
 }  // namespace tavrine

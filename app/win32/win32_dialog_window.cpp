@@ -48,9 +48,11 @@ bool Holds(const Ids& ids, int id) {
 
 }  // namespace
 
-Win32DialogWindow::Win32DialogWindow(std::unique_ptr<FolderMemory> folderMemory)
+Win32DialogWindow::Win32DialogWindow(std::unique_ptr<FolderMemory> folderMemory,
+                                     OpenFileChooser chooseOpenFile)
     : folderMemory_(folderMemory ? std::move(folderMemory)
                                  : std::make_unique<RegistryFolderMemory>()),
+      chooseOpenFile_(chooseOpenFile ? std::move(chooseOpenFile) : ShowOpenFileDialog),
       instance_(GetModuleHandleW(nullptr)) {}
 
 Win32DialogWindow::~Win32DialogWindow() {
@@ -242,43 +244,19 @@ int32_t Win32DialogWindow::GetSliderPosition(int id) const {
   return slider == nullptr ? 0 : static_cast<int32_t>(SendMessageW(slider, TBM_GETPOS, 0, 0));
 }
 
-void Win32DialogWindow::AppendListLine(int id, const std::u16string& text) {
-  if (id == ControlId::kMessages && messages_) messages_->Append(text);
-}
-
-int32_t Win32DialogWindow::GetListCount(int id) const {
-  return id == ControlId::kMessages && messages_ ? messages_->Count() : 0;
-}
-
-void Win32DialogWindow::SelectListLine(int id, int32_t index) {
-  if (id == ControlId::kMessages && messages_) messages_->Select(index);
-}
-
-void Win32DialogWindow::DeleteListLine(int id, int32_t index) {
-  if (id == ControlId::kMessages && messages_) messages_->Remove(index);
-}
-
-void Win32DialogWindow::DeleteListLines(int id, int32_t first, int32_t count) {
-  if (id == ControlId::kMessages && messages_) messages_->Remove(first, count);
-}
-
-void Win32DialogWindow::SetListLineText(int id, int32_t index, const std::u16string& text) {
-  if (id == ControlId::kMessages && messages_) messages_->SetLine(index, text);
+void Win32DialogWindow::ShowListLines(int id, const SharedListLines& lines, int32_t from) {
+  if (id == ControlId::kMessages && messages_ && lines) {
+    messages_->Show(*lines, from, progress_ != nullptr);
+  }
 }
 
 bool Win32DialogWindow::ReportProgress(int64_t done, int64_t total) {
-  if (!progress_) {
-    progress_ = std::make_unique<ProgressWindow>(instance_, form_);
-    if (messages_) messages_->SetBatching(true);
-  }
-  const bool goOn = progress_->Report(done, total);
-  if (progress_->JustStepped() && messages_) messages_->CatchUp();
-  return goOn;
+  if (!progress_) progress_ = std::make_unique<ProgressWindow>(instance_, form_);
+  return progress_->Report(done, total);
 }
 
 void Win32DialogWindow::EndProgress() {
   progress_.reset();
-  if (messages_) messages_->SetBatching(false);
 }
 
 std::optional<std::u16string> Win32DialogWindow::ChooseOpenFile(
@@ -286,7 +264,7 @@ std::optional<std::u16string> Win32DialogWindow::ChooseOpenFile(
   const OpenFileRequest request{
       form_, OpenFileFilter(WideOf(ScreenTextOf(filter))),
       WideOf(ScreenTextOf(ChooserStartFolder(initialDirectory, *folderMemory_)))};
-  const std::optional<std::wstring> chosen = ShowOpenFileDialog(request);
+  const std::optional<std::wstring> chosen = chooseOpenFile_(request);
   if (!chosen) return std::nullopt;
   // The logic opens files by their UTF-8 bytes.
   std::u16string path = UnitsOfScreenText(Utf16Of(*chosen));

@@ -11,6 +11,7 @@
 #include "app/platform/screen_text.h"
 #include "app/win32/map_window.h"
 #include "app/win32/message_list_box.h"
+#include "app/win32/open_file_chooser.h"
 #include "app/win32/progress_window.h"
 
 namespace tavrine {
@@ -21,7 +22,9 @@ namespace tavrine {
 class Win32DialogWindow : public DialogWindow {
  public:
   // The chooser's folder is kept in `folderMemory`; by default in the registry of the user.
-  explicit Win32DialogWindow(std::unique_ptr<FolderMemory> folderMemory = nullptr);
+  // `chooseOpenFile` defaults to the system's dialog.
+  explicit Win32DialogWindow(std::unique_ptr<FolderMemory> folderMemory = nullptr,
+                             OpenFileChooser chooseOpenFile = nullptr);
   ~Win32DialogWindow() override;
   Win32DialogWindow(const Win32DialogWindow&) = delete;
   Win32DialogWindow& operator=(const Win32DialogWindow&) = delete;
@@ -45,12 +48,7 @@ class Win32DialogWindow : public DialogWindow {
   void SetSliderPosition(int id, int32_t position) override;
   int32_t GetSliderPosition(int id) const override;
 
-  void AppendListLine(int id, const std::u16string& text) override;
-  int32_t GetListCount(int id) const override;
-  void SelectListLine(int id, int32_t index) override;
-  void DeleteListLine(int id, int32_t index) override;
-  void DeleteListLines(int id, int32_t first, int32_t count) override;
-  void SetListLineText(int id, int32_t index, const std::u16string& text) override;
+  void ShowListLines(int id, const SharedListLines& lines, int32_t from) override;
 
   bool ReportProgress(int64_t done, int64_t total) override;
   void EndProgress() override;
@@ -82,6 +80,7 @@ class Win32DialogWindow : public DialogWindow {
   void SetUpFonts();
 
   std::unique_ptr<FolderMemory> folderMemory_;
+  OpenFileChooser chooseOpenFile_;
   HINSTANCE instance_;
   HWND form_ = nullptr;
   DialogEvents* events_ = nullptr;

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -258,95 +257,51 @@ TEST_F(LineWriterTest, failureOnTheWritersThread_showsWithinAFewBlocks) {
 
 namespace {
 
-// The file system's unnamed files, or a stand-in for one that has none.
-struct FileSystemCase {
-  const char* name;
-  bool unnamedFiles;
-  std::size_t namesWhileWriting;  // in the target's folder, before Close
-};
-
-const FileSystemCase kFileSystems[] = {
-    {"with unnamed files", true, 0},
-    {"without unnamed files", false, 1},
-};
-
-// Stands in for a file system without unnamed files while it lives.
-class NoUnnamedFiles {
- public:
-  explicit NoUnnamedFiles(bool active) : active_(active) {
-    if (!active_) return;
-    OverrideUnnamedFileCreator([](const std::string&) {
-      errno = EOPNOTSUPP;
-      return -1;
-    });
-  }
-  ~NoUnnamedFiles() {
-    if (active_) OverrideUnnamedFileCreator({});
-  }
-  NoUnnamedFiles(const NoUnnamedFiles&) = delete;
-  NoUnnamedFiles& operator=(const NoUnnamedFiles&) = delete;
-
- private:
-  bool active_;
-};
-
-// Where unnamed files exist nothing has a name until Close; elsewhere a temporary name beside
-// the target does. Either way Close leaves only the target, an earlier one replaced.
-TEST_F(LineWriterTest, fileHasNoNameUntilClose_orATemporaryOneWithoutUnnamedFiles) {
+// Where unnamed files exist nothing has a name until Close, which leaves only the target, an
+// earlier one replaced. The pending file's own tests cover file systems without them.
+TEST_F(LineWriterTest, fileHasNoNameUntilClose) {
   if (!FileSystemHasUnnamedFiles(folder_.Path())) GTEST_SKIP() << "no unnamed files here";
-  for (const FileSystemCase& c : kFileSystems) {
-    SCOPED_TRACE(c.name);
-    const NoUnnamedFiles stand_in(!c.unnamedFiles);
-    const std::string path = folder_.WriteFile("out.txt", "earlier\r\n");
-    {
-      LineWriter writer(path);
-      writer.WriteLine("whole");
-      writer.WriteBytes(std::string(300 * 1024, 'b'));  // beyond one block: on the disk already
-      EXPECT_EQ(folder_.FileCount(), 1 + c.namesWhileWriting);
-      EXPECT_EQ(ReadFileBytes(path), "earlier\r\n");
-      ASSERT_TRUE(writer.Close());
-    }
-    EXPECT_EQ(ReadFileBytes(path), "whole\r\n" + std::string(300 * 1024, 'b'));
+  const std::string path = folder_.WriteFile("out.txt", "earlier\r\n");
+  {
+    LineWriter writer(path);
+    writer.WriteLine("whole");
+    writer.WriteBytes(std::string(300 * 1024, 'b'));  // beyond one block: on the disk already
     EXPECT_EQ(folder_.FileCount(), 1u);
+    EXPECT_EQ(ReadFileBytes(path), "earlier\r\n");
+    ASSERT_TRUE(writer.Close());
   }
+  EXPECT_EQ(ReadFileBytes(path), "whole\r\n" + std::string(300 * 1024, 'b'));
+  EXPECT_EQ(folder_.FileCount(), 1u);
 }
 
-// A scratch file is read back whole and never has a name, on either kind of file system.
+// A scratch file is read back whole and leaves nothing behind.
 TEST_F(LineWriterTest, scratchFile_isCopiedOutAndLeavesNothing) {
-  for (const FileSystemCase& c : kFileSystems) {
-    SCOPED_TRACE(c.name);
-    const NoUnnamedFiles stand_in(!c.unnamedFiles);
-    std::ostringstream copy;
-    {
-      LineWriter writer = LineWriter::Scratch(folder_.Path());
-      ASSERT_FALSE(writer.Failed());
-      EXPECT_FALSE(writer.CopyTo(copy));  // not finished yet
-      for (int i = 0; i < 40000; ++i) writer.WriteLine("row " + std::to_string(i));
-      EXPECT_EQ(folder_.FileCount(), kScratchNamesWhileWriting);
-      ASSERT_TRUE(writer.Finish());
-      ASSERT_TRUE(writer.CopyTo(copy));
-    }
-    std::string expected;
-    for (int i = 0; i < 40000; ++i) expected += "row " + std::to_string(i) + "\r\n";
-    EXPECT_EQ(copy.str(), expected);
-    EXPECT_EQ(folder_.FileCount(), 0u);
+  std::ostringstream copy;
+  {
+    LineWriter writer = LineWriter::Scratch(folder_.Path());
+    ASSERT_FALSE(writer.Failed());
+    EXPECT_FALSE(writer.CopyTo(copy));  // not finished yet
+    for (int i = 0; i < 40000; ++i) writer.WriteLine("row " + std::to_string(i));
+    EXPECT_EQ(folder_.FileCount(), kScratchNamesWhileWriting);
+    ASSERT_TRUE(writer.Finish());
+    ASSERT_TRUE(writer.CopyTo(copy));
   }
+  std::string expected;
+  for (int i = 0; i < 40000; ++i) expected += "row " + std::to_string(i) + "\r\n";
+  EXPECT_EQ(copy.str(), expected);
+  EXPECT_EQ(folder_.FileCount(), 0u);
 }
 
 // Finished but given up before it was put in place: the earlier file stands.
 TEST_F(LineWriterTest, abandonAfterFinish_leavesTheEarlierFile) {
-  for (const FileSystemCase& c : kFileSystems) {
-    SCOPED_TRACE(c.name);
-    const NoUnnamedFiles stand_in(!c.unnamedFiles);
-    const std::string path = folder_.WriteFile("out.txt", "earlier\r\n");
-    LineWriter writer(path);
-    writer.WriteLine("complete");
-    ASSERT_TRUE(writer.Finish());
-    writer.Abandon();
-    EXPECT_FALSE(writer.Close());
-    EXPECT_EQ(ReadFileBytes(path), "earlier\r\n");
-    EXPECT_EQ(folder_.FileCount(), 1u);
-  }
+  const std::string path = folder_.WriteFile("out.txt", "earlier\r\n");
+  LineWriter writer(path);
+  writer.WriteLine("complete");
+  ASSERT_TRUE(writer.Finish());
+  writer.Abandon();
+  EXPECT_FALSE(writer.Close());
+  EXPECT_EQ(ReadFileBytes(path), "earlier\r\n");
+  EXPECT_EQ(folder_.FileCount(), 1u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,6 @@ namespace tavrine {
 namespace {
 
 constexpr int kList = ControlId::kMessages;
-using Kind = FakeDialogWindow::CallKind;
 
 TEST(MessageLogTest, AppendKeepsOrderAndSelectsTheNewestLine) {
   FakeDialogWindow window;
@@ -25,25 +25,17 @@ TEST(MessageLogTest, AppendKeepsOrderAndSelectsTheNewestLine) {
   EXPECT_EQ(window.Lines(kList), texts);
 }
 
-TEST(MessageLogTest, ClearDeletesFromOnePastTheEndDownToTheFirstLine) {
+TEST(MessageLogTest, ClearEmptiesTheListAndSelectsNothing) {
   for (int count : {0, 1, 4}) {
     SCOPED_TRACE(count);
     FakeDialogWindow window;
     MessageLog log(window);
     for (int i = 0; i < count; ++i) log.Append("line " + std::to_string(i));
-    window.ClearCalls();
-
     log.Clear();
-
-    std::vector<int64_t> deleted;
-    for (const auto& call : window.Calls()) {
-      ASSERT_EQ(call.kind, Kind::kDeleteLine);
-      deleted.push_back(call.value);
-    }
-    std::vector<int64_t> expected;
-    for (int index = count; count > 0 && index >= 0; --index) expected.push_back(index);
-    EXPECT_EQ(deleted, expected);
-    EXPECT_EQ(window.GetListCount(kList), 0);
+    EXPECT_EQ(window.Lines(kList), std::vector<std::string>{});
+    EXPECT_EQ(window.SelectedLine(kList), -1);
+    log.Append("after");
+    EXPECT_EQ(window.Lines(kList), std::vector<std::string>{"after"});
   }
 }
 
@@ -59,13 +51,14 @@ TEST(MessageLogTest, LongMessagesKeepTheirFirst255Characters) {
     std::string text;
     for (std::size_t i = 0; i < c.length; ++i) text += static_cast<char>('a' + i % 26);
     MessageLog(window).Append(text);
-    ASSERT_EQ(window.GetListCount(kList), 1);
-    EXPECT_EQ(window.Lines(kList)[0], text.substr(0, c.shown));
+    EXPECT_EQ(window.Lines(kList), std::vector<std::string>{text.substr(0, c.shown)});
   }
 }
 
 // A list with room for 5 lines that lets 2 go at a time: every count of appends from the bound
-// on, the newest lines in order, the notice first, the newest line selected.
+// on, the newest lines in order, the notice first, the newest line selected; alike when the lines
+// reach the window at once and in the batches of a long command (the window checks that no line
+// it was shown changed without being said to).
 TEST(MessageLogTest, PastTheBoundKeepsTheNewestLinesBelowANotice) {
   struct Case {
     int appended;
@@ -78,25 +71,35 @@ TEST(MessageLogTest, PastTheBoundKeepsTheNewestLinesBelowANotice) {
       {7, {notice2, "m2", "m3", "m4", "m5", "m6"}}, {8, {notice4, "m4", "m5", "m6", "m7"}},
       {9, {notice4, "m4", "m5", "m6", "m7", "m8"}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.appended);
-    FakeDialogWindow window;
-    MessageLog log(window, kList, 5, 2);
-    for (int i = 0; i < c.appended; ++i) log.Append("m" + std::to_string(i));
-    EXPECT_EQ(window.Lines(kList), c.lines);
-    EXPECT_EQ(window.SelectedLine(kList), static_cast<int32_t>(c.lines.size()) - 1);
+  for (const bool batching : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.appended << (batching ? " in a batch" : " at once"));
+      FakeDialogWindow window;
+      MessageLog log(window, kList, 5, 2);
+      if (batching) log.Batch();
+      for (int i = 0; i < c.appended; ++i) log.Append("m" + std::to_string(i));
+      log.EndBatch();
+      EXPECT_EQ(window.Lines(kList), c.lines);
+      EXPECT_EQ(window.SelectedLine(kList), static_cast<int32_t>(c.lines.size()) - 1);
+    }
   }
 }
 
-// The real bound: a hundred thousand lines stay exactly as appended; the next one lets the
-// oldest ten thousand go in one delete.
+// The real bound: a hundred thousand lines stay exactly as appended, each one handed to the
+// window alone; the next one lets the oldest ten thousand go, and the window is shown the list
+// anew once.
 TEST(MessageLogTest, HundredThousandLinesStayAsAppended) {
   FakeDialogWindow window;
   MessageLog log(window);
   for (int i = 0; i < MessageLog::kMaxLines; ++i) log.Append("line " + std::to_string(i));
-  ASSERT_EQ(window.GetListCount(kList), 100000);
-  EXPECT_EQ(window.Lines(kList).front(), "line 0");
-  EXPECT_EQ(window.CountCalls(Kind::kDeleteLines, kList), 0);
+  const std::vector<std::string> all = window.Lines(kList);
+  ASSERT_EQ(all.size(), 100000u);
+  EXPECT_EQ(all.front(), "line 0");
+  EXPECT_EQ(all.back(), "line 99999");
+  for (const FakeDialogWindow::Call& call : window.Calls()) {
+    ASSERT_EQ(call.value, call.value2 - 1) << "only the new line is new";
+  }
+  window.ClearCalls();
 
   log.Append("line 100000");
   const std::vector<std::string> lines = window.Lines(kList);
@@ -104,7 +107,47 @@ TEST(MessageLogTest, HundredThousandLinesStayAsAppended) {
   EXPECT_EQ(lines[0], "... 10000 earlier lines were left out of this list.");
   EXPECT_EQ(lines[1], "line 10000");
   EXPECT_EQ(lines.back(), "line 100000");
-  EXPECT_EQ(window.CountCalls(Kind::kDeleteLines, kList), 1);
+  ASSERT_EQ(window.Calls().size(), 1u);
+  EXPECT_EQ(window.Calls()[0].value, 0);
+}
+
+// While a long command runs, its lines reach the window a few times a second, at the progress
+// reports; all of them when it ends, after which each line goes at once again.
+TEST(MessageLogTest, Batch_showsTheNewLinesEvery250msAndAllAtTheEnd) {
+  std::chrono::steady_clock::time_point now{};
+  FakeDialogWindow window;
+  MessageLog log(window, kList, MessageLog::kMaxLines, MessageLog::kDroppedAtOnce,
+                 [&now] { return now; });
+  log.Append("before");
+  window.ClearCalls();
+  const auto advance = [&now](int ms) { now += std::chrono::milliseconds(ms); };
+
+  log.Batch();
+  log.Append("a");
+  log.Append("b");
+  advance(249);
+  log.Batch();
+  EXPECT_EQ(window.Lines(kList), std::vector<std::string>{"before"});
+  advance(1);
+  log.Batch();
+  EXPECT_EQ(window.Lines(kList), (std::vector<std::string>{"before", "a", "b"}));
+  EXPECT_EQ(window.SelectedLine(kList), 2);
+  log.Append("c");
+  advance(300);
+  log.Batch();  // the interval counts from the last showing
+  EXPECT_EQ(window.Lines(kList).size(), 4u);
+  log.Append("d");
+  advance(100);
+  log.Batch();
+  EXPECT_EQ(window.Lines(kList).size(), 4u);
+  log.EndBatch();
+  EXPECT_EQ(window.Lines(kList), (std::vector<std::string>{"before", "a", "b", "c", "d"}));
+  log.Append("e");
+  EXPECT_EQ(window.Lines(kList).back(), "e");
+
+  std::vector<int64_t> from;
+  for (const FakeDialogWindow::Call& call : window.Calls()) from.push_back(call.value);
+  EXPECT_EQ(from, (std::vector<int64_t>{1, 3, 4, 5}));
 }
 
 // A clear forgets the lines left out: the list starts over exactly as a fresh one.
@@ -113,7 +156,7 @@ TEST(MessageLogTest, ClearStartsOverWithoutANotice) {
   MessageLog log(window, kList, 3, 1);
   for (int i = 0; i < 10; ++i) log.Append("old " + std::to_string(i));
   log.Clear();
-  EXPECT_EQ(window.GetListCount(kList), 0);
+  EXPECT_EQ(window.Lines(kList), std::vector<std::string>{});
   for (const char* text : {"a", "b", "c"}) log.Append(text);
   EXPECT_EQ(window.Lines(kList), (std::vector<std::string>{"a", "b", "c"}));
   log.Append("d");

@@ -132,7 +132,13 @@ TEST_F(SelectBuildTest, CancelledBuildWritesNothingAndSaysSo) {
     EXPECT_EQ(messages.back(), "Cancelled writing SQL file " + directory_.Path() +
                                    "vehicles.sql -- nothing was written.");
     for (const std::string& line : messages) EXPECT_EQ(line.rfind("Spawned", 0), std::string::npos);
-    EXPECT_EQ(window_.Calls().back().kind, Kind::kEndProgress);
+    // The progress dialog goes once the build has stopped.
+    const auto lastProgressCall =
+        std::find_if(window_.Calls().rbegin(), window_.Calls().rend(), [](const auto& call) {
+          return call.kind == Kind::kReportProgress || call.kind == Kind::kEndProgress;
+        });
+    ASSERT_NE(lastProgressCall, window_.Calls().rend());
+    EXPECT_EQ(lastProgressCall->kind, Kind::kEndProgress);
     EXPECT_EQ(EnabledInputs(), enabledBefore);
 
     window_.SetProgressAnswer(nullptr);

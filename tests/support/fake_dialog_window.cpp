@@ -81,54 +81,22 @@ int32_t FakeDialogWindow::GetSliderPosition(int id) const {
   return Peek(id).slider.position;
 }
 
-void FakeDialogWindow::AppendListLine(int id, const std::u16string& text) {
-  Record(CallKind::kAppendLine, id, text);
-  At(id).lines.push_back(text);
-}
-
-int32_t FakeDialogWindow::GetListCount(int id) const {
-  return static_cast<int32_t>(Peek(id).lines.size());
-}
-
-void FakeDialogWindow::SelectListLine(int id, int32_t index) {
-  Record(CallKind::kSelectLine, id, {}, index);
+void FakeDialogWindow::ShowListLines(int id, const SharedListLines& lines, int32_t from) {
+  const std::size_t size = lines ? lines->size() : 0;
+  Record(CallKind::kShowLines, id, {}, from, static_cast<int64_t>(size));
   Control& list = At(id);
-  const bool valid = index >= 0 && static_cast<std::size_t>(index) < list.lines.size();
-  list.selectedLine = valid ? index : -1;
-}
-
-void FakeDialogWindow::DeleteListLine(int id, int32_t index) {
-  Record(CallKind::kDeleteLine, id, {}, index);
-  Control& list = At(id);
-  if (index < 0 || static_cast<std::size_t>(index) >= list.lines.size()) return;
-  list.lines.erase(list.lines.begin() + index);
-  if (list.selectedLine == index) {
-    list.selectedLine = -1;
-  } else if (list.selectedLine > index) {
-    --list.selectedLine;
+  const std::size_t kept = std::min<std::size_t>(static_cast<std::size_t>(std::max(from, 0)), size);
+  // The first and the last of the lines said to be unchanged: a change the caller forgot to
+  // tell shows in one of them (a notice on the first line, say).
+  if (kept > list.lines.size() ||
+      (kept > 0 && (list.lines[0] != (*lines)[0] || list.lines[kept - 1] != (*lines)[kept - 1]))) {
+    throw std::logic_error("lines before `from` changed since they were shown");
   }
-}
-
-void FakeDialogWindow::DeleteListLines(int id, int32_t first, int32_t count) {
-  Record(CallKind::kDeleteLines, id, {}, first, count);
-  Control& list = At(id);
-  const auto size = static_cast<int64_t>(list.lines.size());
-  const int64_t begin = std::clamp<int64_t>(first, 0, size);
-  const int64_t end = std::clamp<int64_t>(int64_t{first} + std::max(count, 0), begin, size);
-  list.lines.erase(list.lines.begin() + begin, list.lines.begin() + end);
-  if (list.selectedLine >= end) {
-    list.selectedLine -= static_cast<int32_t>(end - begin);
-  } else if (list.selectedLine >= begin) {
-    list.selectedLine = -1;
-  }
-}
-
-void FakeDialogWindow::SetListLineText(int id, int32_t index, const std::u16string& text) {
-  Record(CallKind::kSetLineText, id, text, index);
-  Control& list = At(id);
-  if (index >= 0 && static_cast<std::size_t>(index) < list.lines.size()) {
-    list.lines[static_cast<std::size_t>(index)] = text;
-  }
+  list.lines.resize(kept);
+  if (lines)
+    list.lines.insert(list.lines.end(), lines->begin() + static_cast<std::ptrdiff_t>(kept),
+                      lines->end());
+  list.selectedLine = static_cast<int32_t>(list.lines.size()) - 1;
 }
 
 bool FakeDialogWindow::ReportProgress(int64_t done, int64_t total) {

@@ -29,18 +29,15 @@ class FakeDialogWindow : public DialogWindow {
     kSetChecked,
     kSetSliderRange,
     kSetSliderPosition,
-    kAppendLine,
-    kSelectLine,
-    kDeleteLine,
-    kDeleteLines,
-    kSetLineText,
+    kShowLines,
     kChooseOpenFile,
     kReportProgress,
     kEndProgress,
   };
   // One call of the logic on the window. `value` holds the enable/check flag (0 or 1), the
-  // slider position, the line index, the range minimum (with `value2` the maximum), the first
-  // line deleted (with `value2` their count), or the progress done (with `value2` the total).
+  // slider position, the range minimum (with `value2` the maximum), the first line new or
+  // changed (with `value2` the count of lines shown), or the progress done (with `value2` the
+  // total).
   struct Call {
     CallKind kind;
     int id = 0;
@@ -73,12 +70,9 @@ class FakeDialogWindow : public DialogWindow {
   // Kept within the slider's range, as a real slider does.
   void SetSliderPosition(int id, int32_t position) override;
   int32_t GetSliderPosition(int id) const override;
-  void AppendListLine(int id, const std::u16string& text) override;
-  int32_t GetListCount(int id) const override;
-  void SelectListLine(int id, int32_t index) override;
-  void DeleteListLine(int id, int32_t index) override;
-  void DeleteListLines(int id, int32_t first, int32_t count) override;
-  void SetListLineText(int id, int32_t index, const std::u16string& text) override;
+  // Takes the new lines only, as a real window can; fails the test with std::logic_error when
+  // the lines before `from` differ from those shown at the last call.
+  void ShowListLines(int id, const SharedListLines& lines, int32_t from) override;
   // Answers with the progress answer (go on, unless SetProgressAnswer said otherwise).
   bool ReportProgress(int64_t done, int64_t total) override;
   void EndProgress() override;

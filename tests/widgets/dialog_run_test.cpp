@@ -11,13 +11,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/control_groups.h"
 #include "app/platform/control_ids.h"
 #include "app/qt/map_window.h"
 #include "app/qt/qt_dialog_window.h"
-#include "app/qt/qt_file_dialog.h"
 #include "app/tavrine_dlg.h"
 #include "picture/legend.h"
 #include "tests/support/pinned_clock.h"
@@ -79,7 +79,7 @@ class DialogRunTest : public testing::Test {
 
   // SELECT of `path`, given as the file system spells it.
   void Select(const std::string& path) {
-    QtFileDialog::SetNextFileName(QString::fromUtf8(path));
+    chosenFile = QString::fromUtf8(path);
     Click(ControlId::kSelect);
   }
 
@@ -101,7 +101,10 @@ class DialogRunTest : public testing::Test {
 
   PinnedClock clock{TuesdayAfternoon()};
   TempModuleDirectory directory;
-  QtDialogWindow window;
+  // What the open-file chooser answers: a path, or nothing as when the operator cancels.
+  std::optional<QString> chosenFile;
+  QtDialogWindow window{nullptr,
+                        [this](QWidget*, const QString&, const QString&) { return chosenFile; }};
   std::unique_ptr<CTavrineDlg> dialog;
 };
 

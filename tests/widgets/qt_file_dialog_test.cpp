@@ -109,8 +109,9 @@ TEST_F(QtFileDialogChoiceTest, confirmedFileInANonAsciiFolder_comesBackAsItsByte
 // restart: the folder lies in Qt's settings store on the disk. A folder given opens instead.
 TEST_F(QtFileDialogChoiceTest, opensInTheFolderOfTheLastChosenFile_alsoAfterARestart) {
   const QString chosenFolder = QFileInfo(path).absolutePath();
-  QtFileDialog::SetNextFileName(path);
-  ASSERT_TRUE(window.ChooseOpenFile(u"Files of type (*.sqf)|*.sqf||", u"").has_value());
+  QtDialogWindow answered(nullptr,
+                          [this](QWidget*, const QString&, const QString&) { return path; });
+  ASSERT_TRUE(answered.ChooseOpenFile(u"Files of type (*.sqf)|*.sqf||", u"").has_value());
   QSettings stored(QStringLiteral("Tavrine"), QStringLiteral("Tavrine"));
   stored.sync();
   EXPECT_TRUE(QFile::exists(stored.fileName())) << stored.fileName().toStdString();
@@ -136,19 +137,6 @@ TEST_F(QtFileDialogChoiceTest, opensInTheFolderOfTheLastChosenFile_alsoAfterARes
 }
 
 TEST_F(QtFileDialogChoiceTest, cancel_returnsNothing) {
-  AnswerDialog([](QFileDialog& dialog) { dialog.reject(); });
-  EXPECT_FALSE(window.ChooseOpenFile(u"Files of type (*.sqf)|*.sqf||", u"").has_value());
-  EXPECT_TRUE(sawDialog);
-}
-
-TEST_F(QtFileDialogChoiceTest, testHook_answersOnceWithoutShowingTheDialog) {
-  QtFileDialog::SetNextFileName(path);
-  EXPECT_EQ(window.ChooseOpenFile(u"Files of type (*.sqf)|*.sqf||", u""),
-            Bytes(QFile::encodeName(path)));
-  QtFileDialog::SetNextFileName(std::nullopt);
-  EXPECT_FALSE(window.ChooseOpenFile(u"Files of type (*.sqf)|*.sqf||", u"").has_value());
-  EXPECT_FALSE(sawDialog);
-  // The hook is spent: the real dialog answers the next call.
   AnswerDialog([](QFileDialog& dialog) { dialog.reject(); });
   EXPECT_FALSE(window.ChooseOpenFile(u"Files of type (*.sqf)|*.sqf||", u"").has_value());
   EXPECT_TRUE(sawDialog);

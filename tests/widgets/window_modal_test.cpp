@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <string>
 
 #include "app/message_log.h"
 #include "app/platform/control_ids.h"
@@ -62,11 +63,12 @@ TEST(WindowModalTest, runModal_initialisesBeforeShowingAndEndsOnDoneEnterOrEscap
 class MessageListTest : public testing::Test {
  protected:
   QListView* List() { return qobject_cast<QListView*>(window.Control(ControlId::kMessages)); }
+  int Rows() { return List()->model()->rowCount(); }
   QString Line(int row) { return List()->model()->index(row, 0).data().toString(); }
-  // Each append selects its line, as the message log does.
-  void Append(const std::u16string& line) {
-    window.AppendListLine(ControlId::kMessages, line);
-    window.SelectListLine(ControlId::kMessages, window.GetListCount(ControlId::kMessages) - 1);
+  QStringList Lines() {
+    QStringList lines;
+    for (int row = 0; row < Rows(); ++row) lines.append(Line(row));
+    return lines;
   }
   QtDialogWindow window;
 };
@@ -74,11 +76,9 @@ class MessageListTest : public testing::Test {
 TEST_F(MessageListTest, appends_keepOrderAndTheNewestLineEndsSelected) {
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  for (const auto* line : {u"first", u"", u"  third  "}) Append(line);
-  EXPECT_EQ(window.GetListCount(ControlId::kMessages), 3);
-  EXPECT_EQ(Line(0), "first");
-  EXPECT_EQ(Line(1), "");
-  EXPECT_EQ(Line(2), "  third  ");
+  MessageLog log(window);
+  for (const char* line : {"first", "", "  third  "}) log.Append(line);
+  EXPECT_EQ(Lines(), (QStringList{"first", "", "  third  "}));
   QTRY_COMPARE(List()->currentIndex().row(), 2);
   EXPECT_EQ(List()->selectionModel()->selectedRows().size(), 1);
 }
@@ -86,58 +86,45 @@ TEST_F(MessageListTest, appends_keepOrderAndTheNewestLineEndsSelected) {
 TEST_F(MessageListTest, longRun_endsWithTheLastLineSelectedAndInView) {
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  MessageLog log(window);
   const int lines = 20000;
-  for (int i = 0; i < lines; ++i) Append(u"    Spawning " + QString::number(i).toStdU16String());
-  EXPECT_EQ(window.GetListCount(ControlId::kMessages), lines);
+  for (int i = 0; i < lines; ++i) log.Append("    Spawning " + std::to_string(i));
+  EXPECT_EQ(Rows(), lines);
   QTRY_COMPARE(List()->currentIndex().row(), lines - 1);
   const QRect last = List()->visualRect(List()->currentIndex());
   EXPECT_TRUE(List()->viewport()->rect().contains(last));
 }
 
-TEST_F(MessageListTest, delete_removesOneLineAndIgnoresIndicesOutside) {
-  for (const auto* line : {u"a", u"b", u"c"}) Append(line);
-  struct Case {
-    int32_t index;
-    int32_t countAfter;
-  };
-  for (const Case c :
-       {Case{3, 3}, Case{-1, 3}, Case{1, 2}, Case{2, 2}, Case{1, 1}, Case{0, 0}, Case{0, 0}}) {
-    window.DeleteListLine(ControlId::kMessages, c.index);
-    EXPECT_EQ(window.GetListCount(ControlId::kMessages), c.countAfter) << c.index;
-  }
-  Append(u"again");
-  EXPECT_EQ(Line(0), "again");
-}
-
-// The clear of the message log: from one past the end down to the first line.
-TEST_F(MessageListTest, clearingFromTheEnd_leavesNoLineAndNoSelection) {
-  for (const auto* line : {u"a", u"b", u"c"}) Append(line);
+TEST_F(MessageListTest, clear_leavesNoLineAndNoSelection) {
+  MessageLog log(window);
+  for (const char* line : {"a", "b", "c"}) log.Append(line);
   QTRY_COMPARE(List()->currentIndex().row(), 2);
-  for (int32_t i = window.GetListCount(ControlId::kMessages); i >= 0; --i) {
-    window.DeleteListLine(ControlId::kMessages, i);
-  }
-  EXPECT_EQ(window.GetListCount(ControlId::kMessages), 0);
+  log.Clear();
+  EXPECT_EQ(Rows(), 0);
+  QApplication::processEvents();
   EXPECT_TRUE(List()->selectionModel()->selectedRows().isEmpty());
+  log.Append("again");
+  EXPECT_EQ(Lines(), QStringList{"again"});
 }
 
 // The message log's bound holds in the real list, line by line as in the in-memory window, both
-// when lines reach the model at once and while a long command batches them.
+// when lines reach the list at once and in the batches of a long command; the lines outlive the
+// log that showed them.
 TEST_F(MessageListTest, boundedLog_keepsTheNewestLinesBelowTheNotice) {
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QStringList expected = {
+      "... 4 earlier lines were left out of this list.", "m4", "m5", "m6", "m7", "m8"};
   for (const bool batching : {false, true}) {
     SCOPED_TRACE(batching);
-    MessageLog log(window, ControlId::kMessages, 5, 2);
-    log.Clear();
-    if (batching) window.ReportProgress(0, 9);
-    for (int i = 0; i < 9; ++i) log.Append("m" + std::to_string(i));
-    EXPECT_EQ(window.GetListCount(ControlId::kMessages), 6);
-    if (batching) window.EndProgress();
-    const QStringList expected = {
-        "... 4 earlier lines were left out of this list.", "m4", "m5", "m6", "m7", "m8"};
-    QStringList shown;
-    for (int row = 0; row < List()->model()->rowCount(); ++row) shown.append(Line(row));
-    EXPECT_EQ(shown, expected);
+    {
+      MessageLog log(window, ControlId::kMessages, 5, 2);
+      log.Clear();
+      if (batching) log.Batch();
+      for (int i = 0; i < 9; ++i) log.Append("m" + std::to_string(i));
+      log.EndBatch();
+    }
+    EXPECT_EQ(Lines(), expected);
     QTRY_COMPARE(List()->currentIndex().row(), 5);
   }
 }

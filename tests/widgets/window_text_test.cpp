@@ -8,6 +8,7 @@
 #include <QTest>
 #include <string>
 
+#include "app/message_log.h"
 #include "app/platform/control_ids.h"
 #include "app/qt/qt_dialog_window.h"
 #include "app/window_text.h"
@@ -43,6 +44,7 @@ class WindowTextTest : public testing::Test {
   }
 
   QtDialogWindow window;
+  MessageLog log{window};
 };
 
 TEST_F(WindowTextTest, programText_showsAsUtf8OrElseLatin1AndReadsBackUnchanged) {
@@ -57,7 +59,7 @@ TEST_F(WindowTextTest, programText_showsAsUtf8OrElseLatin1AndReadsBackUnchanged)
     EXPECT_EQ(Edit(ControlId::kDistributionPath)->text(), QString::fromStdU16String(c.shown));
     EXPECT_EQ(qobject_cast<QPushButton*>(window.Control(ControlId::kBuildSql))->text(),
               QString::fromStdU16String(c.shown));
-    window.AppendListLine(ControlId::kMessages, units);
+    log.Append(c.bytes);
     EXPECT_EQ(LastMessage(), QString::fromStdU16String(c.shown));
   }
 }
@@ -66,12 +68,12 @@ TEST_F(WindowTextTest, programText_showsAsUtf8OrElseLatin1AndReadsBackUnchanged)
 TEST_F(WindowTextTest, textCutByTheLogicInsideACharacter_stillShowsAsUtf8) {
   const std::string start(kWindowTextLimit - 2, 'a');
   const std::string cut = start + "\xC3\xA9\xC3\xA9";
-  window.AppendListLine(ControlId::kMessages, NarrowToWide(cut.substr(0, kWindowTextLimit)));
+  log.Append(cut.substr(0, kWindowTextLimit));
   EXPECT_EQ(LastMessage(), QString::fromStdString(start) + QString::fromUtf8("é"));
-  window.AppendListLine(ControlId::kMessages, NarrowToWide(cut.substr(1, kWindowTextLimit)));
+  log.Append(cut.substr(1, kWindowTextLimit));
   EXPECT_EQ(LastMessage(), QString::fromStdString(start.substr(1)) + QString::fromUtf8("é"));
   // Shorter texts are whole: a last byte that could start a character is Latin-1.
-  window.AppendListLine(ControlId::kMessages, NarrowToWide(start + "\xC3"));
+  log.Append(start + "\xC3");
   EXPECT_EQ(LastMessage(), QString::fromStdString(start) + QString::fromUtf8("Ã"));
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,13 +54,15 @@ class DialogRunTest : public testing::Test {
 
   // SELECT of `path`, answered in the chooser.
   void Select(const std::wstring& path) {
-    AnswerNextOpenFile([path](const OpenFileRequest&) { return path; });
+    chosenFile = path;
     Click(ControlId::kSelect);
   }
 
   PinnedClock clock{TuesdayAfternoon()};
   TempModuleDirectory directory;
-  Win32DialogWindow window;
+  // What the open-file chooser answers: a path, or nothing as when the operator cancels.
+  std::optional<std::wstring> chosenFile;
+  Win32DialogWindow window{nullptr, [this](const OpenFileRequest&) { return chosenFile; }};
   std::unique_ptr<CTavrineDlg> dialog;
 };
 
@@ -107,7 +110,7 @@ TEST_F(DialogRunTest, selectFromANonAsciiFolder_countAndBuildSql_writeTheFile) {
 }
 
 TEST_F(DialogRunTest, cancelledChooser_addsTheAbortLineOnly) {
-  AnswerNextOpenFile([](const OpenFileRequest&) { return std::nullopt; });
+  chosenFile.reset();
   Click(ControlId::kSelect);
   EXPECT_EQ(Messages(),
             std::vector<std::wstring>{L"Abort reading dynamic vehicle type distribution file."});

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/control_groups.h"
+#include "app/message_log.h"
 #include "app/platform/control_ids.h"
 #include "app/platform/form_texts.h"
 #include "app/win32/win32_dialog_window.h"
@@ -91,9 +92,8 @@ TEST_F(FormWindowTest, styles_followTheForm) {
   EXPECT_EQ(style(ControlId::kDone) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
   EXPECT_EQ(LOWORD(SendMessageW(window.Form(), DM_GETDEFID, 0, 0)), ControlId::kDone);
   // The scroll bar shows once the lines overflow the list; never a horizontal one.
-  for (int line = 0; line < 100; ++line) {
-    window.AppendListLine(ControlId::kMessages, std::u16string(300, u'x'));
-  }
+  MessageLog log(window);
+  for (int line = 0; line < 100; ++line) log.Append(std::string(300, 'x'));
   const LONG list = style(ControlId::kMessages);
   EXPECT_TRUE(list & WS_VSCROLL);
   EXPECT_FALSE(list & WS_HSCROLL);

@@ -45,16 +45,16 @@ TEST_F(MessageListTest, appendsKeepTheirOrderAndSelectTheNewest_clearEmptiesTheL
   for (const char* line : {"first", "", "   third"}) log.Append(line);
   EXPECT_EQ(ListLines(list), (std::vector<std::wstring>{L"first", L"", L"   third"}));
   EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 2);
-  EXPECT_EQ(window.GetListCount(ControlId::kMessages), 3);
-  window.DeleteListLine(ControlId::kMessages, 7);
-  EXPECT_EQ(window.GetListCount(ControlId::kMessages), 3) << "past the end deletes nothing";
   log.Clear();
   EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 0);
-  EXPECT_EQ(window.GetListCount(ControlId::kMessages), 0);
+  log.Append("again");
+  EXPECT_EQ(ListLines(list), std::vector<std::wstring>{L"again"});
+  EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 0);
 }
 
 // The bound drops the oldest lines in blocks and names them on the first line: the list box
-// shows what the in-memory window holds after the same appends, with and without batching.
+// shows what the in-memory window holds after the same appends, with and without the batches of
+// a long command, during which the list box may show only the newest lines.
 TEST_F(MessageListTest, boundedLog_showsTheSameLinesAsTheInMemoryWindow) {
   FakeDialogWindow fake;
   MessageLog expectedLog(fake, ControlId::kMessages, 40, 15);
@@ -63,16 +63,19 @@ TEST_F(MessageListTest, boundedLog_showsTheSameLinesAsTheInMemoryWindow) {
     MessageLog log(window, ControlId::kMessages, 40, 15);
     log.Clear();
     expectedLog.Clear();
-    if (batching) window.ReportProgress(0, 1000);
     for (int i = 0; i < 137; ++i) {
       const std::string line = "    Spawning line " + IntToText(i);
       log.Append(line);
       expectedLog.Append(line);
-      if (batching) window.ReportProgress(i, 1000);
+      if (batching) {
+        log.Batch();
+        window.ReportProgress(i, 1000);
+      }
     }
-    EXPECT_EQ(window.GetListCount(ControlId::kMessages),
-              static_cast<int32_t>(fake.Lines(ControlId::kMessages).size()));
-    if (batching) window.EndProgress();
+    if (batching) {
+      window.EndProgress();
+      log.EndBatch();
+    }
     const std::vector<std::wstring> shown = ListLines(list);
     EXPECT_EQ(shown, Wide(fake.Lines(ControlId::kMessages)));
     EXPECT_LE(shown.size(), 41u);

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/platform/screen_text.h"
 #include "app/win32/open_file_chooser.h"
@@ -37,25 +38,31 @@ class OpenFileChooserTest : public testing::Test {
 
   // A window that keeps the folder under the tests' own registry key, as after a restart.
   std::unique_ptr<Win32DialogWindow> NewWindow() {
-    auto window =
-        std::make_unique<Win32DialogWindow>(std::make_unique<RegistryFolderMemory>(kTestKey));
+    auto window = std::make_unique<Win32DialogWindow>(
+        std::make_unique<RegistryFolderMemory>(kTestKey), Chooser());
     window->Initialise(events);
     return window;
   }
 
-  // Answers the next chooser with `answer`, noting the request.
-  void AnswerWith(std::optional<std::wstring> answer) {
-    request.reset();
-    AnswerNextOpenFile([this, answer](const OpenFileRequest& asked) {
+  // Notes each request and answers it with `answer`.
+  OpenFileChooser Chooser() {
+    return [this](const OpenFileRequest& asked) {
       request = asked;
       return answer;
-    });
+    };
+  }
+
+  // Answers the next chooser with `given`.
+  void AnswerWith(std::optional<std::wstring> given) {
+    request.reset();
+    answer = std::move(given);
   }
 
   TempFolder temp;
   std::wstring folder;
   std::wstring chosen;
   RecordingEvents events;
+  std::optional<std::wstring> answer;
   std::optional<OpenFileRequest> request;
 };
 
@@ -113,7 +120,7 @@ TEST_F(OpenFileChooserTest, opensInTheFolderOfTheLastChosenFile_alsoAfterARestar
 }
 
 TEST_F(OpenFileChooserTest, defaultMemory_isTheUsersTavrineKey) {
-  Win32DialogWindow window;
+  Win32DialogWindow window(nullptr, Chooser());
   window.Initialise(events);
   AnswerWith(chosen);
   ASSERT_TRUE(window.ChooseOpenFile(kFilter, u"").has_value());

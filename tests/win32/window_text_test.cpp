@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "app/message_log.h"
 #include "app/platform/control_ids.h"
 #include "app/win32/win32_dialog_window.h"
 #include "app/window_text.h"
@@ -33,6 +34,7 @@ class WindowTextTest : public testing::Test {
 
   RecordingEvents events;
   Win32DialogWindow window;
+  MessageLog log{window};
 };
 
 TEST_F(WindowTextTest, programText_showsAsUtf8OrElseLatin1AndReadsBackUnchanged) {
@@ -46,7 +48,7 @@ TEST_F(WindowTextTest, programText_showsAsUtf8OrElseLatin1AndReadsBackUnchanged)
       EXPECT_EQ(window.GetControlText(id, 256), units) << id;
       EXPECT_EQ(WindowTextOf(window.Control(id)), shown) << id;
     }
-    window.AppendListLine(ControlId::kMessages, units);
+    log.Append(c.bytes);
     EXPECT_EQ(LastLine(), shown);
   }
 }
@@ -56,10 +58,10 @@ TEST_F(WindowTextTest, textCutByTheLogicInsideACharacter_stillShowsAsUtf8) {
   const std::string start(kWindowTextLimit - 2, 'a');
   const std::wstring wideStart(start.begin(), start.end());
   const std::string cut = start + "\xC3\xA9\xC3\xA9";
-  window.AppendListLine(ControlId::kMessages, NarrowToWide(cut.substr(0, kWindowTextLimit)));
+  log.Append(cut.substr(0, kWindowTextLimit));
   EXPECT_EQ(LastLine(), wideStart + L"\u00E9");
   // Shorter texts are whole: a last byte that could start a character is Latin-1.
-  window.AppendListLine(ControlId::kMessages, NarrowToWide(start + "\xC3"));
+  log.Append(start + "\xC3");
   EXPECT_EQ(LastLine(), wideStart + L"\u00C3");
 }
 
