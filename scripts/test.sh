@@ -52,7 +52,9 @@ export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 CC=clang CXX=clang++ build build-sanitize -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" \
   -DTAVRINE_SANITIZE=ON -DTAVRINE_BUILD_BENCHMARKS=OFF
-suite build-sanitize -E '^e2e_'
+# What does not depend on the build ran above: the layer checks read the sources, and the database
+# loads take bytes that the golden files pin and that the sanitized tests produce alike.
+suite build-sanitize -E '^(e2e_|layer_|database_load_|cli_pipe_)'
 
 # Windows: Tavrine.exe, tavrine-cli and the layers below them cross-built, tested under Wine and
 # compared byte for byte with the tavrine-cli built above.
