@@ -172,11 +172,14 @@ class HeadlessRun {
   BuildProgress Progress() {
     BuildProgress progress;
     progress.interval = kRowsBetweenQuestions;
-    if (streams_.messagesOnTerminal && options_.verbosity != Verbosity::kQuiet) {
-      bar_ = std::make_unique<ProgressBar>(streams_.messages, values_.vehicleCount);
-      report_.ShowAlongside(bar_.get());
-    }
-    progress.goOn = [this](int64_t rowsWritten, int64_t rowsTotal) {
+    const bool barWanted = streams_.messagesOnTerminal && options_.verbosity != Verbosity::kQuiet;
+    // The bar counts to the rows the build sets out to write, which a top-up may make fewer than
+    // the count asked for: it is made at the first question, which tells them.
+    progress.goOn = [this, barWanted](int64_t rowsWritten, int64_t rowsTotal) {
+      if (barWanted && !bar_) {
+        bar_ = std::make_unique<ProgressBar>(streams_.messages, rowsTotal);
+        report_.ShowAlongside(bar_.get());
+      }
       if (bar_ && (rowsWritten % kRowsBetweenBarUpdates == 0 || rowsWritten == rowsTotal)) {
         bar_->Update(rowsWritten);
       }
