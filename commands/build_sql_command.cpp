@@ -10,15 +10,14 @@
 #include "commands/command_messages.h"
 #include "commands/limited_class_draw.h"
 #include "commands/row_builder.h"
-#include "commands/top_up.h"
 #include "commands/uid_register.h"
+#include "commands/world_fit.h"
 #include "config/config_store.h"
 #include "config/line_writer.h"
 #include "config/text_conversion.h"
 #include "vehicles/sql_row_text.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
-#include "world/world_reader.h"
 
 namespace tavrine {
 
@@ -97,54 +96,6 @@ std::optional<int32_t> StopUnplaced(LineWriter& writer, const std::string& outpu
   return std::nullopt;
 }
 
-std::vector<std::string> ClassNames(const TypeDistribution& distribution) {
-  std::vector<std::string> names;
-  for (const DistributionEntry& entry : distribution.entries) names.push_back(entry.className);
-  return names;
-}
-
-// What the build writes beside the world: the form's vehicle count, or for a top-up no more than
-// the world lacks, drawn from the distribution less the world. None, with the line that says so,
-// when a top-up finds nothing missing.
-std::optional<int32_t> FitToWorld(const BuildSqlForm& form, const BuildSqlListener& listener,
-                                  const TypeDistribution& distribution,
-                                  std::optional<TypeDistribution>& toppedUp,
-                                  const MessageSink& append) {
-  static const World kEmptyWorld;
-  if (form.world != nullptr) append(WorldHolds(form.world->Summary(ClassNames(distribution))));
-  const PlacementPlan* rule = listener.positionRule;
-  if (rule == nullptr || !rule->Settings().countsTopUp) return form.vehicleCount;
-  toppedUp = TopUpDistribution(distribution, form.world != nullptr ? *form.world : kEmptyWorld);
-  const int64_t missing = CountsInAll(*toppedUp);
-  if (missing == 0) {
-    append(NothingMissing());
-    return std::nullopt;
-  }
-  if (missing >= form.vehicleCount) return form.vehicleCount;
-  append(TopUpWritesWhatIsMissing(form.vehicleCount, missing));
-  return static_cast<int32_t>(missing);
-}
-
-// False, with the line that names the clash, when an object ID of the build is the world's.
-bool IdsClearOfWorld(const BuildSqlForm& form, const MessageSink& append) {
-  if (form.world == nullptr) return true;
-  const int64_t first = form.startingObjectId;
-  const std::optional<WorldIdClash> clash =
-      FindIdClash(*form.world, first, first + form.vehicleCount);
-  if (!clash) return true;
-  append(IdInWorld(IdClashText(*clash, form.world->FirstFreeId().value_or(clash->id))));
-  return false;
-}
-
-// False, with the line that gives both figures, when the digits leave fewer UIDs free than the
-// build draws.
-bool EnoughUids(const BuildSqlForm& form, const UidRegister& uids, const MessageSink& append) {
-  const int64_t free = uids.FreeAtStart();
-  if (free < 0 || free >= form.vehicleCount) return true;
-  append(TooFewUids(form.vehicleCount, form.objectUidDigits, free));
-  return false;
-}
-
 // Hands the row builder a class draw that follows the rule's limits and spots. False, with the
 // line that gives both figures, when the limits hold fewer vehicles than the form asks for.
 bool LimitDraws(RowBuilder& rows, const PlacementPlan& rule, const BuildSqlForm& form,
@@ -179,8 +130,10 @@ std::optional<int32_t> WriteSqlFile(LineWriter& writer, const std::string& outpu
   append(BlankLine());
 
   std::optional<TypeDistribution> toppedUp;
+  const bool topUp =
+      listener.positionRule != nullptr && listener.positionRule->Settings().countsTopUp;
   const std::optional<int32_t> vehicles =
-      FitToWorld(formAsked, listener, distributionRead, toppedUp, append);
+      VehiclesBesideWorld(formAsked, topUp, distributionRead, toppedUp, append);
   if (listener.planned) listener.planned(vehicles.value_or(0));
   if (!vehicles) {
     writer.Abandon();
