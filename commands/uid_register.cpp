@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <span>
 
 #include "world/world.h"
 
@@ -30,6 +31,13 @@ uint64_t UidValue(std::string_view digits) {
   return value;
 }
 
+// Slots for `count` UIDs at most three quarters full: a power of two, so that a slot is a mask.
+std::size_t TableSlotsFor(int64_t count) {
+  std::size_t slots = kFirstTableSlots;
+  while (static_cast<std::size_t>(count) * 4 > slots * 3) slots *= 2;
+  return slots;
+}
+
 std::size_t SlotOf(uint64_t uid, std::size_t slots) {
   // Fibonacci hashing: the high bits of the product spread even UIDs of a pattern.
   const int shift = 64 - std::countr_zero(slots);
@@ -39,21 +47,32 @@ std::size_t SlotOf(uint64_t uid, std::size_t slots) {
 }  // namespace
 
 UidRegister::UidRegister(int32_t digits, int64_t vehicles, const World* world, int64_t instance)
-    : tracks_(digits > 0 && world != nullptr), world_(world), instance_(instance) {
-  if (!tracks_ || digits > kMostCountedDigits) return;
-  const int64_t uids = PowerOfTen(digits);
-  freeAtStart_ = uids - world_->UidsBelow(instance_, static_cast<uint64_t>(uids));
-  const int64_t bitsBytes = uids / 8 + 8;
-  if (bitsBytes <= std::max(kLeastBitsBytes, kTableBytesPerVehicle * vehicles)) {
-    useBits_ = true;
-    bits_.assign(static_cast<std::size_t>(uids / 64 + 1), 0);
+    : tracks_(digits > 0 && world != nullptr) {
+  if (!tracks_) return;
+  // The world's UIDs go in first, so that a draw is looked up once, in one place.
+  std::span<const uint64_t> held = world->UidsOf(instance);
+  if (digits <= kMostCountedDigits) {
+    const int64_t uids = PowerOfTen(digits);
+    // A UID of more digits than the build draws can never meet a draw.
+    held = held.first(static_cast<std::size_t>(
+        std::lower_bound(held.begin(), held.end(), static_cast<uint64_t>(uids)) - held.begin()));
+    freeAtStart_ = uids - static_cast<int64_t>(held.size());
+    const int64_t bitsBytes = uids / 8 + 8;
+    const int64_t kept = vehicles + static_cast<int64_t>(held.size());
+    if (bitsBytes <= std::max(kLeastBitsBytes, kTableBytesPerVehicle * kept)) {
+      useBits_ = true;
+      bits_.assign(static_cast<std::size_t>(uids / 64 + 1), 0);
+      for (const uint64_t uid : held) bits_[uid / 64] |= uint64_t{1} << (uid % 64);
+      return;
+    }
   }
+  table_.assign(TableSlotsFor(vehicles + static_cast<int64_t>(held.size())), 0);
+  for (const uint64_t uid : held) TakeInTable(uid);
 }
 
 bool UidRegister::Take(std::string_view digits) {
   if (!tracks_) return true;
   const uint64_t uid = UidValue(digits);
-  if (world_->HoldsUid(instance_, uid)) return false;
   if (useBits_) {
     uint64_t& word = bits_[static_cast<std::size_t>(uid / 64)];
     const uint64_t bit = uint64_t{1} << (uid % 64);

@@ -33,13 +33,12 @@ class UidRegister {
   void GrowTable();
 
   bool tracks_ = false;
-  const World* world_ = nullptr;
-  int64_t instance_ = 0;
   int64_t freeAtStart_ = -1;
   // One bit per UID below 10^digits, when bits are the smaller.
   std::vector<uint64_t> bits_;
   bool useBits_ = false;
-  // Open addressing of the UIDs drawn, 0 marking an empty slot (the UID 0 is held apart).
+  // Open addressing of the world's UIDs and those drawn, 0 marking an empty slot (the UID 0 is
+  // held apart).
   std::vector<uint64_t> table_;
   int64_t tableUsed_ = 0;
   bool zeroDrawn_ = false;

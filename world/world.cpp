@@ -28,15 +28,19 @@ std::optional<int64_t> World::FirstIdIn(int64_t first, int64_t end) const {
 }
 
 bool World::HoldsUid(int64_t instance, uint64_t uid) const {
+  const std::span<const uint64_t> uids = UidsOf(instance);
+  return std::binary_search(uids.begin(), uids.end(), uid);
+}
+
+std::span<const uint64_t> World::UidsOf(int64_t instance) const {
   const auto uids = uidsByInstance_.find(instance);
-  return uids != uidsByInstance_.end() &&
-         std::binary_search(uids->second.begin(), uids->second.end(), uid);
+  if (uids == uidsByInstance_.end()) return {};
+  return uids->second;
 }
 
 int64_t World::UidsBelow(int64_t instance, uint64_t limit) const {
-  const auto uids = uidsByInstance_.find(instance);
-  if (uids == uidsByInstance_.end()) return 0;
-  return std::lower_bound(uids->second.begin(), uids->second.end(), limit) - uids->second.begin();
+  const std::span<const uint64_t> uids = UidsOf(instance);
+  return std::lower_bound(uids.begin(), uids.end(), limit) - uids.begin();
 }
 
 int64_t World::CountOfClass(std::string_view className) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,8 @@ class World {
 
   // Whether the world holds `uid` (as the number the database stores) in `instance`.
   bool HoldsUid(int64_t instance, uint64_t uid) const;
+  // The UIDs the world holds in `instance`, ascending, each once.
+  std::span<const uint64_t> UidsOf(int64_t instance) const;
   // How many different UIDs below `limit` the world holds in `instance`: with d digits, 10^d
   // less this many are free.
   int64_t UidsBelow(int64_t instance, uint64_t limit) const;
