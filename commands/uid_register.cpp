@@ -54,8 +54,8 @@ UidRegister::UidRegister(int32_t digits, int64_t vehicles, const World* world, i
   if (digits <= kMostCountedDigits) {
     const int64_t uids = PowerOfTen(digits);
     // A UID of more digits than the build draws can never meet a draw.
-    held = held.first(static_cast<std::size_t>(
-        std::lower_bound(held.begin(), held.end(), static_cast<uint64_t>(uids)) - held.begin()));
+    held = held.first(
+        static_cast<std::size_t>(world->UidsBelow(instance, static_cast<uint64_t>(uids))));
     freeAtStart_ = uids - static_cast<int64_t>(held.size());
     const int64_t bitsBytes = uids / 8 + 8;
     const int64_t kept = vehicles + static_cast<int64_t>(held.size());

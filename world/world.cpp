@@ -27,11 +27,6 @@ std::optional<int64_t> World::FirstIdIn(int64_t first, int64_t end) const {
   return *found;
 }
 
-bool World::HoldsUid(int64_t instance, uint64_t uid) const {
-  const std::span<const uint64_t> uids = UidsOf(instance);
-  return std::binary_search(uids.begin(), uids.end(), uid);
-}
-
 std::span<const uint64_t> World::UidsOf(int64_t instance) const {
   const auto uids = uidsByInstance_.find(instance);
   if (uids == uidsByInstance_.end()) return {};

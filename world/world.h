@@ -52,9 +52,8 @@ class World {
   // The lowest world ID in [first, end); none when the range meets none.
   std::optional<int64_t> FirstIdIn(int64_t first, int64_t end) const;
 
-  // Whether the world holds `uid` (as the number the database stores) in `instance`.
-  bool HoldsUid(int64_t instance, uint64_t uid) const;
-  // The UIDs the world holds in `instance`, ascending, each once.
+  // The UIDs the world holds in `instance` (as the numbers the database stores), ascending, each
+  // once.
   std::span<const uint64_t> UidsOf(int64_t instance) const;
   // How many different UIDs below `limit` the world holds in `instance`: with d digits, 10^d
   // less this many are free.

@@ -12,6 +12,7 @@
 #include "tests/commands/sql_row.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/text_lines.h"
+#include "tests/world/holds_uid.h"
 #include "world/world_reader.h"
 
 namespace tavrine {
@@ -78,7 +79,7 @@ void ExpectHolds(const World& world, const std::vector<ExpectedObject>& objects,
   for (std::size_t i = 0; i < objects.size(); ++i) {
     const ExpectedObject& object = objects[i];
     EXPECT_EQ(world.FirstIdIn(object.id, object.id + 1), object.id);
-    EXPECT_TRUE(world.HoldsUid(object.instance, object.uid)) << object.id;
+    EXPECT_TRUE(HoldsUid(world, object.instance, object.uid)) << object.id;
     EXPECT_EQ(world.Positions()[i].x, object.x) << object.id;
     EXPECT_EQ(world.Positions()[i].y, object.y) << object.id;
     ++perClass[object.className];
@@ -110,10 +111,10 @@ TEST(WorldFilesTest, clientExportReadsEveryFormOfValue) {
   const std::string path = Fixture("client_export.sql");
   const World world = ReadOrFail({path});
   ASSERT_EQ(world.ObjectCount(), 4);
-  EXPECT_TRUE(world.HoldsUid(11, 77));      // '0077'
-  EXPECT_TRUE(world.HoldsUid(11, 123));     // 00123 unquoted
-  EXPECT_TRUE(world.HoldsUid(12, 123));     // '123'
-  EXPECT_FALSE(world.HoldsUid(12, 77));     // another instance
+  EXPECT_TRUE(HoldsUid(world, 11, 77));     // '0077'
+  EXPECT_TRUE(HoldsUid(world, 11, 123));    // 00123 unquoted
+  EXPECT_TRUE(HoldsUid(world, 12, 123));    // '123'
+  EXPECT_FALSE(HoldsUid(world, 12, 77));    // another instance
   EXPECT_EQ(world.UidsBelow(12, 1000), 1);  // the NULL UID of 43 counts for nothing
   EXPECT_EQ(world.CountOfClass("Car_A"), 2);
   EXPECT_EQ(world.CountOfClass("It's a ),( row; really"), 1);
@@ -156,7 +157,7 @@ TEST(WorldFilesTest, filesTavrineWroteReadBackTheirRows) {
       const std::vector<std::string>& row = rows[i];
       const int64_t id = std::stoll(row[0]);
       EXPECT_EQ(world.FirstIdIn(id, id + 1), id);
-      EXPECT_TRUE(world.HoldsUid(std::stoll(row[2]), StoredNumber(row[1])));
+      EXPECT_TRUE(HoldsUid(world, std::stoll(row[2]), StoredNumber(row[1])));
       const std::string& placement = row[7];
       const std::size_t open = placement.find(",[") + 2;
       const std::size_t comma = placement.find(',', open);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/support/temp_folder.h"
+#include "tests/world/holds_uid.h"
 #include "world/world_reader.h"
 
 namespace tavrine {
@@ -44,7 +45,7 @@ TEST(WorldQueriesTest, anEmptyWorldHoldsNothing) {
     EXPECT_FALSE(
         world.FirstIdIn(std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max())
             .has_value());
-    EXPECT_FALSE(world.HoldsUid(11, 0));
+    EXPECT_FALSE(HoldsUid(world, 11, 0));
     EXPECT_EQ(world.CountOfClass(""), 0);
     EXPECT_TRUE(world.Positions().empty());
   }
@@ -87,11 +88,11 @@ TEST(WorldQueriesTest, uidsCountAsNumbersPerInstance) {
                                        "," + Row(4, "7", 12, "A") + "," + Row(5, "'x7'", 12, "A") +
                                        "," + Row(6, "99999999999999999999999", 12, "A") + "," +
                                        Row(7, "18446744073709551615", 13, "A") + ";");
-  EXPECT_TRUE(world.HoldsUid(11, 42));
-  EXPECT_TRUE(world.HoldsUid(11, 999));
-  EXPECT_FALSE(world.HoldsUid(12, 42));
-  EXPECT_TRUE(world.HoldsUid(12, 7));
-  EXPECT_TRUE(world.HoldsUid(13, std::numeric_limits<uint64_t>::max()));
+  EXPECT_TRUE(HoldsUid(world, 11, 42));
+  EXPECT_TRUE(HoldsUid(world, 11, 999));
+  EXPECT_FALSE(HoldsUid(world, 12, 42));
+  EXPECT_TRUE(HoldsUid(world, 12, 7));
+  EXPECT_TRUE(HoldsUid(world, 13, std::numeric_limits<uint64_t>::max()));
   // 42 twice counts once; below 1000 in instance 11: 42 and 999.
   EXPECT_EQ(world.UidsBelow(11, 1000), 2);
   EXPECT_EQ(world.UidsBelow(11, 999), 1);
