@@ -44,8 +44,6 @@ class RunSession {
   const FormSettings& Settings() const { return settings_; }
   // For a front end that changes a setting for this run only (tavrine-cli's options).
   FormSettings& Settings() { return settings_; }
-  const std::string& SettingsFolder() const { return settingsFolder_; }
-  const MessageSink& Messages() const { return appendMessage_; }
 
   // Empties the data that SELECT loaded and starts a new random sequence from the clock.
   void Reset();
