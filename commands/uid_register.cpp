@@ -67,7 +67,22 @@ UidRegister::UidRegister(int32_t digits, int64_t vehicles, const World* world, i
     }
   }
   table_.assign(TableSlotsFor(vehicles + static_cast<int64_t>(held.size())), 0);
-  for (const uint64_t uid : held) TakeInTable(uid);
+  PutHeldInTable(held);
+}
+
+void UidRegister::PutHeldInTable(std::span<const uint64_t> held) {
+  // Put in by the region of the table their slots fall in, front to back, rather than in the
+  // order of their numbers, which scatters them over it: a world of a million UIDs then fills the
+  // table from the cache, not from memory.
+  constexpr int kRegionBits = 12;
+  const int shift = std::max(0, std::countr_zero(table_.size()) - kRegionBits);
+  std::vector<std::size_t> starts((std::size_t{1} << kRegionBits) + 1, 0);
+  for (const uint64_t uid : held) ++starts[(SlotOf(uid, table_.size()) >> shift) + 1];
+  for (std::size_t region = 1; region < starts.size(); ++region)
+    starts[region] += starts[region - 1];
+  std::vector<uint64_t> ordered(held.size());
+  for (const uint64_t uid : held) ordered[starts[SlotOf(uid, table_.size()) >> shift]++] = uid;
+  for (const uint64_t uid : ordered) TakeInTable(uid);
 }
 
 bool UidRegister::Take(std::string_view digits) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,7 @@ class UidRegister {
   bool Take(std::string_view digits);
 
  private:
+  void PutHeldInTable(std::span<const uint64_t> held);
   bool TakeInTable(uint64_t uid);
   void GrowTable();
 

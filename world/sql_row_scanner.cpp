@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "world/world_messages.h"
@@ -17,11 +18,6 @@ enum : uint8_t {
   kBlank = 1,
   kMayStartSkip = 2,  // a blank, or the first character of a comment
   kEndsPlainRun = 4,  // in a value: a character to look at one by one
-  kSingleQuote = 8,
-  kDoubleQuote = 16,
-  kBacktick = 32,
-  kBackslash = 64,
-  kLineEnd = 128,
 };
 
 constexpr std::array<uint8_t, 256> kCharacterKinds = [] {
@@ -29,14 +25,10 @@ constexpr std::array<uint8_t, 256> kCharacterKinds = [] {
   for (const char c : {' ', '\t', '\r', '\f', '\v', '\n'}) {
     kinds[static_cast<unsigned char>(c)] = kBlank | kMayStartSkip | kEndsPlainRun;
   }
-  kinds['\n'] |= kLineEnd;
   for (const char c : {'#', '-', '/'})
     kinds[static_cast<unsigned char>(c)] = kMayStartSkip | kEndsPlainRun;
   for (const char c : {',', '(', ')'}) kinds[static_cast<unsigned char>(c)] = kEndsPlainRun;
-  kinds['\''] = kEndsPlainRun | kSingleQuote;
-  kinds['"'] = kEndsPlainRun | kDoubleQuote;
-  kinds['`'] = kEndsPlainRun | kBacktick;
-  kinds['\\'] = kBackslash;
+  for (const char c : {'\'', '"', '`'}) kinds[static_cast<unsigned char>(c)] = kEndsPlainRun;
   return kinds;
 }();
 
@@ -52,6 +44,45 @@ void Keep(std::string& text, char c) {
 
 uint8_t KindOf(char c) {
   return kCharacterKinds[static_cast<unsigned char>(c)];
+}
+
+// A word of eight bytes with `c` in each.
+constexpr uint64_t EveryByte(char c) {
+  return 0x0101010101010101ULL * static_cast<unsigned char>(c);
+}
+
+// The high bit of each byte of `word` that is 0, and perhaps of a 1 byte above a 0 byte: the
+// lowest bit set always marks the first 0 byte, which is all that is read of it.
+constexpr uint64_t ZeroBytes(uint64_t word) {
+  return (word - 0x0101010101010101ULL) & ~word & 0x8080808080808080ULL;
+}
+
+// The first byte in [from, stop) that is `quote`, a line end, or (with `escapes`) a backslash;
+// `stop` when there is none. Strings such as a damage list run to hundreds of plain bytes, so
+// they are passed over eight at a time.
+const char* FindStringStop(const char* from, const char* stop, char quote, bool escapes) {
+  const uint64_t quotes = EveryByte(quote);
+  const uint64_t lineEnds = EveryByte('\n');
+  // Without escapes a second quote stands in for the backslash: the same test, nothing more found.
+  const uint64_t backslashes = EveryByte(escapes ? '\\' : quote);
+  const char* p = from;
+  while (stop - p >= 8) {
+    uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    const uint64_t found =
+        ZeroBytes(word ^ quotes) | ZeroBytes(word ^ lineEnds) | ZeroBytes(word ^ backslashes);
+    if (found != 0) {
+      // The bytes are read in memory order, which is the order of the bits only on a
+      // little-endian machine.
+      if constexpr (std::endian::native == std::endian::little) {
+        return p + std::countr_zero(found) / 8;
+      }
+      break;
+    }
+    p += 8;
+  }
+  while (p != stop && *p != quote && *p != '\n' && !(escapes && *p == '\\')) ++p;
+  return p;
 }
 
 bool IsBlank(int c) {
@@ -186,6 +217,12 @@ bool SqlRowScanner::SkipComment(int introducer) {
 }
 
 bool SqlRowScanner::SkipBlanksAndComments() {
+  // Most calls stand on a value or a comma already.
+  if (pos_ != end_ && (KindOf(buffer_[pos_]) & kMayStartSkip) == 0) return true;
+  return SkipAtBlankOrComment();
+}
+
+bool SqlRowScanner::SkipAtBlankOrComment() {
   for (;;) {
     while (pos_ != end_ && (KindOf(buffer_[pos_]) & kBlank) != 0) {
       if (buffer_[pos_] == '\n') ++line_;
@@ -212,15 +249,12 @@ std::string_view SqlRowScanner::ReadWord() {
 bool SqlRowScanner::ReadQuoted(char quote, std::string* text) {
   const int64_t startLine = line_;
   const bool escapes = quote != '`' && backslashEscapes_;
-  const uint8_t stops = (KindOf(quote) & (kSingleQuote | kDoubleQuote | kBacktick)) | kLineEnd |
-                        (escapes ? kBackslash : 0);
   for (;;) {
     if (pos_ == end_ && !Refill()) return Fail(world_messages::kUnterminatedString, startLine);
     // The plain run up to the next quote, backslash or line end, taken at once.
     const char* const from = buffer_.data() + pos_;
     const char* const stop = buffer_.data() + end_;
-    const char* p = from;
-    while (p != stop && (KindOf(*p) & stops) == 0) ++p;
+    const char* const p = FindStringStop(from, stop, quote, escapes);
     if (text != nullptr) Keep(*text, std::string_view(from, static_cast<std::size_t>(p - from)));
     pos_ += static_cast<std::size_t>(p - from);
     if (p == stop) continue;

@@ -87,6 +87,7 @@ class SqlRowScanner {
   bool Fail(std::string_view what, int64_t line);
   // Passes over blanks and comments; false at an unclosed comment.
   bool SkipBlanksAndComments();
+  bool SkipAtBlankOrComment();
   bool SkipComment(int introducer);
   // The letters, digits, "_" and "$" at the reading position; empty when there are none.
   std::string_view ReadWord();

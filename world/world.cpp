@@ -1,10 +1,43 @@
 #include "world/world.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <set>
+#include <utility>
 
 namespace tavrine {
+
+namespace {
+
+// Below this many, comparing is as quick as counting bytes.
+constexpr std::size_t kLeastCountedByBytes = 4096;
+
+// Sorts by the bytes of the numbers, the lowest first, passing over a byte that all of them share
+// (the high bytes of UIDs of 12 digits): a world's million UIDs several times faster than by
+// comparing them.
+void SortNumbers(std::vector<uint64_t>& numbers) {
+  if (numbers.size() < kLeastCountedByBytes) {
+    std::sort(numbers.begin(), numbers.end());
+    return;
+  }
+  constexpr int kBytes = 8;
+  std::vector<std::array<std::size_t, 256>> counts(kBytes);
+  for (const uint64_t number : numbers) {
+    for (int byte = 0; byte < kBytes; ++byte) ++counts[byte][(number >> (8 * byte)) & 0xFF];
+  }
+  std::vector<uint64_t> sorted(numbers.size());
+  for (int byte = 0; byte < kBytes; ++byte) {
+    std::array<std::size_t, 256>& starts = counts[byte];
+    if (starts[(numbers.front() >> (8 * byte)) & 0xFF] == numbers.size()) continue;
+    std::size_t start = 0;
+    for (std::size_t& count : starts) start += std::exchange(count, start);
+    for (const uint64_t number : numbers) sorted[starts[(number >> (8 * byte)) & 0xFF]++] = number;
+    numbers.swap(sorted);
+  }
+}
+
+}  // namespace
 
 std::optional<int64_t> World::LowestId() const {
   if (ids_.empty()) return std::nullopt;
@@ -93,7 +126,7 @@ World WorldBuilder::Finish() && {
     std::sort(world_.ids_.begin(), world_.ids_.end());
   }
   for (auto& [instance, uids] : world_.uidsByInstance_) {
-    std::sort(uids.begin(), uids.end());
+    SortNumbers(uids);
     uids.erase(std::unique(uids.begin(), uids.end()), uids.end());
   }
   lastUids_ = nullptr;

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "world/world_object.h"
@@ -72,7 +73,14 @@ class World {
   std::vector<int64_t> ids_;
   std::vector<MapPoint> positions_;
   std::map<int64_t, std::vector<uint64_t>> uidsByInstance_;
-  std::map<std::string, int64_t, std::less<>> objectsByClass_;
+  // Looked up by the string_view of each row's class, without making a string of it.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+      return std::hash<std::string_view>{}(name);
+    }
+  };
+  std::unordered_map<std::string, int64_t, NameHash, std::equal_to<>> objectsByClass_;
   std::vector<WorldFile> files_;
 };
 

@@ -1,5 +1,7 @@
 #include "world/world_object.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -23,6 +25,32 @@ std::string_view Trimmed(std::string_view text) {
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
+}
+
+// The value of a decimal number of at most 15 digits with a point but no exponent, as positions
+// are written; none for any other. Its digits make a whole number that a double holds exactly, so
+// one division by an exact power of ten rounds just as reading the text would.
+std::optional<double> ShortDecimal(std::string_view number) {
+  static constexpr std::array<double, 16> kPowersOfTen{
+      1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const bool negative = number.front() == '-';
+  if (negative) number.remove_prefix(1);
+  uint64_t digits = 0;
+  int digitCount = 0;
+  int decimals = -1;
+  for (const char c : number) {
+    if (c == '.') {
+      if (decimals >= 0) return std::nullopt;
+      decimals = 0;
+      continue;
+    }
+    if (!IsDigit(c) || ++digitCount > 15) return std::nullopt;
+    digits = digits * 10 + static_cast<uint64_t>(c - '0');
+    if (decimals >= 0) ++decimals;
+  }
+  if (digitCount == 0) return std::nullopt;
+  const double value = static_cast<double>(digits) / kPowersOfTen[std::max(decimals, 0)];
+  return negative ? -value : value;
 }
 
 // Reads the characters of the position one part at a time.
@@ -53,6 +81,10 @@ class PositionText {
     }
     std::string_view number = rest_.substr(0, length);
     if (number.front() == '+') number.remove_prefix(1);
+    if (const std::optional<double> value = ShortDecimal(number)) {
+      rest_.remove_prefix(length);
+      return value;
+    }
     double value = 0.0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (error != std::errc() || end != number.data() + number.size()) return std::nullopt;

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "tests/support/temp_folder.h"
 #include "tests/world/holds_uid.h"
+#include "world/world_object.h"
 #include "world/world_reader.h"
 
 namespace tavrine {
@@ -100,6 +104,70 @@ TEST(WorldQueriesTest, uidsCountAsNumbersPerInstance) {
   // Neither "x7" nor a number beyond 64 bits can equal a drawn UID.
   EXPECT_EQ(world.UidsBelow(12, std::numeric_limits<uint64_t>::max()), 1);
   EXPECT_EQ(world.UidsBelow(14, 1000), 0);
+}
+
+// Enough UIDs, out of order and repeated, spread over every byte of 64 bits, that they are sorted
+// by their bytes rather than by comparing: they come back ascending, each once, per instance.
+TEST(WorldQueriesTest, manyUidsComeBackAscendingEachOnce) {
+  TempFolder folder;
+  std::vector<uint64_t> uids;
+  uint64_t state = 7;
+  for (int i = 0; i < 20000; ++i) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    // Twelve digits mostly, as builds draw them; every fifth a full 64 bits; a few repeated.
+    uids.push_back(i % 5 == 0 ? state : (state >> 24) % 1000000000000ULL);
+    if (i % 97 == 0) uids.push_back(uids.back());
+  }
+  std::string content = "INSERT INTO t VALUES ";
+  for (std::size_t i = 0; i < uids.size(); ++i) {
+    content += (i == 0 ? "" : ",") +
+               Row(static_cast<int64_t>(i), std::to_string(uids[i]), i % 3 == 0 ? 12 : 11, "A");
+  }
+  const World world = Read(folder, content + ";");
+  for (const int64_t instance : {11, 12}) {
+    std::vector<uint64_t> expected;
+    for (std::size_t i = 0; i < uids.size(); ++i) {
+      if ((i % 3 == 0 ? 12 : 11) == instance) expected.push_back(uids[i]);
+    }
+    std::sort(expected.begin(), expected.end());
+    expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+    const std::span<const uint64_t> held = world.UidsOf(instance);
+    EXPECT_EQ(std::vector<uint64_t>(held.begin(), held.end()), expected) << "instance " << instance;
+  }
+}
+
+// Positions read as the database would: each coordinate the nearest single-precision value to
+// the decimal written, however many digits it has and in whichever form.
+TEST(WorldQueriesTest, positionsReadTheNearestValueOfEveryDecimalForm) {
+  const std::vector<std::string> coordinates = {"0",
+                                                "0.0",
+                                                "-0.0",
+                                                "8472.64",
+                                                "14513.41",
+                                                "00012.50",
+                                                ".5",
+                                                "5.",
+                                                "-1234.5678",
+                                                "0.1",
+                                                "16777217",
+                                                "1e3",
+                                                "2.5E-2",
+                                                "123456789012345.6",
+                                                "0.30000000000000004441",
+                                                "999999999999999",
+                                                "-99999.99999",
+                                                "3.4028234e38",
+                                                "+7.25"};
+  for (const std::string& x : coordinates) {
+    const std::optional<MapPoint> point = ReadPosition("[90,[" + x + ", 1.5,0.0]]");
+    ASSERT_TRUE(point.has_value()) << x;
+    EXPECT_EQ(point->x, static_cast<float>(std::strtod(x.c_str(), nullptr))) << x;
+    EXPECT_EQ(std::signbit(point->x), x.front() == '-') << x;
+    EXPECT_EQ(point->y, 1.5f);
+  }
+  for (const std::string& x : {"", ".", "-", "1.2.3", "0x10", "inf", "nan", "1e", "--1", "1,5"}) {
+    EXPECT_FALSE(ReadPosition("[90,[" + x + ",1.5,0.0]]").has_value()) << x;
+  }
 }
 
 TEST(WorldQueriesTest, summaryCountsTheDistributionsClassesHeld) {
