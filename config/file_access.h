@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -14,6 +15,10 @@ namespace tavrine {
 std::FILE* OpenForReading(const std::string& path);
 // Whether an open stream reads a regular file (not a folder or a device).
 bool IsRegularFile(std::FILE* stream);
+// The size in bytes of the file an open stream reads; -1 when it cannot be told.
+int64_t SizeOfFile(std::FILE* stream);
+// Moves the reading position of a stream to `offset` bytes from the start, beyond 2 GiB too.
+bool SeekTo(std::FILE* stream, int64_t offset);
 // `path` as the standard library's path type, for std::filesystem calls.
 std::filesystem::path NativePath(const std::string& path);
 

@@ -132,6 +132,7 @@ SqlRowScanner::SqlRowScanner(std::FILE* stream, uint32_t decodedValues)
 bool SqlRowScanner::Refill() {
   if (metNul_ || readFailed_ || stream_ == nullptr) return false;
   std::memmove(buffer_.data(), buffer_.data() + pos_, end_ - pos_);
+  passed_ += static_cast<int64_t>(pos_);
   end_ -= pos_;
   pos_ = 0;
   const std::size_t read = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, stream_);
@@ -175,13 +176,42 @@ std::optional<SqlScanError> SqlRowScanner::Scan(const RowHandler& onRow) {
       static_cast<unsigned char>(buffer_[pos_ + 2]) == 0xBF) {
     pos_ += 3;
   }
-  while (!error_ && SkipBlanksAndComments()) {
+  ScanStatements();
+  return error_;
+}
+
+std::optional<SqlScanError> SqlRowScanner::ScanUpTo(const ScanHandover& handover,
+                                                    const RowHandler& onRow) {
+  handover_ = handover;
+  reachedHandover_ = false;
+  return Scan(onRow);
+}
+
+std::optional<SqlScanError> SqlRowScanner::ScanFrom(ScanHandover::At at, const RowHandler& onRow) {
+  onRow_ = &onRow;
+  if (at == ScanHandover::At::kRow) ReadRows();
+  if (!error_) ScanStatements();
+  return error_;
+}
+
+bool SqlRowScanner::AtHandover(ScanHandover::At at) {
+  if (!handover_) return false;
+  const int64_t offset = passed_ + static_cast<int64_t>(pos_);
+  if (offset < handover_->offset) return false;
+  reachedHandover_ = offset == handover_->offset && at == handover_->at && backslashEscapes_;
+  handover_.reset();
+  return reachedHandover_;
+}
+
+void SqlRowScanner::ScanStatements() {
+  while (!error_ && !reachedHandover_ && SkipBlanksAndComments()) {
     const int c = Peek();
     if (c == kEnd) break;
     if (c == ';') {
       Get();
       continue;
     }
+    if (AtHandover(ScanHandover::At::kStatement)) return;
     const std::string_view word = ReadWord();
     if (IsKeyword(word, "INSERT") || IsKeyword(word, "REPLACE")) {
       ReadInsert();
@@ -191,9 +221,9 @@ std::optional<SqlScanError> SqlRowScanner::Scan(const RowHandler& onRow) {
       SkipStatement();
     }
   }
-  // Reaching the end early, at a NUL byte or a failed read, is a fault of its own.
-  if (!error_ && (metNul_ || readFailed_)) Fail({}, line_);
-  return error_;
+  // Reaching the end early, at a NUL byte or a failed read, is a fault of its own (the scan that
+  // takes over at a handover meets it in its turn).
+  if (!error_ && !reachedHandover_ && (metNul_ || readFailed_)) Fail({}, line_);
 }
 
 bool SqlRowScanner::SkipComment(int introducer) {
@@ -337,6 +367,7 @@ void SqlRowScanner::ReadRows() {
       SkipStatement();
       return;
     }
+    if (AtHandover(ScanHandover::At::kRow)) return;
     row_.line = line_;
     Get();
     if (!ReadRow()) return;

@@ -43,6 +43,15 @@ struct SqlScanError {
   int64_t line = 0;
 };
 
+// A place in a file where a scan that reached it may hand the rest to a second scan that began
+// there: at the byte offset of a row's "(" (after a "," that ended the row before) or of a word
+// that begins a statement, with backslashes read as escapes.
+struct ScanHandover {
+  enum class At { kRow, kStatement };
+  int64_t offset = 0;
+  At at = At::kRow;
+};
+
 // Reads the rows of the INSERT (and REPLACE) statements of an SQL file as SQL clients and dump
 // tools write them, a part of the file at a time: one or many rows a statement, with or without a
 // column list; "--", "#" and "/* */" comments (and "/*! */", which only MySQL runs); strings in
@@ -62,6 +71,16 @@ class SqlRowScanner {
 
   // Scans the whole stream; the first fault, or none when the file was read to its end.
   std::optional<SqlScanError> Scan(const RowHandler& onRow);
+  // Scans the stream from its start and ends at `handover` if it comes to it as a place of its
+  // kind; else, having passed it, to the end of the file. The first fault, or none.
+  std::optional<SqlScanError> ScanUpTo(const ScanHandover& handover, const RowHandler& onRow);
+  // Whether the last ScanUpTo ended at its handover, at Line().
+  bool ReachedHandover() const { return reachedHandover_; }
+  // Scans a stream that stands at a handover of kind `at`, on as if a scan from the start had
+  // reached it; lines count from 1 there.
+  std::optional<SqlScanError> ScanFrom(ScanHandover::At at, const RowHandler& onRow);
+  // The line of the reading position, counting from 1.
+  int64_t Line() const { return line_; }
 
  private:
   static constexpr int kEnd = -1;
@@ -82,6 +101,10 @@ class SqlRowScanner {
   int PeekSecond();
   // Keeps the bytes not yet read and reads more behind them; false when none came.
   bool Refill();
+  // True when the reading position is the handover, of kind `at`: the scan then stops there.
+  // Once past it, no place is.
+  bool AtHandover(ScanHandover::At at);
+  void ScanStatements();
 
   // Sets the error (a NUL byte or a failed read met on the way takes precedence); returns false.
   bool Fail(std::string_view what, int64_t line);
@@ -109,6 +132,10 @@ class SqlRowScanner {
   std::vector<char> buffer_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
+  // The bytes of the stream before buffer_[0].
+  int64_t passed_ = 0;
+  std::optional<ScanHandover> handover_;
+  bool reachedHandover_ = false;
   int64_t line_ = 1;
   bool metNul_ = false;
   bool readFailed_ = false;

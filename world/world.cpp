@@ -120,6 +120,29 @@ void WorldBuilder::Add(const WorldObject& object) {
   }
 }
 
+void WorldBuilder::Join(WorldBuilder&& later) {
+  World& part = later.world_;
+  world_.ids_.insert(world_.ids_.end(), part.ids_.begin(), part.ids_.end());
+  world_.positions_.insert(world_.positions_.end(), part.positions_.begin(), part.positions_.end());
+  for (const auto& [instance, uids] : part.uidsByInstance_) {
+    std::vector<uint64_t>& joined = world_.uidsByInstance_[instance];
+    joined.insert(joined.end(), uids.begin(), uids.end());
+  }
+  for (const auto& [className, count] : part.objectsByClass_) {
+    world_.objectsByClass_[className] += count;
+  }
+  if (!world_.files_.empty() && !part.files_.empty()) {
+    WorldFile& file = world_.files_.back();
+    const WorldFile& rest = part.files_.back();
+    file.objects += rest.objects;
+    if (rest.lowestId) {
+      file.lowestId = std::min(file.lowestId.value_or(*rest.lowestId), *rest.lowestId);
+      file.highestId = std::max(file.highestId.value_or(*rest.highestId), *rest.highestId);
+    }
+  }
+  lastUids_ = nullptr;
+}
+
 World WorldBuilder::Finish() && {
   // Files of one run, and dumps ordered by the primary key, come sorted already.
   if (!std::is_sorted(world_.ids_.begin(), world_.ids_.end())) {

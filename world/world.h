@@ -90,6 +90,9 @@ class WorldBuilder {
   // The objects added from now on come from the file at `path`.
   void BeginFile(std::string path);
   void Add(const WorldObject& object);
+  // Adds what `later` was given, as if its objects had been added here one by one after those
+  // given so far: its file, if any, continues the one begun here last.
+  void Join(WorldBuilder&& later);
   World Finish() &&;
 
  private:

@@ -1,7 +1,12 @@
 #include "world/world_reader.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <cstdio>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "config/file_access.h"
 #include "world/sql_row_scanner.h"
@@ -29,33 +34,126 @@ std::string ErrorText(const std::string& path, std::optional<int64_t> line, std:
   return text;
 }
 
+// A row handler that hands each object to `onObject` (with the row's line), and ends the scan
+// at a row that holds none.
+template <typename OnObject>
+SqlRowScanner::RowHandler ObjectsTo(WorldObject& object, OnObject onObject) {
+  return [&object, onObject](const ScannedRow& row) -> std::string_view {
+    const std::string_view problem = ReadWorldObject(row, object);
+    if (problem.empty()) onObject(object, row.line);
+    return problem;
+  };
+}
+
+// The regular file at `path`, open for reading; null when it cannot be.
+OpenFile OpenWorldFile(const std::string& path) {
+  OpenFile stream(OpenForReading(path));
+  if (stream && !IsRegularFile(stream.get())) stream.reset();
+  return stream;
+}
+
 // Hands every object of the file at `path` to `onObject`; the error line of its first fault.
 template <typename OnObject>
 std::optional<std::string> ScanWorldFile(const std::string& path, OnObject onObject) {
-  const OpenFile stream(OpenForReading(path));
-  if (!stream || !IsRegularFile(stream.get())) {
-    return ErrorText(path, std::nullopt, world_messages::kCannotBeRead);
-  }
-  SqlRowScanner scanner(stream.get(), world_columns::kDecoded);
+  const OpenFile stream = OpenWorldFile(path);
+  if (!stream) return ErrorText(path, std::nullopt, world_messages::kCannotBeRead);
   WorldObject object;
-  const std::optional<SqlScanError> fault =
-      scanner.Scan([&](const ScannedRow& row) -> std::string_view {
-        const std::string_view problem = ReadWorldObject(row, object);
-        if (problem.empty()) onObject(object, row.line);
-        return problem;
-      });
+  SqlRowScanner scanner(stream.get(), world_columns::kDecoded);
+  const std::optional<SqlScanError> fault = scanner.Scan(ObjectsTo(object, onObject));
   if (fault) return ErrorText(path, fault->line, fault->what);
+  return std::nullopt;
+}
+
+bool StartsInsert(std::string_view text) {
+  constexpr std::string_view kInsert = "INSERT";
+  if (text.size() <= kInsert.size()) return false;
+  for (std::size_t i = 0; i < kInsert.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(text[i])) != kInsert[i]) return false;
+  }
+  return !std::isalnum(static_cast<unsigned char>(text[kInsert.size()]));
+}
+
+// The first place from `from` on, within a few kilobytes, where a scan may hand over: a "(" whose
+// last character before it (blanks aside) is ",", or a line that begins with INSERT. None when
+// there is none. The stream's reading position is left anywhere.
+std::optional<ScanHandover> FindHandover(std::FILE* stream, int64_t from) {
+  constexpr std::size_t kSearchBytes = 1 << 16;
+  std::vector<char> bytes(kSearchBytes);
+  if (!SeekTo(stream, from)) return std::nullopt;
+  const std::string_view read(bytes.data(), std::fread(bytes.data(), 1, bytes.size(), stream));
+  char lastSeen = 0;  // the last character before the reading place that is not blank
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    const char c = read[i];
+    const int64_t offset = from + static_cast<int64_t>(i);
+    if (c == '(' && lastSeen == ',') return ScanHandover{offset, ScanHandover::At::kRow};
+    if (i > 0 && read[i - 1] == '\n' && StartsInsert(read.substr(i))) {
+      return ScanHandover{offset, ScanHandover::At::kStatement};
+    }
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') lastSeen = c;
+  }
+  return std::nullopt;
+}
+
+// Reads the file at `path` into `builder`; the error line of its first fault. A file of at
+// least `leastBytesInHalves` is read in two halves at once: the second from a place past the
+// middle where a row or a statement seems to begin, the first up to that place. The second's
+// objects count only when the first comes to that place as such a beginning, when the two have
+// read exactly what one scan would; else the first reads on to the end alone.
+std::optional<std::string> ReadWorldFile(const std::string& path, WorldBuilder& builder,
+                                         int64_t leastBytesInHalves) {
+  const auto add = [&builder](const WorldObject& object, int64_t) { builder.Add(object); };
+  OpenFile rest = OpenWorldFile(path);
+  std::optional<ScanHandover> handover;
+  if (rest) {
+    const int64_t size = SizeOfFile(rest.get());
+    if (size >= leastBytesInHalves && size > 0) handover = FindHandover(rest.get(), size / 2);
+  }
+  if (!handover || !SeekTo(rest.get(), handover->offset)) return ScanWorldFile(path, add);
+
+  WorldBuilder later;
+  later.BeginFile(path);
+  std::atomic<bool> unwanted = false;
+  std::optional<SqlScanError> laterFault;
+  WorldObject laterObject;
+  const SqlRowScanner::RowHandler laterRows =
+      ObjectsTo(laterObject, [&later](const WorldObject& object, int64_t) { later.Add(object); });
+  std::thread second([&] {
+    SqlRowScanner scanner(rest.get(), world_columns::kDecoded);
+    laterFault = scanner.ScanFrom(handover->at, [&](const ScannedRow& row) {
+      return unwanted.load(std::memory_order_relaxed) ? world_messages::kEnd : laterRows(row);
+    });
+  });
+  std::optional<std::string> fault;
+  int64_t handoverLine = 0;
+  if (const OpenFile stream = OpenWorldFile(path); stream) {
+    WorldObject object;
+    SqlRowScanner scanner(stream.get(), world_columns::kDecoded);
+    const std::optional<SqlScanError> firstFault =
+        scanner.ScanUpTo(*handover, ObjectsTo(object, add));
+    if (firstFault) {
+      fault = ErrorText(path, firstFault->line, firstFault->what);
+    } else if (scanner.ReachedHandover()) {
+      handoverLine = scanner.Line();
+    }
+  } else {
+    fault = ErrorText(path, std::nullopt, world_messages::kCannotBeRead);
+  }
+  if (handoverLine == 0) unwanted = true;
+  second.join();
+  if (fault || handoverLine == 0) return fault;
+  if (laterFault) return ErrorText(path, handoverLine + laterFault->line - 1, laterFault->what);
+  builder.Join(std::move(later));
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<World> ReadWorldFiles(const std::vector<std::string>& paths, Message& error) {
+std::optional<World> ReadWorldFiles(const std::vector<std::string>& paths, Message& error,
+                                    int64_t leastBytesInHalves) {
   WorldBuilder builder;
   for (const std::string& path : paths) {
     builder.BeginFile(path);
-    const std::optional<std::string> fault =
-        ScanWorldFile(path, [&](const WorldObject& object, int64_t) { builder.Add(object); });
+    const std::optional<std::string> fault = ReadWorldFile(path, builder, leastBytesInHalves);
     if (fault) {
       error = Message{MessageKind::kError, *fault};
       return std::nullopt;

@@ -10,11 +10,15 @@
 
 namespace tavrine {
 
+// A world file at least this large is read in two halves at once.
+inline constexpr int64_t kLeastWorldBytesReadInHalves = int64_t{16} << 20;
+
 // Reads the world from the SQL files at `paths` (UTF-8), in order: the rows of their INSERT
-// statements, each file streamed a part at a time. None at the first file that cannot be read
-// or holds a bad row, with `error` naming the file and the line: "Error reading world file
-// <path> line <n>: <what>."
-std::optional<World> ReadWorldFiles(const std::vector<std::string>& paths, Message& error);
+// statements, each file streamed a part at a time (a file of at least `leastBytesInHalves` in two
+// halves at once). None at the first file that cannot be read or holds a bad row, with `error`
+// naming the file and the line: "Error reading world file <path> line <n>: <what>."
+std::optional<World> ReadWorldFiles(const std::vector<std::string>& paths, Message& error,
+                                    int64_t leastBytesInHalves = kLeastWorldBytesReadInHalves);
 
 // An object ID of the world that a build would write again, and where the world holds it.
 struct WorldIdClash {

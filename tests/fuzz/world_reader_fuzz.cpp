@@ -1,8 +1,9 @@
 // A world file of any bytes: read or refused with a line naming the file, never a crash. What is
 // read holds what the build relies on: a position within single precision for every object, the
-// same answers on a second read, and a line for every ID that a clash names.
+// same answers when read again in two halves at once, and a line for every ID that a clash names.
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,10 +31,21 @@ void CheckWorld(const World& world, const std::string& path) {
   FUZZ_CHECK(clash.has_value() && clash->id == *lowest && clash->path == path && clash->line >= 1);
 }
 
+// Every file read by one scan, or in two halves however small.
+constexpr int64_t kWhole = std::numeric_limits<int64_t>::max();
+constexpr int64_t kInHalves = 1;
+
 bool SameWorld(const World& a, const World& b) {
   if (a.ObjectCount() != b.ObjectCount() || a.LowestId() != b.LowestId() ||
-      a.HighestId() != b.HighestId()) {
+      a.HighestId() != b.HighestId() || a.Files().size() != b.Files().size()) {
     return false;
+  }
+  for (std::size_t i = 0; i < a.Files().size(); ++i) {
+    if (a.Files()[i].objects != b.Files()[i].objects ||
+        a.Files()[i].lowestId != b.Files()[i].lowestId ||
+        a.Files()[i].highestId != b.Files()[i].highestId) {
+      return false;
+    }
   }
   for (std::size_t i = 0; i < a.Positions().size(); ++i) {
     if (a.Positions()[i].x != b.Positions()[i].x || a.Positions()[i].y != b.Positions()[i].y) {
@@ -53,20 +65,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string path =
       Scratch().WriteFile("world.sql", std::string_view(reinterpret_cast<const char*>(data), size));
   Message error;
-  const std::optional<World> world = ReadWorldFiles({path}, error);
+  const std::optional<World> world = ReadWorldFiles({path}, error, kWhole);
   if (!world) {
     const std::string opening = "Error reading world file " + path + " line ";
     FUZZ_CHECK(error.text.rfind(opening, 0) == 0);
     FUZZ_CHECK(error.text.size() > opening.size() && error.text.back() == '.');
     FUZZ_CHECK(error.kind == MessageKind::kError);
     Message again;
-    FUZZ_CHECK(!ReadWorldFiles({path}, again).has_value() && again.text == error.text);
+    FUZZ_CHECK(!ReadWorldFiles({path}, again, kInHalves).has_value() && again.text == error.text);
     return 0;
   }
   FUZZ_CHECK(error.text.empty());
   CheckWorld(*world, path);
   Message again;
-  const std::optional<World> second = ReadWorldFiles({path}, again);
+  const std::optional<World> second = ReadWorldFiles({path}, again, kInHalves);
   FUZZ_CHECK(second.has_value() && SameWorld(*world, *second));
   return 0;
 }

@@ -165,7 +165,7 @@ TEST(WorldQueriesTest, positionsReadTheNearestValueOfEveryDecimalForm) {
     EXPECT_EQ(std::signbit(point->x), x.front() == '-') << x;
     EXPECT_EQ(point->y, 1.5f);
   }
-  for (const std::string& x : {"", ".", "-", "1.2.3", "0x10", "inf", "nan", "1e", "--1", "1,5"}) {
+  for (const std::string x : {"", ".", "-", "1.2.3", "0x10", "inf", "nan", "1e", "--1", "1,5"}) {
     EXPECT_FALSE(ReadPosition("[90,[" + x + ",1.5,0.0]]").has_value()) << x;
   }
 }
