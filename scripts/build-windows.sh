@@ -11,10 +11,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-missing.sh cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 \
   googletest libcli11-dev
 
-launcher=()
-if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-fi
+source scripts/compiler-cache.sh
 cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
   -DTAVRINE_BUILD_BENCHMARKS=OFF \

@@ -9,13 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-launcher=()
-if command -v ccache >/dev/null; then
-  # As the test command keys the cache, so that either one reuses what the other compiled.
-  export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
-  export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
+source scripts/compiler-cache.sh
 # Always configured: a build/ that run.sh made has the tests switched off in its cache, and an
 # unchanged cache makes this step take a second.
 cmake -S . -B build -G Ninja -DBUILD_TESTING=ON -DTAVRINE_BUILD_BENCHMARKS=ON \

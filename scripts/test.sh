@@ -10,15 +10,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh tests/packages.txt
 
 jobs=$(nproc)
-launcher=()
-if command -v ccache >/dev/null; then
-  # Paths are hashed relative to the checkout and the build folder not at all, so a fresh clone
-  # elsewhere on this machine reuses what an earlier run compiled; precompiled headers carry
-  # time stamps that must not spoil the hits.
-  export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
-  export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
+source scripts/compiler-cache.sh
 
 # build DIR CMAKE ARGUMENTS...
 build() {
