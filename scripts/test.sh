@@ -2,8 +2,9 @@
 # Builds Tavrine and runs every test in four stages: the plain build with every test; the
 # AddressSanitizer + UndefinedBehaviorSanitizer build (clang) with every test but the end-to-end
 # window run; the Windows cross build with its tests under Wine; and the libFuzzer programs that
-# the sanitizer build made, 45 seconds each. The
-# end-to-end run, which mostly waits on its display, runs beside the later stages.
+# the sanitizer build made, 10 seconds each (a smoke run: every saved input is replayed by the
+# tests already, and longer runs are scripts/fuzz.sh's). The end-to-end run, which mostly waits
+# on its display, runs beside the later stages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -53,7 +54,7 @@ suite build-sanitize -E '^(e2e_|layer_|database_load_|cli_pipe_)'
 bash scripts/test-windows.sh build/bin/tavrine-cli
 
 fuzz_status=0
-bash scripts/fuzz.sh 45 build-sanitize || fuzz_status=$?
+bash scripts/fuzz.sh 10 build-sanitize || fuzz_status=$?
 
 e2e_status=0
 wait "$e2e_pid" || e2e_status=$?
