@@ -16,4 +16,4 @@ cmake -S . -B build -G Ninja -DBUILD_TESTING=ON -DTAVRINE_BUILD_BENCHMARKS=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
 cmake --build build -j "$(nproc)"
 ctest --test-dir build --output-on-failure --no-tests=error -j "$(nproc)" \
-  -E '^(e2e_|database_load_|cli_pipe_)' "$@"
+  -E '^(e2e_|database_|cli_pipe_)' "$@"

@@ -47,7 +47,7 @@ CC=clang CXX=clang++ build build-sanitize -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_
   -DTAVRINE_SANITIZE=ON -DTAVRINE_BUILD_BENCHMARKS=OFF
 # What does not depend on the build ran above: the layer checks read the sources, and the database
 # loads take bytes that the golden files pin and that the sanitized tests produce alike.
-suite build-sanitize -E '^(e2e_|layer_|database_load_|cli_pipe_)'
+suite build-sanitize -E '^(e2e_|layer_|database_|cli_pipe_)'
 
 # Windows: Tavrine.exe, tavrine-cli and the layers below them cross-built, tested under Wine and
 # compared byte for byte with the tavrine-cli built above.

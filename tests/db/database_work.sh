@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # Sourced by the database tests, after mariadb_server.sh: the folder a test works in, removed on
-# every way out together with the test's MariaDB server, which it starts when the database is
-# MariaDB.
+# every way out. For MariaDB the test uses the server of the ctest run (mariadb_fixture.sh) when
+# TAVRINE_MARIADB_FOLDER_FILE names the file that holds its folder, else a server of its own that
+# goes with the folder.
 #   begin_database_work sqlite|mariadb <folder name prefix>   sets work
 begin_database_work() {
   case $1 in
@@ -13,5 +14,10 @@ begin_database_work() {
   esac
   work=$(mktemp -d "${TMPDIR:-/tmp}/$2-XXXXXX")
   trap 'stop_mariadb_server; rm -rf "$work"' EXIT
-  if [[ $1 == mariadb ]]; then start_mariadb_server "$work"; fi
+  [[ $1 == mariadb ]] || return 0
+  if [[ -n ${TAVRINE_MARIADB_FOLDER_FILE:-} ]]; then
+    use_mariadb_server "$(cat "$TAVRINE_MARIADB_FOLDER_FILE")"
+  else
+    start_mariadb_server "$work"
+  fi
 }
