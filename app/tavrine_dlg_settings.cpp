@@ -38,14 +38,12 @@ constexpr std::array kOutputControls{ControlId::kOutputFileName, ControlId::kBui
 
 }  // namespace
 
-// The settings choose the modes only here, at start-up; a reset keeps the operator's.
-bool CTavrineDlg::ReadSettings() {
-  const bool valid = session_.ReadSettings();
-  // The form shows and holds its values within the settings that the run read.
-  static_cast<FormSettings&>(form_) = session_.Settings();
+// The form shows and holds its values within the settings that the run read, as far as it read
+// them. The settings choose the modes only here, at start-up; a reset keeps the operator's.
+void CTavrineDlg::TakeSettings() {
+  static_cast<FormSettings&>(form_) = session_.Settings().form;
   form_.fuelMode = form_.startingFuelMode;
   form_.damageMode = form_.startingDamageMode;
-  return valid;
 }
 
 // Returns the form to the choice of the distribution file. Every text set below runs its box's

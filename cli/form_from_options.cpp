@@ -99,8 +99,8 @@ std::optional<std::string> TakeOptionsIntoForm(const CliOptions& options,
   return std::nullopt;
 }
 
-void TakeStatementSizeIntoSettings(const CliOptions& options, FormSettings& settings) {
-  if (options.rowsPerStatement) settings.rowsPerStatement = *options.rowsPerStatement;
+void TakeStatementSizeIntoSettings(const CliOptions& options, RunSettings& settings) {
+  if (options.rowsPerStatement) settings.framing.rowsPerStatement = *options.rowsPerStatement;
 }
 
 void TakePlacementOptions(const CliOptions& options, PlacementSettings& placement) {

@@ -462,7 +462,7 @@ TEST_F(BuildSqlTest, UnwritableDirectoryReportsNothingWrittenAndWhy) {
   Load({"Car_A"});
   Write("blocker", "a file where a directory should be\r\n");
   const std::string blockedDirectory = moduleDirectory_ + "blocker/";
-  const CommandContext context{*config_, blockedDirectory, sink_};
+  const CommandContext context{settings_, blockedDirectory, sink_};
   ASSERT_FALSE(RunBuildSql(context, form_, distribution_, specData_, random_));
   ASSERT_FALSE(messages_.empty());
   const std::string line =

@@ -78,8 +78,8 @@ TEST_F(PlacementSettingsTest, NewKeysReadIntoThePlacementSettings) {
                               "TYPE_LIMITS", "HELI=4"),
                          "DISTRIBUTION_COUNTS", "LIMITS"),
                     "SPAWN_SPOTS_FILE", "spots.txt"));
-  FormSettings settings;
-  ASSERT_TRUE(ReadFormSettings(*config_, settings, sink_)) << ::testing::PrintToString(messages_);
+  RunSettings settings;
+  ASSERT_TRUE(ReadRunSettings(*config_, settings, sink_)) << ::testing::PrintToString(messages_);
   const PlacementSettings& placement = settings.placement;
   ASSERT_EQ(placement.zones.size(), 2u);
   EXPECT_EQ(placement.zones[1].name, "harbour");
@@ -95,8 +95,8 @@ TEST_F(PlacementSettingsTest, WorldFilesAndTopUpReadIntoThePlacementSettings) {
       With(With(With(With(ValidSettings(), "WORLD_FILES", "2"), "WORLD_FILE_1", "world.sql"),
                 "WORLD_FILE_2", "earlier runs/more.sql"),
            "DISTRIBUTION_COUNTS", "TOP_UP"));
-  FormSettings settings;
-  ASSERT_TRUE(ReadFormSettings(*config_, settings, sink_)) << ::testing::PrintToString(messages_);
+  RunSettings settings;
+  ASSERT_TRUE(ReadRunSettings(*config_, settings, sink_)) << ::testing::PrintToString(messages_);
   PlacementSettings placement = settings.placement;
   EXPECT_TRUE(placement.countsAreLimits);
   EXPECT_TRUE(placement.countsTopUp);
@@ -111,8 +111,8 @@ TEST_F(PlacementSettingsTest, SwitchedOffKeysLeaveTheBuildUniform) {
   LoadSettings(With(With(With(With(ValidSettings(), "MAP_ZONES", "0"), "TYPE_LIMITS", "(blank)"),
                          "DISTRIBUTION_COUNTS", "WEIGHTS"),
                     "SPAWN_SPOTS_FILE", "(blank)"));
-  FormSettings settings;
-  ASSERT_TRUE(ReadFormSettings(*config_, settings, sink_)) << ::testing::PrintToString(messages_);
+  RunSettings settings;
+  ASSERT_TRUE(ReadRunSettings(*config_, settings, sink_)) << ::testing::PrintToString(messages_);
   EXPECT_FALSE(settings.placement.PlacesByRule());
 }
 
@@ -145,8 +145,8 @@ TEST_F(PlacementSettingsTest, KeysThatDoNotReadAreRefusedByName) {
     SCOPED_TRACE(c.line);
     messages_.clear();
     LoadSettings(c.settings);
-    FormSettings settings;
-    EXPECT_FALSE(ReadFormSettings(*config_, settings, sink_));
+    RunSettings settings;
+    EXPECT_FALSE(ReadRunSettings(*config_, settings, sink_));
     EXPECT_EQ(messages_,
               (std::vector<std::string>{c.line, "Error reading configuration data: cannot run."}));
   }

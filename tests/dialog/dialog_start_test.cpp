@@ -180,7 +180,7 @@ TEST_F(DialogStartTest, SqlLayoutWithinItsRangesPasses) {
     Discard();
     Start(With(ValidSettings(), c.key, c.value));
     EXPECT_EQ(Messages(), std::vector<std::string>{});
-    EXPECT_EQ(Form().rowsPerStatement, c.rowsPerStatement);
+    EXPECT_EQ(dialog_->Settings().framing.rowsPerStatement, c.rowsPerStatement);
     EXPECT_TRUE(window_.IsControlEnabled(kSelect));
   }
 }
