@@ -7,19 +7,20 @@ namespace tavrine {
 
 namespace {
 
-int FuelRadioOf(int32_t mode) {
+int FuelRadioOf(FuelMode mode) {
   switch (mode) {
-    case kFuelNone:
+    case FuelMode::kEmpty:
       return ControlId::kNoFuel;
-    case kFuelFull:
-      return ControlId::kFullFuel;
-    default:
+    case FuelMode::kRandom:
       return ControlId::kRandomFuel;
+    case FuelMode::kFull:
+      return ControlId::kFullFuel;
   }
+  return ControlId::kRandomFuel;
 }
 
-int DamageRadioOf(int32_t mode) {
-  return mode == kDamageNone ? ControlId::kNotDamaged : ControlId::kRandomDamage;
+int DamageRadioOf(DamageMode mode) {
+  return mode == DamageMode::kNone ? ControlId::kNotDamaged : ControlId::kRandomDamage;
 }
 
 constexpr std::array kSliders{ControlId::kFuelMin, ControlId::kFuelMax, ControlId::kDamageMin,

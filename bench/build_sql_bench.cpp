@@ -56,9 +56,9 @@ FormValues W1Values(const FormSettings& settings, int32_t vehicles) {
   FormValues values = StartingFormValues(settings);
   values.vehicleCount = vehicles;
   values.objectUidDigits = 8;
-  values.fuelMode = kFuelRandom;
+  values.fuelMode = FuelMode::kRandom;
   values.fuelMaximum = 100;
-  values.damageMode = kDamageRandom;
+  values.damageMode = DamageMode::kRandom;
   values.damageMaximum = 100;
   values.outputFileName = "bench";
   return values;

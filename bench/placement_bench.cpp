@@ -65,9 +65,9 @@ int main(int argc, char** argv) {
   values.vehicleCount = vehicles;
   values.startingObjectId = 1;
   values.objectUidDigits = 12;
-  values.fuelMode = kFuelRandom;
+  values.fuelMode = FuelMode::kRandom;
   values.fuelMaximum = 100;
-  values.damageMode = kDamageRandom;
+  values.damageMode = DamageMode::kRandom;
   values.damageMaximum = 100;
   values.mapRange = kSampleMap;
 

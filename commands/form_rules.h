@@ -24,8 +24,8 @@ struct FormValues {
   int32_t damageMaximum = 0;
   int32_t startingObjectId = 0;
   std::string outputFileName;
-  int32_t fuelMode = kFuelNone;        // -1: no fuel radio button checked
-  int32_t damageMode = kDamageRandom;  // -1: no damage radio button checked
+  FuelMode fuelMode = FuelMode::kEmpty;
+  DamageMode damageMode = DamageMode::kRandom;
 };
 
 // Values below these close the form: nothing to build, or no object ID to start from.

@@ -105,12 +105,13 @@ std::optional<std::vector<TypeLimit>> ReadTypeLimits(std::string_view text) {
   return limits;
 }
 
-std::optional<CountsRule> ReadCountsRule(std::string_view text, bool lowerCase) {
-  text = TrimBlanks(text);
-  if (text == (lowerCase ? "weights" : "WEIGHTS")) return CountsRule::kWeights;
-  if (text == (lowerCase ? "limits" : "LIMITS")) return CountsRule::kLimits;
-  if (text == (lowerCase ? "top-up" : "TOP_UP")) return CountsRule::kTopUp;
-  return std::nullopt;
+std::optional<CountsRule> ReadCountsRule(std::string_view text, Spelling spelling) {
+  static constexpr SpelledName<CountsRule> kNames[] = {
+      {CountsRule::kWeights, "WEIGHTS", "weights"},
+      {CountsRule::kLimits, "LIMITS", "limits"},
+      {CountsRule::kTopUp, "TOP_UP", "top-up"},
+  };
+  return ValueNamed<CountsRule>(kNames, TrimBlanks(text), spelling);
 }
 
 std::optional<int32_t> ReadKeyCount(std::string_view text, int32_t most) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/spelled_names.h"
 #include "placement/placement_settings.h"
 
 namespace tavrine {
@@ -25,8 +26,8 @@ std::optional<ZoneSetting> ReadZone(std::string_view text);
 // text is no limit.
 std::optional<std::vector<TypeLimit>> ReadTypeLimits(std::string_view text);
 // "WEIGHTS", "LIMITS" or "TOP_UP", as the settings write it; the command line's "weights",
-// "limits" and "top-up" with `lowerCase`.
-std::optional<CountsRule> ReadCountsRule(std::string_view text, bool lowerCase = false);
+// "limits" and "top-up". Blanks around the name are allowed.
+std::optional<CountsRule> ReadCountsRule(std::string_view text, Spelling spelling);
 
 // Text of nothing but blanks and tabs: a setting left out.
 bool IsBlank(std::string_view text);

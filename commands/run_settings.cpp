@@ -32,16 +32,6 @@ bool FailSettingRange(const MessageSink& appendMessage, std::string_view key) {
   return FailSettings(appendMessage, SettingRange(key));
 }
 
-int32_t FuelModeFromSetting(const std::string& text) {
-  if (text == "EMPTY") return kFuelNone;
-  if (text == "FULL") return kFuelFull;
-  return kFuelRandom;
-}
-
-int32_t DamageModeFromSetting(const std::string& text) {
-  return text == "NONE" ? kDamageNone : kDamageRandom;
-}
-
 // One block of the SQL file's lines: as many as its count key says, each from its numbered key.
 struct LineBlock {
   std::string_view countKey;
@@ -119,8 +109,13 @@ bool ReadFormSettings(const ConfigStore& config, FormSettings& settings,
     return FailSettings(appendMessage, OuidRange());
   }
 
-  settings.startingFuelMode = FuelModeFromSetting(config.GetText("DEFAULT_VEHICLE_FUEL"));
-  settings.startingDamageMode = DamageModeFromSetting(config.GetText("DEFAULT_VEHICLE_DAMAGE"));
+  // A mode that the settings do not name is random.
+  settings.startingFuelMode =
+      ReadFuelMode(config.GetText("DEFAULT_VEHICLE_FUEL"), Spelling::kSettings)
+          .value_or(FuelMode::kRandom);
+  settings.startingDamageMode =
+      ReadDamageMode(config.GetText("DEFAULT_VEHICLE_DAMAGE"), Spelling::kSettings)
+          .value_or(DamageMode::kRandom);
 
   settings.scaleValuesMin = config.GetInt("SCALE_VALUES_MIN", kMissingWholeNumber);
   settings.scaleValuesMax = config.GetInt("SCALE_VALUES_MAX", kMissingWholeNumber);
@@ -169,7 +164,7 @@ std::optional<Message> ReadPlacementSettings(const ConfigStore& config,
   const std::string countsText = config.GetText("DISTRIBUTION_COUNTS");
   const std::optional<CountsRule> counts = IsBlank(countsText)
                                                ? std::optional<CountsRule>(CountsRule::kWeights)
-                                               : ReadCountsRule(countsText);
+                                               : ReadCountsRule(countsText, Spelling::kSettings);
   if (!counts) return CountsSetting();
   settings.SetCountsRule(*counts);
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/build_sql_command.h"
 #include "commands/command_context.h"
+#include "commands/vehicle_modes.h"
 #include "map/map_range.h"
 #include "placement/placement_settings.h"
 
@@ -18,15 +18,15 @@ class ConfigStore;
 
 // The settings that the form reads. Until they are read, the modes are those of a new form.
 struct FormSettings {
-  MapRange mapBounds;                          // MAP_X_MIN, MAP_X_MAX, MAP_Y_MIN, MAP_Y_MAX
-  int32_t minOuidChars = 0;                    // MIN_OUID_CHARS
-  int32_t maxOuidChars = 0;                    // MAX_OUID_CHARS
-  int32_t defaultOuidDigits = 0;               // DEFAULT_OUID_DIGITS
-  int32_t startingFuelMode = kFuelNone;        // DEFAULT_VEHICLE_FUEL
-  int32_t startingDamageMode = kDamageRandom;  // DEFAULT_VEHICLE_DAMAGE
-  int32_t scaleValuesMin = 0;                  // SCALE_VALUES_MIN
-  int32_t scaleValuesMax = 0;                  // SCALE_VALUES_MAX
-  std::string defaultOutputFileName;           // DEFAULT_OUTPUT_FILENAME
+  MapRange mapBounds;                            // MAP_X_MIN, MAP_X_MAX, MAP_Y_MIN, MAP_Y_MAX
+  int32_t minOuidChars = 0;                      // MIN_OUID_CHARS
+  int32_t maxOuidChars = 0;                      // MAX_OUID_CHARS
+  int32_t defaultOuidDigits = 0;                 // DEFAULT_OUID_DIGITS
+  FuelMode startingFuelMode = FuelMode::kEmpty;  // DEFAULT_VEHICLE_FUEL
+  DamageMode startingDamageMode = DamageMode::kRandom;  // DEFAULT_VEHICLE_DAMAGE
+  int32_t scaleValuesMin = 0;                           // SCALE_VALUES_MIN
+  int32_t scaleValuesMax = 0;                           // SCALE_VALUES_MAX
+  std::string defaultOutputFileName;                    // DEFAULT_OUTPUT_FILENAME
 };
 
 // The lines that the SQL file carries as the settings write them, around and between its rows.

@@ -50,8 +50,8 @@ TEST_F(FormRulesTest, ValidSettingsGiveTheStartingForm) {
   EXPECT_EQ(start.mapRange.xMin, -100.0f);
   EXPECT_EQ(start.mapRange.yMax, 50.0f);
   EXPECT_EQ(start.objectUidDigits, 8);
-  EXPECT_EQ(start.fuelMode, kFuelFull);
-  EXPECT_EQ(start.damageMode, kDamageNone);
+  EXPECT_EQ(start.fuelMode, FuelMode::kFull);
+  EXPECT_EQ(start.damageMode, DamageMode::kNone);
   EXPECT_EQ(start.fuelMinimum, 0);
   EXPECT_EQ(start.fuelMaximum, 50);
   EXPECT_EQ(start.damageMinimum, 0);
@@ -128,7 +128,7 @@ TEST_F(FormRulesTest, AFailedCheckKeepsWhatWasReadBeforeIt) {
   EXPECT_FALSE(ReadRunSettings(*config_, settings, sink_));
   EXPECT_EQ(messages_, (std::vector<std::string>{kSlider, kCannotRun}));
   EXPECT_EQ(settings.form.maxOuidChars, 12);
-  EXPECT_EQ(settings.form.startingFuelMode, kFuelFull);
+  EXPECT_EQ(settings.form.startingFuelMode, FuelMode::kFull);
   EXPECT_EQ(settings.form.scaleValuesMax, 0);
   EXPECT_EQ(settings.form.defaultOutputFileName, "");
 }

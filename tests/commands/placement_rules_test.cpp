@@ -57,16 +57,18 @@ TEST(ReadTypeLimitsTest, ReadsEachTypeOnceWithItsMost) {
 }
 
 TEST(ReadCountsTest, WeightsLimitsOrTopUpInTheCaseOfTheirPlace) {
-  EXPECT_EQ(ReadCountsRule("LIMITS"), CountsRule::kLimits);
-  EXPECT_EQ(ReadCountsRule(" WEIGHTS "), CountsRule::kWeights);
-  EXPECT_EQ(ReadCountsRule("TOP_UP"), CountsRule::kTopUp);
-  EXPECT_EQ(ReadCountsRule("limits", true), CountsRule::kLimits);
-  EXPECT_EQ(ReadCountsRule("top-up", true), CountsRule::kTopUp);
-  EXPECT_EQ(ReadCountsRule("LIMITS", true), std::nullopt);
-  EXPECT_EQ(ReadCountsRule("limits"), std::nullopt);
-  EXPECT_EQ(ReadCountsRule("top-up"), std::nullopt);
-  EXPECT_EQ(ReadCountsRule("TOP_UP", true), std::nullopt);
-  EXPECT_EQ(ReadCountsRule("QUOTAS"), std::nullopt);
+  constexpr Spelling kSettings = Spelling::kSettings;
+  constexpr Spelling kCommandLine = Spelling::kCommandLine;
+  EXPECT_EQ(ReadCountsRule("LIMITS", kSettings), CountsRule::kLimits);
+  EXPECT_EQ(ReadCountsRule(" WEIGHTS ", kSettings), CountsRule::kWeights);
+  EXPECT_EQ(ReadCountsRule("TOP_UP", kSettings), CountsRule::kTopUp);
+  EXPECT_EQ(ReadCountsRule("limits", kCommandLine), CountsRule::kLimits);
+  EXPECT_EQ(ReadCountsRule("top-up", kCommandLine), CountsRule::kTopUp);
+  EXPECT_EQ(ReadCountsRule("LIMITS", kCommandLine), std::nullopt);
+  EXPECT_EQ(ReadCountsRule("limits", kSettings), std::nullopt);
+  EXPECT_EQ(ReadCountsRule("top-up", kSettings), std::nullopt);
+  EXPECT_EQ(ReadCountsRule("TOP_UP", kCommandLine), std::nullopt);
+  EXPECT_EQ(ReadCountsRule("QUOTAS", kSettings), std::nullopt);
 }
 
 class PlacementSettingsTest : public CommandTest {};

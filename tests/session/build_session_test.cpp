@@ -35,9 +35,9 @@ class BuildSessionTest : public ::testing::Test {
     values_.vehicleCount = 40;
     values_.startingObjectId = 1;
     values_.objectUidDigits = 6;
-    values_.fuelMode = kFuelRandom;
+    values_.fuelMode = FuelMode::kRandom;
     values_.fuelMaximum = 100;
-    values_.damageMode = kDamageRandom;
+    values_.damageMode = DamageMode::kRandom;
     values_.damageMaximum = 100;
     values_.mapRange = kSampleBounds;
     values_.outputFileName = "out";
