@@ -14,11 +14,9 @@ CTavrineDlg::CTavrineDlg(DialogWindow& window, const RunEnvironment& environment
       controls_(window, [this](int id) { RunTextHandler(id); }) {}
 
 void CTavrineDlg::OnInitDialog() {
-  if (!session_.LoadSettingsFiles()) {
-    DisableAllInputs();
-    return;
-  }
-  if (ReadSettings()) {
+  const bool valid = session_.LoadSettings();
+  TakeSettings();
+  if (valid) {
     ResetForm();
   } else {
     DisableAllInputs();

@@ -26,6 +26,8 @@ class CTavrineDlg : public EnhancedIOBaseDlg {
   void OnSliderReleased(int id) override;
 
   const FormState& Form() const { return form_; }
+  // The settings as the run read them at start-up.
+  const RunSettings& Settings() const { return session_.Settings(); }
   const TypeDistribution& Distribution() const { return session_.Distribution(); }
   const VehicleSpecData& SpecData() const { return session_.SpecData(); }
   // The seed and the command state that the next build draws with.
@@ -40,7 +42,7 @@ class CTavrineDlg : public EnhancedIOBaseDlg {
   struct SliderPair;
 
   // Settings and form reset.
-  bool ReadSettings();
+  void TakeSettings();
   void ResetForm();
   void ClearMessagesAndReset();
   void DisableAllInputs();

@@ -145,26 +145,28 @@ void CTavrineDlg::OnResetRanges() {
   controls_.SetReal(ControlId::kYMin, form_.mapBounds.yMin);
 }
 
+// A group with no radio button checked builds as random, and the next reset checks the random
+// one: the mode is random.
 void CTavrineDlg::OnFuelRadio() {
   if (window_.IsChecked(ControlId::kNoFuel)) {
-    form_.fuelMode = kFuelNone;
+    form_.fuelMode = FuelMode::kEmpty;
   } else if (window_.IsChecked(ControlId::kRandomFuel)) {
-    form_.fuelMode = kFuelRandom;
+    form_.fuelMode = FuelMode::kRandom;
   } else if (window_.IsChecked(ControlId::kFullFuel)) {
-    form_.fuelMode = kFuelFull;
+    form_.fuelMode = FuelMode::kFull;
   } else {
-    form_.fuelMode = -1;
+    form_.fuelMode = FuelMode::kRandom;
   }
   UpdateSliderEnabledState();
 }
 
 void CTavrineDlg::OnDamageRadio() {
   if (window_.IsChecked(ControlId::kRandomDamage)) {
-    form_.damageMode = kDamageRandom;
+    form_.damageMode = DamageMode::kRandom;
   } else if (window_.IsChecked(ControlId::kNotDamaged)) {
-    form_.damageMode = kDamageNone;
+    form_.damageMode = DamageMode::kNone;
   } else {
-    form_.damageMode = -1;
+    form_.damageMode = DamageMode::kRandom;
   }
   UpdateSliderEnabledState();
 }

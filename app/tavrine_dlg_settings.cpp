@@ -7,19 +7,20 @@ namespace tavrine {
 
 namespace {
 
-int FuelRadioOf(int32_t mode) {
+int FuelRadioOf(FuelMode mode) {
   switch (mode) {
-    case kFuelNone:
+    case FuelMode::kEmpty:
       return ControlId::kNoFuel;
-    case kFuelFull:
-      return ControlId::kFullFuel;
-    default:
+    case FuelMode::kRandom:
       return ControlId::kRandomFuel;
+    case FuelMode::kFull:
+      return ControlId::kFullFuel;
   }
+  return ControlId::kRandomFuel;
 }
 
-int DamageRadioOf(int32_t mode) {
-  return mode == kDamageNone ? ControlId::kNotDamaged : ControlId::kRandomDamage;
+int DamageRadioOf(DamageMode mode) {
+  return mode == DamageMode::kNone ? ControlId::kNotDamaged : ControlId::kRandomDamage;
 }
 
 constexpr std::array kSliders{ControlId::kFuelMin, ControlId::kFuelMax, ControlId::kDamageMin,
@@ -38,14 +39,12 @@ constexpr std::array kOutputControls{ControlId::kOutputFileName, ControlId::kBui
 
 }  // namespace
 
-// The settings choose the modes only here, at start-up; a reset keeps the operator's.
-bool CTavrineDlg::ReadSettings() {
-  const bool valid = session_.ReadSettings();
-  // The form shows and holds its values within the settings that the run read.
-  static_cast<FormSettings&>(form_) = session_.Settings();
+// The form shows and holds its values within the settings that the run read, as far as it read
+// them. The settings choose the modes only here, at start-up; a reset keeps the operator's.
+void CTavrineDlg::TakeSettings() {
+  static_cast<FormSettings&>(form_) = session_.Settings().form;
   form_.fuelMode = form_.startingFuelMode;
   form_.damageMode = form_.startingDamageMode;
-  return valid;
 }
 
 // Returns the form to the choice of the distribution file. Every text set below runs its box's

@@ -56,9 +56,9 @@ FormValues W1Values(const FormSettings& settings, int32_t vehicles) {
   FormValues values = StartingFormValues(settings);
   values.vehicleCount = vehicles;
   values.objectUidDigits = 8;
-  values.fuelMode = kFuelRandom;
+  values.fuelMode = FuelMode::kRandom;
   values.fuelMaximum = 100;
-  values.damageMode = kDamageRandom;
+  values.damageMode = DamageMode::kRandom;
   values.damageMaximum = 100;
   values.outputFileName = "bench";
   return values;
@@ -70,11 +70,10 @@ int ChildWindowless(const std::string& directory, const std::string& distributio
                     int32_t vehicles, int repeats) {
   int64_t lines = 0;
   RunSession run = BenchRun(directory, lines);
-  if (!run.LoadSettingsFiles() || !run.ReadSettings() ||
-      !run.Select(Answer(directory + distributionName)).completed) {
+  if (!run.LoadSettings() || !run.Select(Answer(directory + distributionName)).completed) {
     return 1;
   }
-  const FormValues values = W1Values(run.Settings(), vehicles);
+  const FormValues values = W1Values(run.Settings().form, vehicles);
   std::vector<double> seconds, cpuSeconds;
   for (int i = 0; i < repeats; ++i) {
     BuildSession build = run.NewBuild(values, run.Now());
@@ -117,7 +116,7 @@ int ChildCopy(const std::string& directory, int repeats) {
 int ChildSelect(const std::string& directory, int repeats) {
   int64_t lines = 0;
   RunSession run = BenchRun(directory, lines);
-  if (!run.LoadSettingsFiles()) return 1;
+  if (!run.LoadSettings()) return 1;
   const FileChooser chooser = Answer(directory + "dist.sqf");
   std::vector<double> seconds;
   for (int i = 0; i < repeats; ++i) {

@@ -52,8 +52,7 @@ int main(int argc, char** argv) {
   const FileChooser sampleDistribution = [&directory](const std::string&, const std::string&) {
     return directory + "dynamic_vehicles.sqf";
   };
-  if (!session.LoadSettingsFiles() || !session.ReadSettings() ||
-      !session.Select(sampleDistribution).completed) {
+  if (!session.LoadSettings() || !session.Select(sampleDistribution).completed) {
     std::fprintf(stderr, "placement_bench: the sample files are not beside the executable\n");
     return 1;
   }
@@ -62,13 +61,13 @@ int main(int argc, char** argv) {
   const std::string output = std::string(folder) + "/bench.sql";
   const PlacementSettings uniform;
   const PlacementSettings ruled{directory + "map_mask.png", {"BOAT"}, 5.0f, ""};
-  FormValues values = StartingFormValues(session.Settings());
+  FormValues values = StartingFormValues(session.Settings().form);
   values.vehicleCount = vehicles;
   values.startingObjectId = 1;
   values.objectUidDigits = 12;
-  values.fuelMode = kFuelRandom;
+  values.fuelMode = FuelMode::kRandom;
   values.fuelMaximum = 100;
-  values.damageMode = kDamageRandom;
+  values.damageMode = DamageMode::kRandom;
   values.damageMaximum = 100;
   values.mapRange = kSampleMap;
 

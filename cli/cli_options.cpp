@@ -4,13 +4,13 @@
 
 #include <functional>
 #include <limits>
-#include <map>
 #include <ostream>
 #include <string>
 
 #include "cli/cli_messages.h"
 #include "cli/map_picture.h"
 #include "commands/placement_rules.h"
+#include "commands/vehicle_modes.h"
 #include "picture/map_transform.h"
 #include "picture/picture_format.h"
 
@@ -55,21 +55,6 @@ std::function<std::optional<int32_t>(std::string_view)> AtLeast(int32_t lowest) 
   };
 }
 
-const std::map<std::string, int32_t, std::less<>> kFuelModes{
-    {"none", kFuelNone}, {"random", kFuelRandom}, {"full", kFuelFull}};
-const std::map<std::string, int32_t, std::less<>> kDamageModes{{"random", kDamageRandom},
-                                                               {"none", kDamageNone}};
-
-// The mode of that name.
-std::function<std::optional<int32_t>(std::string_view)> ModeNamed(
-    const std::map<std::string, int32_t, std::less<>>& modes) {
-  return [&modes](std::string_view text) -> std::optional<int32_t> {
-    const auto found = modes.find(text);
-    if (found == modes.end()) return std::nullopt;
-    return found->second;
-  };
-}
-
 std::string Text(int32_t value) {
   return std::to_string(value);
 }
@@ -106,16 +91,20 @@ void AddOptions(CLI::App& app, CliOptions& options, std::optional<int32_t>& vehi
       "(default: the bounds)")
       ->type_name("XMIN,XMAX,YMIN,YMAX");
 
-  AddReadOption(app, "--fuel", options.fuelMode, ModeNamed(kFuelModes), "none, random or full",
-                "Fuel mode (default: DEFAULT_VEHICLE_FUEL)")
+  AddReadOption(
+      app, "--fuel", options.fuelMode,
+      [](std::string_view text) { return ReadFuelMode(text, Spelling::kCommandLine); },
+      "none, random or full", "Fuel mode (default: DEFAULT_VEHICLE_FUEL)")
       ->type_name("none|random|full");
   AddReadOption(app, "--fuel-range", options.fuelRange, ReadRangeOption,
                 "MIN:MAX (two whole numbers)",
                 "Random fuel between MIN and MAX on the sliders' scale, SCALE_VALUES_MIN to "
                 "SCALE_VALUES_MAX (default: the whole scale); needs random fuel")
       ->type_name("MIN:MAX");
-  AddReadOption(app, "--damage", options.damageMode, ModeNamed(kDamageModes), "random or none",
-                "Damage mode (default: DEFAULT_VEHICLE_DAMAGE)")
+  AddReadOption(
+      app, "--damage", options.damageMode,
+      [](std::string_view text) { return ReadDamageMode(text, Spelling::kCommandLine); },
+      "random or none", "Damage mode (default: DEFAULT_VEHICLE_DAMAGE)")
       ->type_name("random|none");
   AddReadOption(app, "--damage-range", options.damageRange, ReadRangeOption,
                 "MIN:MAX (two whole numbers)",
@@ -206,7 +195,8 @@ void AddOptions(CLI::App& app, CliOptions& options, std::optional<int32_t>& vehi
       ->type_name("TYPE=N,...");
   AddReadOption(
       app, "--counts", options.counts,
-      [](std::string_view text) { return ReadCountsRule(text, true); }, "weights, limits or top-up",
+      [](std::string_view text) { return ReadCountsRule(text, Spelling::kCommandLine); },
+      "weights, limits or top-up",
       "The distribution's counts as weights, as the most vehicles of each class, or as the most "
       "of each class less the world's objects of that class (top-up: what the world lacks) "
       "(default: DISTRIBUTION_COUNTS; weights)")

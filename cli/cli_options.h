@@ -28,9 +28,9 @@ struct CliOptions {
   std::string distributionFile;
   int32_t vehicleCount = 0;
   std::optional<MapRange> map;
-  std::optional<int32_t> fuelMode;
+  std::optional<FuelMode> fuelMode;
   std::optional<ValueRange> fuelRange;
-  std::optional<int32_t> damageMode;
+  std::optional<DamageMode> damageMode;
   std::optional<ValueRange> damageRange;
   // None: one past the world's highest object ID, or the lowest without a world.
   std::optional<int32_t> startingObjectId;

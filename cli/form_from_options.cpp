@@ -68,7 +68,7 @@ std::optional<std::string> TakeOptionsIntoForm(const CliOptions& options,
   if (options.fuelMode) values.fuelMode = *options.fuelMode;
   if (options.fuelRange) {
     if (auto refused =
-            CheckRange("--fuel-range", *options.fuelRange, values.fuelMode == kFuelRandom,
+            CheckRange("--fuel-range", *options.fuelRange, values.fuelMode == FuelMode::kRandom,
                        "--fuel random", SliderScale(settings))) {
       return refused;
     }
@@ -78,9 +78,9 @@ std::optional<std::string> TakeOptionsIntoForm(const CliOptions& options,
 
   if (options.damageMode) values.damageMode = *options.damageMode;
   if (options.damageRange) {
-    if (auto refused =
-            CheckRange("--damage-range", *options.damageRange, values.damageMode == kDamageRandom,
-                       "--damage random", SliderScale(settings))) {
+    if (auto refused = CheckRange("--damage-range", *options.damageRange,
+                                  values.damageMode == DamageMode::kRandom, "--damage random",
+                                  SliderScale(settings))) {
       return refused;
     }
     values.damageMinimum = options.damageRange->minimum;
@@ -99,8 +99,8 @@ std::optional<std::string> TakeOptionsIntoForm(const CliOptions& options,
   return std::nullopt;
 }
 
-void TakeStatementSizeIntoSettings(const CliOptions& options, FormSettings& settings) {
-  if (options.rowsPerStatement) settings.rowsPerStatement = *options.rowsPerStatement;
+void TakeStatementSizeIntoSettings(const CliOptions& options, RunSettings& settings) {
+  if (options.rowsPerStatement) settings.framing.rowsPerStatement = *options.rowsPerStatement;
 }
 
 void TakePlacementOptions(const CliOptions& options, PlacementSettings& placement) {

@@ -15,7 +15,7 @@ std::optional<std::string> TakeOptionsIntoForm(const CliOptions& options,
                                                const FormSettings& settings, FormValues& values);
 
 // --rows-per-statement in place of SQL_ROWS_PER_STATEMENT, for this run only.
-void TakeStatementSizeIntoSettings(const CliOptions& options, FormSettings& settings);
+void TakeStatementSizeIntoSettings(const CliOptions& options, RunSettings& settings);
 
 // The placement options in place of the settings', for this run only. Their files are named
 // relative to the current folder, not to the settings.

@@ -83,14 +83,14 @@ class HeadlessRun {
   }
 
   // The settings beside the executable, as the window reads them, or the file named.
-  bool ReadSettings() { return (run_.LoadSettingsFiles() && run_.ReadSettings()) || Fail(); }
+  bool ReadSettings() { return run_.LoadSettings() || Fail(); }
 
   // The form as it starts, with what the options change.
   bool TakeOptions() {
     TakeStatementSizeIntoSettings(options_, run_.Settings());
-    values_ = StartingFormValues(run_.Settings());
+    values_ = StartingFormValues(run_.Settings().form);
     if (const std::optional<std::string> refused =
-            TakeOptionsIntoForm(options_, run_.Settings(), values_)) {
+            TakeOptionsIntoForm(options_, run_.Settings().form, values_)) {
       return UsageError(*refused);
     }
     return true;

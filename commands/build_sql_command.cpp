@@ -4,17 +4,15 @@
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "commands/command_messages.h"
 #include "commands/limited_class_draw.h"
 #include "commands/row_builder.h"
+#include "commands/run_settings.h"
 #include "commands/uid_register.h"
 #include "commands/world_fit.h"
-#include "config/config_store.h"
 #include "config/line_writer.h"
-#include "config/text_conversion.h"
 #include "vehicles/sql_row_text.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
@@ -24,39 +22,6 @@ namespace tavrine {
 namespace {
 
 using namespace CommandMessage;
-
-// Lines of the settings that the file carries as they stand: as many as the count key says,
-// each from its numbered key; a missing numbered key gives an empty line, a count of 0 or less
-// (or none) no lines. The settings check holds the counts to a few.
-std::vector<std::string> SettingsLines(const ConfigStore& config, std::string_view countKey,
-                                       std::string_view lineKeyPrefix) {
-  std::vector<std::string> lines;
-  const int32_t lineCount = config.GetInt(countKey, kMissingWholeNumber);
-  // Counted in 64 bits so that a count of 2147483647 ends without overflow.
-  for (int64_t line = 1; line <= lineCount; ++line) {
-    lines.push_back(config.GetText(std::string(lineKeyPrefix) + IntToText(line)));
-  }
-  return lines;
-}
-
-// The lines around the rows, looked up once for the whole build: the opening lines, the lines
-// that open every statement after the first (none while every row goes into one statement), and
-// the closing lines.
-struct FramingLines {
-  std::vector<std::string> opening;
-  std::vector<std::string> statement;
-  std::vector<std::string> closing;
-};
-
-FramingLines ReadFramingLines(const ConfigStore& config, const BuildSqlForm& form) {
-  FramingLines framing;
-  framing.opening = SettingsLines(config, "SQL_FILE_START_LINES", "SQL_START_LINE_");
-  if (form.rowsPerStatement > 0) {
-    framing.statement = SettingsLines(config, "SQL_STATEMENT_LINES", "SQL_STATEMENT_LINE_");
-  }
-  framing.closing = SettingsLines(config, "SQL_FILE_STOP_LINES", "SQL_STOP_LINE_");
-  return framing;
-}
 
 void WriteLines(LineWriter& writer, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) writer.WriteLine(line);
@@ -125,7 +90,7 @@ std::optional<int32_t> WriteSqlFile(LineWriter& writer, const std::string& outpu
                                     VehicleSpecData& specData, RunRandom& random,
                                     const BuildSqlListener& listener) {
   const MessageSink& append = context.appendMessage;
-  const FramingLines framing = ReadFramingLines(context.config, formAsked);
+  const FramingSettings& framing = context.settings.framing;
   WriteLines(writer, framing.opening);
   append(BlankLine());
 

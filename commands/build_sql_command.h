@@ -8,6 +8,7 @@
 
 #include "commands/command_context.h"
 #include "commands/row_builders.h"
+#include "commands/vehicle_modes.h"
 #include "map/vehicle_placement.h"
 #include "placement/placement_plan.h"
 
@@ -19,16 +20,13 @@ class World;
 class TypeDistribution;
 class VehicleSpecData;
 
-enum FuelMode : int32_t { kFuelNone = 0, kFuelRandom = 1, kFuelFull = 2 };
-enum DamageMode : int32_t { kDamageRandom = 0, kDamageNone = 1 };
-
 // The form values that Build SQL reads when it starts.
 struct BuildSqlForm {
   int32_t vehicleCount = 0;
   int32_t startingObjectId = 1;
   int32_t objectUidDigits = 0;
-  int32_t fuelMode = kFuelNone;
-  int32_t damageMode = kDamageRandom;
+  FuelMode fuelMode = FuelMode::kEmpty;
+  DamageMode damageMode = DamageMode::kRandom;
   int32_t fuelMinimum = 0;
   int32_t fuelMaximum = 0;
   int32_t damageMinimum = 0;

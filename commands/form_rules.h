@@ -4,46 +4,14 @@
 #include <string>
 
 #include "commands/build_sql_command.h"
-#include "commands/command_context.h"
 #include "commands/row_builders.h"
-#include "placement/placement_settings.h"
+#include "commands/run_settings.h"
 
 namespace tavrine {
 
-class ConfigStore;
-
 // The rules of the form that every front end applies alike, the window and the command line:
-// the settings that the form reads and their check, the values that the form starts with, and
-// the limits that each value is held within.
-
-// The settings that the form reads. Until they are read, the modes are those of a new form.
-struct FormSettings {
-  MapRange mapBounds;  // MAP_X_MIN, MAP_X_MAX, MAP_Y_MIN, MAP_Y_MAX
-  int32_t minOuidChars = 0;
-  int32_t maxOuidChars = 0;
-  int32_t defaultOuidDigits = 0;
-  int32_t startingFuelMode = kFuelNone;        // from DEFAULT_VEHICLE_FUEL
-  int32_t startingDamageMode = kDamageRandom;  // from DEFAULT_VEHICLE_DAMAGE
-  int32_t scaleValuesMin = 0;
-  int32_t scaleValuesMax = 0;
-  std::string defaultOutputFileName;
-  // SQL_ROWS_PER_STATEMENT; 0 when the settings leave it out: every row in one statement.
-  int32_t rowsPerStatement = 0;
-  PlacementSettings placement;  // file names as the settings give them
-};
-
-// A statement holds at least one row.
-inline constexpr int32_t kFewestRowsPerStatement = 1;
-// Each of SQL_FILE_START_LINES, SQL_STATEMENT_LINES and SQL_FILE_STOP_LINES writes at most this
-// many lines: a count beyond it is a typing slip, and would keep Build SQL writing empty lines
-// for hours.
-inline constexpr int32_t kMostSqlLines = 1000;
-
-// Reads the form's settings in order and checks them, stopping at the first failed check with its
-// two lines. Each value lands in `settings` as it is read, so a failed check leaves the earlier
-// ones set (the window's reset after a failed start works with them).
-bool ReadFormSettings(const ConfigStore& config, FormSettings& settings,
-                      const MessageSink& appendMessage);
+// the values that the form starts with and the limits that each value is held within, both
+// given by the settings that the run read.
 
 // What the operator sets on the form, and Build SQL reads.
 struct FormValues {
@@ -56,8 +24,8 @@ struct FormValues {
   int32_t damageMaximum = 0;
   int32_t startingObjectId = 0;
   std::string outputFileName;
-  int32_t fuelMode = kFuelNone;        // -1: no fuel radio button checked
-  int32_t damageMode = kDamageRandom;  // -1: no damage radio button checked
+  FuelMode fuelMode = FuelMode::kEmpty;
+  DamageMode damageMode = DamageMode::kRandom;
 };
 
 // Values below these close the form: nothing to build, or no object ID to start from.
@@ -109,6 +77,6 @@ int32_t SliderValue(const FormSettings& settings, int32_t position);
 FormValues StartingFormValues(const FormSettings& settings);
 
 // The form as Build SQL reads it.
-BuildSqlForm MakeBuildSqlForm(const FormSettings& settings, const FormValues& values);
+BuildSqlForm MakeBuildSqlForm(const RunSettings& settings, const FormValues& values);
 
 }  // namespace tavrine

@@ -4,8 +4,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "commands/command_messages.h"
-#include "config/config_store.h"
 #include "vehicles/vehicle_spec_data.h"
 
 namespace tavrine {
@@ -59,20 +57,6 @@ std::optional<std::vector<std::string>> BlankSeparatedTypes(std::string_view tex
   }
 }
 
-// How many of the numbered keys a count key names: a whole number from 0 to `most`; empty text
-// is none.
-std::optional<int32_t> ReadCount(std::string_view text, int32_t most) {
-  text = TrimBlanks(text);
-  int32_t count = 0;
-  const std::from_chars_result read =
-      std::from_chars(text.data(), text.data() + text.size(), count);
-  if (!text.empty() && (read.ec != std::errc() || read.ptr != text.data() + text.size() ||
-                        count < 0 || count > most)) {
-    return std::nullopt;
-  }
-  return count;
-}
-
 }  // namespace
 
 std::optional<ZoneSetting> ReadZone(std::string_view text) {
@@ -121,12 +105,29 @@ std::optional<std::vector<TypeLimit>> ReadTypeLimits(std::string_view text) {
   return limits;
 }
 
-std::optional<CountsRule> ReadCountsRule(std::string_view text, bool lowerCase) {
+std::optional<CountsRule> ReadCountsRule(std::string_view text, Spelling spelling) {
+  static constexpr SpelledName<CountsRule> kNames[] = {
+      {CountsRule::kWeights, "WEIGHTS", "weights"},
+      {CountsRule::kLimits, "LIMITS", "limits"},
+      {CountsRule::kTopUp, "TOP_UP", "top-up"},
+  };
+  return ValueNamed<CountsRule>(kNames, TrimBlanks(text), spelling);
+}
+
+std::optional<int32_t> ReadKeyCount(std::string_view text, int32_t most) {
   text = TrimBlanks(text);
-  if (text == (lowerCase ? "weights" : "WEIGHTS")) return CountsRule::kWeights;
-  if (text == (lowerCase ? "limits" : "LIMITS")) return CountsRule::kLimits;
-  if (text == (lowerCase ? "top-up" : "TOP_UP")) return CountsRule::kTopUp;
-  return std::nullopt;
+  int32_t count = 0;
+  const std::from_chars_result read =
+      std::from_chars(text.data(), text.data() + text.size(), count);
+  if (!text.empty() && (read.ec != std::errc() || read.ptr != text.data() + text.size() ||
+                        count < 0 || count > most)) {
+    return std::nullopt;
+  }
+  return count;
+}
+
+bool IsBlank(std::string_view text) {
+  return TrimBlanks(text).empty();
 }
 
 std::optional<float> ReadSpacing(std::string_view text) {
@@ -150,57 +151,6 @@ std::optional<std::vector<std::string>> ReadWaterTypes(std::string_view text) {
     start = comma + 1;
   }
   return names;
-}
-
-std::optional<Message> ReadPlacementSettings(const ConfigStore& config,
-                                             PlacementSettings& settings) {
-  using namespace CommandMessage;
-  settings.maskFile = config.GetText("MAP_MASK_FILE");
-  settings.mapImageFile = config.GetText("MAP_IMAGE_FILE");
-
-  const std::optional<std::vector<std::string>> waterTypes =
-      ReadWaterTypes(config.GetText("WATER_TYPES"));
-  if (!waterTypes) return WaterTypesSetting();
-  settings.waterTypes = *waterTypes;
-
-  const std::string spacingText = config.GetText("MIN_VEHICLE_SPACING");
-  const std::optional<float> spacing =
-      TrimBlanks(spacingText).empty() ? std::optional<float>(0.0f) : ReadSpacing(spacingText);
-  if (!spacing) return SpacingSetting();
-  settings.minSpacing = *spacing;
-
-  const std::optional<int32_t> zones = ReadCount(config.GetText("MAP_ZONES"), kMostZones);
-  if (!zones) return ZonesSetting();
-  settings.zones.clear();
-  for (int32_t i = 1; i <= *zones; ++i) {
-    const std::string key = "MAP_ZONE_" + std::to_string(i);
-    std::optional<ZoneSetting> zone = ReadZone(config.GetText(key));
-    if (!zone) return NotAZone(key);
-    settings.zones.push_back(std::move(*zone));
-  }
-
-  const std::optional<std::vector<TypeLimit>> limits =
-      ReadTypeLimits(config.GetText("TYPE_LIMITS"));
-  if (!limits) return TypeLimitsSetting();
-  settings.typeLimits = *limits;
-
-  const std::string countsText = config.GetText("DISTRIBUTION_COUNTS");
-  const std::optional<CountsRule> counts = TrimBlanks(countsText).empty()
-                                               ? std::optional<CountsRule>(CountsRule::kWeights)
-                                               : ReadCountsRule(countsText);
-  if (!counts) return CountsSetting();
-  settings.SetCountsRule(*counts);
-
-  settings.spotsFile = config.GetText("SPAWN_SPOTS_FILE");
-
-  const std::optional<int32_t> worldFiles =
-      ReadCount(config.GetText("WORLD_FILES"), kMostWorldFiles);
-  if (!worldFiles) return WorldFilesSetting();
-  settings.worldFiles.clear();
-  for (int32_t i = 1; i <= *worldFiles; ++i) {
-    settings.worldFiles.push_back(config.GetText("WORLD_FILE_" + std::to_string(i)));
-  }
-  return std::nullopt;
 }
 
 void PlaceSettingsFilesIn(PlacementSettings& settings, const std::string& folder) {

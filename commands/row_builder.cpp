@@ -21,8 +21,8 @@ using namespace CommandMessage;
 // unknown modes.
 std::string_view FuelText(std::string& drawn, const BuildSqlForm& form, const FuelRange& fuel,
                           bool isNotBike, RunRandom& random) {
-  if (!isNotBike || form.fuelMode == kFuelNone) return kNoFuelText;
-  if (form.fuelMode == kFuelFull) return kFullFuelText;
+  if (!isNotBike || form.fuelMode == FuelMode::kEmpty) return kNoFuelText;
+  if (form.fuelMode == FuelMode::kFull) return kFullFuelText;
   const float u = random.DrawForCommand();
   drawn.clear();
   AppendFuelFraction(drawn, ValueBetween(fuel.low, fuel.high, u));
@@ -113,10 +113,10 @@ const std::string& RowBuilder::Row(int32_t r) {
   placed_.objectId = objectId;
 
   std::string_view damage = kEmptyListColumn;
-  if (form_.damageMode != kDamageNone && typeIndex == -1) {
+  if (form_.damageMode != DamageMode::kNone && typeIndex == -1) {
     MakeZeroDamage(message_, rowClass.Name());
     append_(message_);
-  } else if (form_.damageMode != kDamageNone) {
+  } else if (form_.damageMode != DamageMode::kNone) {
     damage_.clear();
     specData_.AppendDamageList(damage_, typeIndex, random_);
     damage = damage_;

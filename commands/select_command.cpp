@@ -4,7 +4,7 @@
 #include <string>
 
 #include "commands/command_messages.h"
-#include "config/config_store.h"
+#include "commands/run_settings.h"
 #include "config/run_random.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
@@ -53,8 +53,7 @@ SelectResult RunSelect(const CommandContext& context, const FileChooser& chooseI
   result.chosenPath = chosenPath;
 
   // Plain concatenation: the setting names a file beside the defaults file.
-  const std::string specFilePath =
-      context.settingsFolder + context.config.GetText("VEHICLE_SPEC_FILE");
+  const std::string specFilePath = context.settingsFolder + context.settings.vehicleSpecFile;
   result.specFilePath = specFilePath;
   // Every read of the spec data starts a new sequence, as its reset does.
   random.Reseed(SeedFromLocalTime(clock()));

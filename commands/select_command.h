@@ -27,7 +27,7 @@ struct SelectResult {
   bool completed = false;
 };
 
-// Chooses and reads the distribution file, reads the spec file named by VEHICLE_SPEC_FILE and
+// Chooses and reads the distribution file, reads the spec file that the settings name and
 // verifies every distribution class against it, reporting each step. The spec file's read
 // reseeds `random` from the local time that `clock` gives then, whatever its outcome; a
 // completed SELECT hands the seed on as the command state.

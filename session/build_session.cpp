@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "commands/placement_rules.h"
+#include "commands/run_settings.h"
 #include "config/run_random.h"
 #include "picture/background_image.h"
 #include "picture/build_picture_subject.h"
@@ -14,7 +15,7 @@
 namespace tavrine {
 
 BuildSession::BuildSession(const BuildInputs& inputs)
-    : inputs_(inputs), placement_(inputs.settings.placement) {
+    : inputs_(inputs), placement_(inputs.context.settings.placement) {
   PlaceSettingsFilesIn(placement_, inputs_.context.settingsFolder);
 }
 
@@ -52,7 +53,7 @@ bool BuildSession::RunInto(LineWriter& writer, const std::string& outputName,
 }
 
 BuildSqlForm BuildSession::Form() const {
-  BuildSqlForm form = MakeBuildSqlForm(inputs_.settings, inputs_.values);
+  BuildSqlForm form = MakeBuildSqlForm(inputs_.context.settings, inputs_.values);
   form.timeStamp = inputs_.timeStamp;
   form.world = TheWorld();
   return form;
@@ -67,8 +68,8 @@ bool BuildSession::Build(const BuildProgress& progress,
   std::shared_ptr<PlacementCollector> picture;
   if (pictureFileName_) {
     picture = std::make_shared<PlacementCollector>(BuildPictureSubject(
-        inputs_.settings.mapBounds, inputs_.values.mapRange, inputs_.distribution, inputs_.specData,
-        *pictureFileName_, inputs_.random.Seed()));
+        inputs_.context.settings.form.mapBounds, inputs_.values.mapRange, inputs_.distribution,
+        inputs_.specData, *pictureFileName_, inputs_.random.Seed()));
   }
   BuildSqlListener listener;
   listener.progress = progress.goOn;
@@ -79,7 +80,7 @@ bool BuildSession::Build(const BuildProgress& progress,
     };
   }
   listener.planned = [this](int32_t vehicles) { planned_ = vehicles; };
-  PlacementPlan plan(placement_, inputs_.settings.mapBounds);
+  PlacementPlan plan(placement_, inputs_.context.settings.form.mapBounds);
   if (world_) plan.KeepApartFrom(world_->Positions());
   if (placement_.PlacesByRule()) listener.positionRule = &plan;
   if (!write(listener)) return false;

@@ -23,12 +23,11 @@ class RunRandom;
 class TypeDistribution;
 class VehicleSpecData;
 
-// What a run builds from: the settings and the form as the front end holds them, the data that
-// SELECT loaded, the random state that the rows draw from and the time their stamps write. The
-// session only refers to them.
+// What a run builds from: the settings that the run read, the form as the front end holds it,
+// the data that SELECT loaded, the random state that the rows draw from and the time their stamps
+// write. The session only refers to them.
 struct BuildInputs {
   CommandContext context;  // settingsFolder: the folder of the settings' files
-  const FormSettings& settings;
   const FormValues& values;
   const TypeDistribution& distribution;
   VehicleSpecData& specData;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "commands/config_load_report.h"
 #include "config/path_text.h"
 
 namespace tavrine {
@@ -15,15 +14,9 @@ RunSession::RunSession(std::string defaultsPath, ConfigStore::WriteBack writeBac
       clock_(std::move(clock)),
       appendMessage_(std::move(appendMessage)) {}
 
-bool RunSession::LoadSettingsFiles() {
+bool RunSession::LoadSettings() {
   config_ = std::make_unique<ConfigStore>(defaultsPath_, writeBack_);
-  const ConfigLoadReport load = ReportConfigLoad(*config_);
-  for (const Message& message : load.lines) appendMessage_(message);
-  return load.usable;
-}
-
-bool RunSession::ReadSettings() {
-  return ReadFormSettings(*config_, settings_, appendMessage_);
+  return ReadRunSettings(*config_, settings_, appendMessage_);
 }
 
 void RunSession::Reset() {
@@ -42,7 +35,7 @@ void RunSession::Reseed(int32_t seed) {
 }
 
 BuildSession RunSession::NewBuild(const FormValues& values, std::optional<std::tm> timeStamp) {
-  return BuildSession({Context(), settings_, values, distribution_, specData_, random_, timeStamp});
+  return BuildSession({Context(), values, distribution_, specData_, random_, timeStamp});
 }
 
 }  // namespace tavrine

@@ -8,6 +8,7 @@
 
 #include "commands/command_context.h"
 #include "commands/form_rules.h"
+#include "commands/run_settings.h"
 #include "commands/select_command.h"
 #include "config/config_store.h"
 #include "config/local_clock.h"
@@ -29,21 +30,20 @@ class RunSession {
   RunSession(std::string defaultsPath, ConfigStore::WriteBack writeBack, LocalTimeSource clock,
              MessageSink appendMessage);
 
-  // Loads both settings files, with a line for every override line refused. False, with the
-  // lines that say why, when the tool cannot run on them.
-  bool LoadSettingsFiles();
-  // Reads and checks the settings, stopping at the first refused value with its lines. The
-  // values read before it stay (a reset after a failed start works with them).
-  bool ReadSettings();
+  // Loads both settings files and reads the settings from them, once for the run: a line for
+  // every override line refused, then the checks, stopping at the first refused value with its
+  // lines. False, with the lines that say why, when the tool cannot run on them; the values
+  // read before stay (a reset after a failed start works with them).
+  bool LoadSettings();
 
   // Null until the settings files were loaded.
   const ConfigStore* Config() const { return config_.get(); }
   // The override file's write-back, made now for an owner that reports the outcome. True when
   // there was nothing to write.
   bool WriteBackSettingsNow() { return !config_ || config_->WriteBackNow(); }
-  const FormSettings& Settings() const { return settings_; }
+  const RunSettings& Settings() const { return settings_; }
   // For a front end that changes a setting for this run only (tavrine-cli's options).
-  FormSettings& Settings() { return settings_; }
+  RunSettings& Settings() { return settings_; }
 
   // Empties the data that SELECT loaded and starts a new random sequence from the clock.
   void Reset();
@@ -65,7 +65,7 @@ class RunSession {
   BuildSession NewBuild(const FormValues& values, std::optional<std::tm> timeStamp);
 
  private:
-  CommandContext Context() const { return {*config_, settingsFolder_, appendMessage_}; }
+  CommandContext Context() const { return {settings_, settingsFolder_, appendMessage_}; }
 
   std::string defaultsPath_;
   std::string settingsFolder_;
@@ -73,7 +73,7 @@ class RunSession {
   LocalTimeSource clock_;
   MessageSink appendMessage_;
   std::unique_ptr<ConfigStore> config_;
-  FormSettings settings_;
+  RunSettings settings_;
   TypeDistribution distribution_;
   VehicleSpecData specData_;
   RunRandom random_;

@@ -72,9 +72,9 @@ TEST(CliOptionsTest, EveryOptionReachesItsField) {
   EXPECT_EQ(options.vehicleCount, 3);
   ASSERT_TRUE(options.map);
   EXPECT_EQ(options.map->yMax, 4.0f);
-  EXPECT_EQ(options.fuelMode, kFuelFull);
+  EXPECT_EQ(options.fuelMode, FuelMode::kFull);
   EXPECT_EQ(options.fuelRange->maximum, 2);
-  EXPECT_EQ(options.damageMode, kDamageNone);
+  EXPECT_EQ(options.damageMode, DamageMode::kNone);
   EXPECT_EQ(options.damageRange->minimum, 3);
   EXPECT_EQ(options.startingObjectId, 2147483647);
   EXPECT_EQ(options.objectUidDigits, 6);

@@ -16,8 +16,8 @@ FormSettings SampleSettings() {
   settings.minOuidChars = 4;
   settings.maxOuidChars = 18;
   settings.defaultOuidDigits = 12;
-  settings.startingFuelMode = kFuelRandom;
-  settings.startingDamageMode = kDamageRandom;
+  settings.startingFuelMode = FuelMode::kRandom;
+  settings.startingDamageMode = DamageMode::kRandom;
   settings.scaleValuesMin = 0;
   settings.scaleValuesMax = 100;
   settings.defaultOutputFileName = "tavrine_spawn";
@@ -38,7 +38,7 @@ TEST(FormFromOptionsTest, NothingGivenLeavesTheFormAsItStarts) {
   EXPECT_EQ(values.vehicleCount, 3);
   EXPECT_EQ(values.mapRange.xMax, 15360.0f);
   EXPECT_EQ(values.objectUidDigits, 12);
-  EXPECT_EQ(values.fuelMode, kFuelRandom);
+  EXPECT_EQ(values.fuelMode, FuelMode::kRandom);
   EXPECT_EQ(values.fuelMinimum, 0);
   EXPECT_EQ(values.fuelMaximum, 100);
   EXPECT_EQ(values.damageMaximum, 100);
@@ -51,9 +51,9 @@ TEST(FormFromOptionsTest, ValuesAtTheLimitsAreTaken) {
   FormValues values = StartingFormValues(settings);
   CliOptions options = Required();
   options.map = MapRange{15360.0f, 15360.0f, 0.0f, 0.0f};
-  options.fuelMode = kFuelRandom;
+  options.fuelMode = FuelMode::kRandom;
   options.fuelRange = ValueRange{100, 100};
-  options.damageMode = kDamageRandom;
+  options.damageMode = DamageMode::kRandom;
   options.damageRange = ValueRange{0, 0};
   options.objectUidDigits = 4;
   options.startingObjectId = 2147483647;
@@ -106,7 +106,7 @@ TEST(FormFromOptionsTest, ValuesBeyondTheirLimitsAreRefusedWithTheAllowedRange) 
        "--fuel-range: minimum 60 is above maximum 50"},
       {"fuel range without random fuel",
        [](CliOptions& o) {
-         o.fuelMode = kFuelFull;
+         o.fuelMode = FuelMode::kFull;
          o.fuelRange = ValueRange{1, 2};
        },
        "--fuel-range applies only with --fuel random"},
@@ -117,7 +117,7 @@ TEST(FormFromOptionsTest, ValuesBeyondTheirLimitsAreRefusedWithTheAllowedRange) 
        "--damage-range: 101 is outside the slider scale 0 to 100"},
       {"damage range without random damage",
        [](CliOptions& o) {
-         o.damageMode = kDamageNone;
+         o.damageMode = DamageMode::kNone;
          o.damageRange = ValueRange{1, 2};
        },
        "--damage-range applies only with --damage random"},

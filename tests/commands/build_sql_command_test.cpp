@@ -48,8 +48,8 @@ class BuildSqlTest : public CommandTest {
     form_.vehicleCount = 3;
     form_.startingObjectId = 100;
     form_.objectUidDigits = 4;
-    form_.fuelMode = kFuelRandom;
-    form_.damageMode = kDamageRandom;
+    form_.fuelMode = FuelMode::kRandom;
+    form_.damageMode = DamageMode::kRandom;
     form_.fuelMinimum = 0;
     form_.fuelMaximum = 100;
     form_.damageMinimum = 0;
@@ -278,7 +278,7 @@ TEST_F(BuildSqlTest, FileLiesInTheModuleDirectoryWithSqlAppended) {
 
 struct FuelCase {
   std::string name;
-  int32_t fuelMode;
+  FuelMode fuelMode;
   int32_t fuelMinimum;
   int32_t fuelMaximum;
   std::string className;
@@ -289,12 +289,13 @@ struct FuelCase {
 
 TEST_F(BuildSqlTest, FuelFollowsTheModeAndBikesCarryNone) {
   const std::vector<FuelCase> cases = {
-      {"FullCar", kFuelFull, 0, 100, "Car_A", "1.0", false},
-      {"FullBike", kFuelFull, 0, 100, "Bike_C", "0.0", false},
-      {"NoneCar", kFuelNone, 0, 100, "Car_A", "0.0", false},
-      {"RandomBike", kFuelRandom, 0, 100, "Bike_C", "0.0", false},
-      {"RandomEqualSliders", kFuelRandom, 37, 37, "Car_A", "0.37000", true},
-      {"RandomRange", kFuelRandom, 20, 60, "Car_A", "0\\.(2[0-9]|[345][0-9]|60)[0-9]{3}", true},
+      {"FullCar", FuelMode::kFull, 0, 100, "Car_A", "1.0", false},
+      {"FullBike", FuelMode::kFull, 0, 100, "Bike_C", "0.0", false},
+      {"NoneCar", FuelMode::kEmpty, 0, 100, "Car_A", "0.0", false},
+      {"RandomBike", FuelMode::kRandom, 0, 100, "Bike_C", "0.0", false},
+      {"RandomEqualSliders", FuelMode::kRandom, 37, 37, "Car_A", "0.37000", true},
+      {"RandomRange", FuelMode::kRandom, 20, 60, "Car_A", "0\\.(2[0-9]|[345][0-9]|60)[0-9]{3}",
+       true},
   };
   for (const FuelCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -302,7 +303,7 @@ TEST_F(BuildSqlTest, FuelFollowsTheModeAndBikesCarryNone) {
     form_.fuelMode = c.fuelMode;
     form_.fuelMinimum = c.fuelMinimum;
     form_.fuelMaximum = c.fuelMaximum;
-    form_.damageMode = kDamageNone;
+    form_.damageMode = DamageMode::kNone;
     form_.objectUidDigits = 0;
     ASSERT_TRUE(Run());
     for (const SqlRow& row : Rows()) {
@@ -320,7 +321,7 @@ TEST_F(BuildSqlTest, FuelFollowsTheModeAndBikesCarryNone) {
 
 struct DamageCase {
   std::string name;
-  int32_t damageMode;
+  DamageMode damageMode;
   int32_t damageMinimum;
   int32_t damageMaximum;
   std::string className;
@@ -331,11 +332,11 @@ struct DamageCase {
 TEST_F(BuildSqlTest, DamageListFollowsTheModeAndTheSliders) {
   const std::string car = R"('\[\["Engine",[01]\.[0-9]{3}\](,\["Fuel tank",0\.[0-9]{3}\])?\]')";
   const std::vector<DamageCase> cases = {
-      {"NotDamaged", kDamageNone, 0, 100, "Car_A", "'\\[\\]'", false},
-      {"RandomCar", kDamageRandom, 0, 100, "Car_A", car, true},
+      {"NotDamaged", DamageMode::kNone, 0, 100, "Car_A", "'\\[\\]'", false},
+      {"RandomCar", DamageMode::kRandom, 0, 100, "Car_A", car, true},
       // Both fractions 0: every feature at its low value, so only the bike's Engine remains.
-      {"FractionsZeroCar", kDamageRandom, 0, 0, "Car_A", "'\\[\\]'", true},
-      {"FractionsZeroBike", kDamageRandom, 0, 0, "Bike_C", "'\\[\\[\"Engine\",0\\.200\\]\\]'",
+      {"FractionsZeroCar", DamageMode::kRandom, 0, 0, "Car_A", "'\\[\\]'", true},
+      {"FractionsZeroBike", DamageMode::kRandom, 0, 0, "Bike_C", "'\\[\\[\"Engine\",0\\.200\\]\\]'",
        true},
   };
   for (const DamageCase& c : cases) {
@@ -377,11 +378,11 @@ TEST_F(BuildSqlTest, ScaleEndingAtZeroGivesZeroFractions) {
 }
 
 TEST_F(BuildSqlTest, ClassWithoutTypeGetsNoDamageAndNoFuel) {
-  for (const int32_t damageMode : {kDamageRandom, kDamageNone}) {
-    SCOPED_TRACE(damageMode);
+  for (const DamageMode damageMode : {DamageMode::kRandom, DamageMode::kNone}) {
+    SCOPED_TRACE(damageMode == DamageMode::kRandom ? "random" : "none");
     Load({"Ghost_Z"});
     form_.vehicleCount = 1;
-    form_.fuelMode = kFuelFull;
+    form_.fuelMode = FuelMode::kFull;
     form_.damageMode = damageMode;
     messages_.clear();
     kinds_.clear();
@@ -394,7 +395,7 @@ TEST_F(BuildSqlTest, ClassWithoutTypeGetsNoDamageAndNoFuel) {
     // reports, whatever their texts.
     std::vector<std::string> expected = {" "};
     std::vector<MessageKind> expectedKinds = {MessageKind::kReport};
-    if (damageMode == kDamageRandom) {
+    if (damageMode == DamageMode::kRandom) {
       expected.push_back("Cannot find TYPE for vehicle Ghost_Z -- defaulting to zero damage.");
       expectedKinds.push_back(MessageKind::kError);
     }
@@ -462,7 +463,7 @@ TEST_F(BuildSqlTest, UnwritableDirectoryReportsNothingWrittenAndWhy) {
   Load({"Car_A"});
   Write("blocker", "a file where a directory should be\r\n");
   const std::string blockedDirectory = moduleDirectory_ + "blocker/";
-  const CommandContext context{*config_, blockedDirectory, sink_};
+  const CommandContext context{settings_, blockedDirectory, sink_};
   ASSERT_FALSE(RunBuildSql(context, form_, distribution_, specData_, random_));
   ASSERT_FALSE(messages_.empty());
   const std::string line =

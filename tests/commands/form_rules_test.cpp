@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "commands/run_settings.h"
+#include "config/config_store.h"
 #include "config/number_text.h"
 #include "tests/commands/command_test_fixture.h"
 
@@ -39,16 +42,16 @@ class FormRulesTest : public CommandTest {};
 // The settings that both front ends read give the form they both start with.
 TEST_F(FormRulesTest, ValidSettingsGiveTheStartingForm) {
   LoadSettings(FullFuelUndamaged());
-  FormSettings settings;
-  ASSERT_TRUE(ReadFormSettings(*config_, settings, sink_));
+  RunSettings settings;
+  ASSERT_TRUE(ReadRunSettings(*config_, settings, sink_));
   EXPECT_TRUE(messages_.empty());
-  const FormValues start = StartingFormValues(settings);
+  const FormValues start = StartingFormValues(settings.form);
   EXPECT_EQ(start.vehicleCount, 0);
   EXPECT_EQ(start.mapRange.xMin, -100.0f);
   EXPECT_EQ(start.mapRange.yMax, 50.0f);
   EXPECT_EQ(start.objectUidDigits, 8);
-  EXPECT_EQ(start.fuelMode, kFuelFull);
-  EXPECT_EQ(start.damageMode, kDamageNone);
+  EXPECT_EQ(start.fuelMode, FuelMode::kFull);
+  EXPECT_EQ(start.damageMode, DamageMode::kNone);
   EXPECT_EQ(start.fuelMinimum, 0);
   EXPECT_EQ(start.fuelMaximum, 50);
   EXPECT_EQ(start.damageMinimum, 0);
@@ -79,11 +82,11 @@ TEST_F(FormRulesTest, RowsPerStatementReachBuildSqlOnlyWhenSet) {
     settingsLines.insert(settingsLines.end(), c.extra.begin(), c.extra.end());
     config_.reset();
     LoadSettings(settingsLines);
-    FormSettings settings;
-    settings.rowsPerStatement = 77;  // left from an earlier read: every read sets it anew
-    ASSERT_TRUE(ReadFormSettings(*config_, settings, sink_));
-    EXPECT_EQ(settings.rowsPerStatement, c.rowsPerStatement);
-    EXPECT_EQ(MakeBuildSqlForm(settings, StartingFormValues(settings)).rowsPerStatement,
+    RunSettings settings;
+    settings.framing.rowsPerStatement = 77;  // left from an earlier read: every read sets it anew
+    ASSERT_TRUE(ReadRunSettings(*config_, settings, sink_));
+    EXPECT_EQ(settings.framing.rowsPerStatement, c.rowsPerStatement);
+    EXPECT_EQ(MakeBuildSqlForm(settings, StartingFormValues(settings.form)).rowsPerStatement,
               c.rowsPerStatement);
   }
   EXPECT_TRUE(messages_.empty());
@@ -96,15 +99,15 @@ TEST_F(FormRulesTest, StartingValuesAreWhatTheBoxesGiveBack) {
       With(With(With(FullFuelUndamaged(), "MAP_X_MIN", "-250.56789"), "MAP_X_MAX", "100.00005"),
            "MAP_Y_MAX", "49.99999"),
       "DEFAULT_OUTPUT_FILENAME", std::string(50, 'a') + std::string(22, 'b')));
-  FormSettings settings;
-  ASSERT_TRUE(ReadFormSettings(*config_, settings, sink_));
-  const FormValues start = StartingFormValues(settings);
+  RunSettings settings;
+  ASSERT_TRUE(ReadRunSettings(*config_, settings, sink_));
+  const FormValues start = StartingFormValues(settings.form);
   EXPECT_EQ(start.mapRange.xMin, ParseReal("-250.5679"));
   EXPECT_EQ(start.mapRange.xMax, ParseReal("100.0001"));
   EXPECT_EQ(start.mapRange.yMin, -50.0f);
   EXPECT_EQ(start.mapRange.yMax, 50.0f);
   EXPECT_EQ(start.outputFileName, std::string(50, 'a') + std::string(9, 'b'));
-  EXPECT_EQ(settings.defaultOutputFileName.size(), 72u);
+  EXPECT_EQ(settings.form.defaultOutputFileName.size(), 72u);
 }
 
 TEST(OutputFilePathTest, FolderNameAndSqlAlwaysAppended) {
@@ -121,13 +124,55 @@ TEST(OutputFilePathTest, FolderNameAndSqlAlwaysAppended) {
 // A failed check stops the reading: what was read before it stays, nothing after it is read.
 TEST_F(FormRulesTest, AFailedCheckKeepsWhatWasReadBeforeIt) {
   LoadSettings(With(FullFuelUndamaged(), "SCALE_VALUES_MAX", "0"));
-  FormSettings settings;
-  EXPECT_FALSE(ReadFormSettings(*config_, settings, sink_));
+  RunSettings settings;
+  EXPECT_FALSE(ReadRunSettings(*config_, settings, sink_));
   EXPECT_EQ(messages_, (std::vector<std::string>{kSlider, kCannotRun}));
-  EXPECT_EQ(settings.maxOuidChars, 12);
-  EXPECT_EQ(settings.startingFuelMode, kFuelFull);
-  EXPECT_EQ(settings.scaleValuesMax, 0);
-  EXPECT_EQ(settings.defaultOutputFileName, "");
+  EXPECT_EQ(settings.form.maxOuidChars, 12);
+  EXPECT_EQ(settings.form.startingFuelMode, FuelMode::kFull);
+  EXPECT_EQ(settings.form.scaleValuesMax, 0);
+  EXPECT_EQ(settings.form.defaultOutputFileName, "");
+}
+
+// SELECT and Build SQL after the reset that follows a failed start take the spec file and the SQL
+// file's lines as the settings give them: those are read whatever the checks say, but a line
+// count beyond its range gives no lines, not hours of them.
+TEST_F(FormRulesTest, SpecFileAndSqlLinesAreReadWhateverTheChecksSay) {
+  Settings lines = With(ValidSettings(), "MAP_X_MIN", "101");
+  for (const auto& [key, value] : Settings{{"SQL_FILE_START_LINES", "2"},
+                                           {"SQL_START_LINE_2", "second"},
+                                           {"SQL_STATEMENT_LINES", "1"},
+                                           {"SQL_STATEMENT_LINE_1", "next"},
+                                           {"SQL_FILE_STOP_LINES", "1001"},
+                                           {"SQL_STOP_LINE_1", "never"}}) {
+    lines = With(lines, key, value);
+  }
+  LoadSettings(lines);
+  RunSettings settings;
+  EXPECT_FALSE(ReadRunSettings(*config_, settings, sink_));
+  EXPECT_EQ(messages_, (std::vector<std::string>{kLocation, kCannotRun}));
+  EXPECT_EQ(settings.vehicleSpecFile, "VehicleSpecs.txt");
+  EXPECT_EQ(settings.framing.opening, (std::vector<std::string>{"", "second"}));
+  EXPECT_EQ(settings.framing.statement, std::vector<std::string>{"next"});
+  EXPECT_EQ(settings.framing.closing, std::vector<std::string>{});
+  // The checks stopped before the digit limits.
+  EXPECT_EQ(settings.form.minOuidChars, 0);
+}
+
+// Settings files that cannot be used say so in one line, and none of the form's values is read;
+// the spec file and the SQL file's lines are, as far as the defaults file gives them.
+TEST_F(FormRulesTest, UnusableSettingsFilesLeaveTheFormUnread) {
+  WriteSettingsFiles(directory_, With(ValidSettings(), "SQL_FILE_START_LINES", "1"));
+  std::filesystem::remove(directory_.PathOf(kOverrideFileName));
+  const ConfigStore config(moduleDirectory_ + std::string(kDefaultsFileName));
+  ASSERT_TRUE(config.DefaultsLoaded());
+  RunSettings settings;
+  EXPECT_FALSE(ReadRunSettings(config, settings, sink_));
+  EXPECT_EQ(messages_,
+            std::vector<std::string>{"Error locating or opening configuration data: cannot run."});
+  EXPECT_EQ(settings.vehicleSpecFile, "VehicleSpecs.txt");
+  EXPECT_EQ(settings.framing.opening, std::vector<std::string>{""});
+  EXPECT_EQ(settings.form.mapBounds.xMax, 0.0f);
+  EXPECT_EQ(settings.form.defaultOutputFileName, "");
 }
 
 // Each failed check reports itself and that the tool cannot run; the first failed check is the
@@ -211,8 +256,8 @@ TEST_F(FormRulesTest, InvalidSettingsReportTheFirstFailedCheckOnly) {
     SCOPED_TRACE(c.name);
     messages_.clear();
     LoadSettings(c.settings);
-    FormSettings settings;
-    EXPECT_FALSE(ReadFormSettings(*config_, settings, sink_));
+    RunSettings settings;
+    EXPECT_FALSE(ReadRunSettings(*config_, settings, sink_));
     EXPECT_EQ(messages_, c.messages);
   }
 }

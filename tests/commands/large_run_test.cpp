@@ -51,10 +51,10 @@ TEST_F(LargeRunTest, FixedSeedRunWritesThePinnedBytes) {
   form.vehicleCount = 100000;
   form.startingObjectId = 2147400000;
   form.objectUidDigits = 8;
-  form.fuelMode = kFuelRandom;
+  form.fuelMode = FuelMode::kRandom;
   form.fuelMinimum = 10;
   form.fuelMaximum = 90;
-  form.damageMode = kDamageRandom;
+  form.damageMode = DamageMode::kRandom;
   form.damageMinimum = 20;
   form.damageMaximum = 80;
   form.scaleValuesMax = 100;

@@ -57,16 +57,18 @@ TEST(ReadTypeLimitsTest, ReadsEachTypeOnceWithItsMost) {
 }
 
 TEST(ReadCountsTest, WeightsLimitsOrTopUpInTheCaseOfTheirPlace) {
-  EXPECT_EQ(ReadCountsRule("LIMITS"), CountsRule::kLimits);
-  EXPECT_EQ(ReadCountsRule(" WEIGHTS "), CountsRule::kWeights);
-  EXPECT_EQ(ReadCountsRule("TOP_UP"), CountsRule::kTopUp);
-  EXPECT_EQ(ReadCountsRule("limits", true), CountsRule::kLimits);
-  EXPECT_EQ(ReadCountsRule("top-up", true), CountsRule::kTopUp);
-  EXPECT_EQ(ReadCountsRule("LIMITS", true), std::nullopt);
-  EXPECT_EQ(ReadCountsRule("limits"), std::nullopt);
-  EXPECT_EQ(ReadCountsRule("top-up"), std::nullopt);
-  EXPECT_EQ(ReadCountsRule("TOP_UP", true), std::nullopt);
-  EXPECT_EQ(ReadCountsRule("QUOTAS"), std::nullopt);
+  constexpr Spelling kSettings = Spelling::kSettings;
+  constexpr Spelling kCommandLine = Spelling::kCommandLine;
+  EXPECT_EQ(ReadCountsRule("LIMITS", kSettings), CountsRule::kLimits);
+  EXPECT_EQ(ReadCountsRule(" WEIGHTS ", kSettings), CountsRule::kWeights);
+  EXPECT_EQ(ReadCountsRule("TOP_UP", kSettings), CountsRule::kTopUp);
+  EXPECT_EQ(ReadCountsRule("limits", kCommandLine), CountsRule::kLimits);
+  EXPECT_EQ(ReadCountsRule("top-up", kCommandLine), CountsRule::kTopUp);
+  EXPECT_EQ(ReadCountsRule("LIMITS", kCommandLine), std::nullopt);
+  EXPECT_EQ(ReadCountsRule("limits", kSettings), std::nullopt);
+  EXPECT_EQ(ReadCountsRule("top-up", kSettings), std::nullopt);
+  EXPECT_EQ(ReadCountsRule("TOP_UP", kCommandLine), std::nullopt);
+  EXPECT_EQ(ReadCountsRule("QUOTAS", kSettings), std::nullopt);
 }
 
 class PlacementSettingsTest : public CommandTest {};
@@ -78,8 +80,8 @@ TEST_F(PlacementSettingsTest, NewKeysReadIntoThePlacementSettings) {
                               "TYPE_LIMITS", "HELI=4"),
                          "DISTRIBUTION_COUNTS", "LIMITS"),
                     "SPAWN_SPOTS_FILE", "spots.txt"));
-  FormSettings settings;
-  ASSERT_TRUE(ReadFormSettings(*config_, settings, sink_)) << ::testing::PrintToString(messages_);
+  RunSettings settings;
+  ASSERT_TRUE(ReadRunSettings(*config_, settings, sink_)) << ::testing::PrintToString(messages_);
   const PlacementSettings& placement = settings.placement;
   ASSERT_EQ(placement.zones.size(), 2u);
   EXPECT_EQ(placement.zones[1].name, "harbour");
@@ -95,8 +97,8 @@ TEST_F(PlacementSettingsTest, WorldFilesAndTopUpReadIntoThePlacementSettings) {
       With(With(With(With(ValidSettings(), "WORLD_FILES", "2"), "WORLD_FILE_1", "world.sql"),
                 "WORLD_FILE_2", "earlier runs/more.sql"),
            "DISTRIBUTION_COUNTS", "TOP_UP"));
-  FormSettings settings;
-  ASSERT_TRUE(ReadFormSettings(*config_, settings, sink_)) << ::testing::PrintToString(messages_);
+  RunSettings settings;
+  ASSERT_TRUE(ReadRunSettings(*config_, settings, sink_)) << ::testing::PrintToString(messages_);
   PlacementSettings placement = settings.placement;
   EXPECT_TRUE(placement.countsAreLimits);
   EXPECT_TRUE(placement.countsTopUp);
@@ -111,8 +113,8 @@ TEST_F(PlacementSettingsTest, SwitchedOffKeysLeaveTheBuildUniform) {
   LoadSettings(With(With(With(With(ValidSettings(), "MAP_ZONES", "0"), "TYPE_LIMITS", "(blank)"),
                          "DISTRIBUTION_COUNTS", "WEIGHTS"),
                     "SPAWN_SPOTS_FILE", "(blank)"));
-  FormSettings settings;
-  ASSERT_TRUE(ReadFormSettings(*config_, settings, sink_)) << ::testing::PrintToString(messages_);
+  RunSettings settings;
+  ASSERT_TRUE(ReadRunSettings(*config_, settings, sink_)) << ::testing::PrintToString(messages_);
   EXPECT_FALSE(settings.placement.PlacesByRule());
 }
 
@@ -145,8 +147,8 @@ TEST_F(PlacementSettingsTest, KeysThatDoNotReadAreRefusedByName) {
     SCOPED_TRACE(c.line);
     messages_.clear();
     LoadSettings(c.settings);
-    FormSettings settings;
-    EXPECT_FALSE(ReadFormSettings(*config_, settings, sink_));
+    RunSettings settings;
+    EXPECT_FALSE(ReadRunSettings(*config_, settings, sink_));
     EXPECT_EQ(messages_,
               (std::vector<std::string>{c.line, "Error reading configuration data: cannot run."}));
   }

@@ -107,8 +107,8 @@ TEST_F(DialogStartTest, ValidSettingsOpenTheFormReadyForSelect) {
   EXPECT_EQ(form.objectUidDigits, 8);
   EXPECT_EQ(form.startingObjectId, 1);
   EXPECT_EQ(form.outputFileName, "vehicles");
-  EXPECT_EQ(form.fuelMode, 1);
-  EXPECT_EQ(form.damageMode, 0);
+  EXPECT_EQ(form.fuelMode, FuelMode::kRandom);
+  EXPECT_EQ(form.damageMode, DamageMode::kRandom);
   EXPECT_EQ(form.fuelMinimum, 0);
   EXPECT_EQ(form.fuelMaximum, 100);
   EXPECT_EQ(form.damageMinimum, 0);
@@ -180,7 +180,7 @@ TEST_F(DialogStartTest, SqlLayoutWithinItsRangesPasses) {
     Discard();
     Start(With(ValidSettings(), c.key, c.value));
     EXPECT_EQ(Messages(), std::vector<std::string>{});
-    EXPECT_EQ(Form().rowsPerStatement, c.rowsPerStatement);
+    EXPECT_EQ(dialog_->Settings().framing.rowsPerStatement, c.rowsPerStatement);
     EXPECT_TRUE(window_.IsControlEnabled(kSelect));
   }
 }
@@ -189,17 +189,17 @@ TEST_F(DialogStartTest, ModeSettingsCheckTheirRadioButtons) {
   struct Case {
     const char* fuel;
     const char* damage;
-    int32_t fuelMode;
-    int32_t damageMode;
+    FuelMode fuelMode;
+    DamageMode damageMode;
     int fuelRadio;
     int damageRadio;
   };
   const Case cases[] = {
-      {"EMPTY", "NONE", 0, 1, kNoFuel, kNotDamaged},
-      {"RANDOM", "RANDOM", 1, 0, kRandomFuel, kRandomDamage},
-      {"FULL", "none", 2, 0, kFullFuel, kRandomDamage},
-      {"full", "", 1, 0, kRandomFuel, kRandomDamage},
-      {"", "SOME", 1, 0, kRandomFuel, kRandomDamage},
+      {"EMPTY", "NONE", FuelMode::kEmpty, DamageMode::kNone, kNoFuel, kNotDamaged},
+      {"RANDOM", "RANDOM", FuelMode::kRandom, DamageMode::kRandom, kRandomFuel, kRandomDamage},
+      {"FULL", "none", FuelMode::kFull, DamageMode::kRandom, kFullFuel, kRandomDamage},
+      {"full", "", FuelMode::kRandom, DamageMode::kRandom, kRandomFuel, kRandomDamage},
+      {"", "SOME", FuelMode::kRandom, DamageMode::kRandom, kRandomFuel, kRandomDamage},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.fuel) + "/" + c.damage);
@@ -282,8 +282,8 @@ TEST_F(DialogStartTest, ResetKeepsTheOperatorsModes) {
   EXPECT_TRUE(window_.IsChecked(kFullFuel));
   EXPECT_FALSE(window_.IsChecked(kRandomFuel));
   EXPECT_TRUE(window_.IsChecked(kNotDamaged));
-  EXPECT_EQ(Form().fuelMode, 2);
-  EXPECT_EQ(Form().damageMode, 1);
+  EXPECT_EQ(Form().fuelMode, FuelMode::kFull);
+  EXPECT_EQ(Form().damageMode, DamageMode::kNone);
 }
 
 // After a failed start the reset still opens the file choice and ends, whatever the settings

@@ -389,15 +389,17 @@ TEST_F(FormHandlersTest, OutputFileNameControlsBuildSql) {
 TEST_F(FormHandlersTest, RadioButtonsSetTheModesAndTheSliders) {
   struct Case {
     int clicked;
-    int32_t fuelMode;
-    int32_t damageMode;
+    FuelMode fuelMode;
+    DamageMode damageMode;
     bool fuelSliders;
     bool damageSliders;
   };
   const Case cases[] = {
-      {kNoFuel, 0, 0, false, true},      {kFullFuel, 2, 0, false, true},
-      {kRandomFuel, 1, 0, true, true},   {kNotDamaged, 1, 1, true, false},
-      {kRandomDamage, 1, 0, true, true},
+      {kNoFuel, FuelMode::kEmpty, DamageMode::kRandom, false, true},
+      {kFullFuel, FuelMode::kFull, DamageMode::kRandom, false, true},
+      {kRandomFuel, FuelMode::kRandom, DamageMode::kRandom, true, true},
+      {kNotDamaged, FuelMode::kRandom, DamageMode::kNone, true, false},
+      {kRandomDamage, FuelMode::kRandom, DamageMode::kRandom, true, true},
   };
   OpenForm();
   ASSERT_TRUE(window_.ReleaseSlider(kFuelMin, 30));

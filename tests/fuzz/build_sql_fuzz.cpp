@@ -132,14 +132,15 @@ void CheckRow(const std::string& line, const FormState& form, bool endsStatement
   FUZZ_CHECK(IsFraction(ParseReal(row->fuel)));
 }
 
-// The opening lines, the rows in statements of the form's size with the statement lines between
-// them, the closing lines.
-void CheckSqlFile(const std::string& bytes, const FormState& form, const ConfigStore& config) {
+// The opening lines, the rows in statements of `rowsPerStatement` rows with the statement lines
+// between them, the closing lines.
+void CheckSqlFile(const std::string& bytes, const FormState& form, int32_t rowsPerStatement,
+                  const ConfigStore& config) {
   const std::vector<std::string> lines = FileLines(bytes);
   const std::size_t opening = std::max(config.GetInt("SQL_FILE_START_LINES", 0), 0);
   const std::size_t closing = std::max(config.GetInt("SQL_FILE_STOP_LINES", 0), 0);
   const auto rows = static_cast<std::size_t>(form.vehicleCount);
-  const auto perStatement = static_cast<std::size_t>(form.rowsPerStatement);
+  const auto perStatement = static_cast<std::size_t>(rowsPerStatement);
   const std::size_t between =
       perStatement > 0 ? std::max(config.GetInt("SQL_STATEMENT_LINES", 0), 0) : 0;
   const std::size_t statements = perStatement > 0 ? (rows + perStatement - 1) / perStatement : 1;
@@ -199,7 +200,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       messages.pop_back();
     }
     if (messages.back().starts_with("Spawned ")) {
-      CheckSqlFile(directory.ReadFile(outputName), form, config);
+      CheckSqlFile(directory.ReadFile(outputName), form, dialog.Settings().framing.rowsPerStatement,
+                   config);
       std::size_t spawning = 0;
       for (const std::string& line : messages) {
         spawning += line.starts_with("    Spawning ") ? 1 : 0;

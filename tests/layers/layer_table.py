@@ -34,9 +34,9 @@ WHAT_LIVES_THERE = {
     "placement": "where a vehicle may stand: the ground mask, water TYPEs, the spacing grid,"
                  " the checks before the first row, the placement settings and the rule that"
                  " Build SQL asks",
-    "commands": "SELECT, Build SQL (the loop and the file), the row builders, and the form rules"
-                " (settings check, starting values, limits of each value) that the window and"
-                " `tavrine-cli` share",
+    "commands": "SELECT, Build SQL (the loop and the file), the row builders, the settings read"
+                " and checked once (`RunSettings`), and the form rules (starting values, limits"
+                " of each value) that the window and `tavrine-cli` share",
     "picture": "the map picture of a build: the model (placements collected in bounded memory,"
                " transform, marks, legend, hit-testing), the painter that places everything on a"
                " canvas, the SVG writer, and the raster renderer drawing the PNG or the window's"

@@ -1,7 +1,6 @@
 // Whole Build SQL runs with a position rule, on the sample spec file and distribution: where the
 // vehicles end up as the file writes them, and the runs that the rule stops before a row.
 #include <cmath>
-#include <memory>
 #include <optional>
 #include <ostream>
 #include <regex>
@@ -11,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "commands/build_sql_command.h"
-#include "config/config_store.h"
 #include "config/line_writer.h"
 #include "map/png_reader.h"
 #include "placement/placement_plan.h"
@@ -45,7 +43,6 @@ bool BuildInto(const std::string& path, const CommandContext& context, const Bui
 class PlacedBuildTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    config_ = FramingSettingsIn(folder_);
     ASSERT_TRUE(specData_.ReadFile(SampleDataPath("VehicleSpecs.txt")));
     UseDistribution(SampleDataPath("dynamic_vehicles.sqf"));
     form_ = RandomConditionsForm(kSampleBounds);
@@ -61,7 +58,7 @@ class PlacedBuildTest : public ::testing::Test {
     messages_.clear();
     RunRandom random = SeededRandom(seed);
     const std::string directory = folder_.Path();
-    const CommandContext context{*config_, directory, sink_};
+    const CommandContext context{runSettings_, directory, sink_};
     BuildSqlListener listener;
     std::optional<PlacementPlan> plan;
     if (settings) {
@@ -90,7 +87,7 @@ class PlacedBuildTest : public ::testing::Test {
   }
 
   TempFolder folder_;
-  std::unique_ptr<ConfigStore> config_;
+  const RunSettings runSettings_ = BeginCommitSettings();
   TypeDistribution distribution_;
   VehicleSpecData specData_;
   BuildSqlForm form_;
@@ -222,14 +219,15 @@ TEST_P(StoppedBuildTest, SaysWhyAndWritesNothing) {
   folder_.WriteFile("out.sql", "the earlier file");
   const std::string mask = c.mask.empty() ? "" : WriteMask(4, c.mask);
   RunRandom random = SeededRandom(5);
-  const CommandContext context{*config_, folder_.Path(), sink_};
+  const CommandContext context{runSettings_, folder_.Path(), sink_};
   PlacementPlan plan(PlacementSettings{mask, c.waterTypes, c.spacing, ""}, c.bounds);
   BuildSqlListener listener;
   listener.positionRule = &plan;
   EXPECT_FALSE(BuildInto(folder_.PathOf("out.sql"), context, form_, distribution_, specData_,
                          random, listener));
   EXPECT_EQ(folder_.ReadFile("out.sql"), "the earlier file");
-  EXPECT_EQ(folder_.FileCount(), c.mask.empty() ? 4u : 5u);  // nothing left beside it
+  // The distribution, the earlier file and the mask: nothing left beside them.
+  EXPECT_EQ(folder_.FileCount(), c.mask.empty() ? 2u : 3u);
   ASSERT_GE(messages_.size(), 2u);
   std::string line = c.line;
   if (const std::size_t at = line.find("{mask}"); at != std::string::npos) {

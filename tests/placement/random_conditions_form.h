@@ -9,8 +9,8 @@ namespace tavrine {
 // digits, placing in `range`; the count and the first object ID left to the test.
 inline BuildSqlForm RandomConditionsForm(const MapRange& range) {
   BuildSqlForm form;
-  form.fuelMode = kFuelRandom;
-  form.damageMode = kDamageRandom;
+  form.fuelMode = FuelMode::kRandom;
+  form.damageMode = DamageMode::kRandom;
   form.fuelMaximum = 100;
   form.damageMaximum = 100;
   form.scaleValuesMax = 100;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -13,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include "commands/build_sql_command.h"
-#include "config/config_store.h"
 #include "config/line_writer.h"
 #include "placement/placement_plan.h"
 #include "png_fixture.h"
@@ -71,7 +69,6 @@ std::vector<ZoneSetting> SampleZones() {
 class ZonedBuildTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    config_ = FramingSettingsIn(folder_);
     ASSERT_TRUE(specData_.ReadFile(SampleDataPath("VehicleSpecs.txt")));
     ASSERT_TRUE(distribution_.ReadFile(SampleDataPath("dynamic_vehicles.sqf")));
     form_ = RandomConditionsForm(kBounds);
@@ -87,7 +84,7 @@ class ZonedBuildTest : public ::testing::Test {
   std::string Build(int32_t seed) {
     messages_.clear();
     RunRandom random = SeededRandom(seed);
-    const CommandContext context{*config_, folder_.Path(), sink_};
+    const CommandContext context{runSettings_, folder_.Path(), sink_};
     PlacementPlan plan(settings_, kBounds);
     BuildSqlListener listener;
     listener.positionRule = &plan;
@@ -113,7 +110,7 @@ class ZonedBuildTest : public ::testing::Test {
   }
 
   TempFolder folder_;
-  std::unique_ptr<ConfigStore> config_;
+  const RunSettings runSettings_ = BeginCommitSettings();
   TypeDistribution distribution_;
   VehicleSpecData specData_;
   BuildSqlForm form_;

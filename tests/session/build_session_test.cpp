@@ -1,14 +1,12 @@
 // One Build SQL run through the session, as the front ends make it: the files of the settings
 // found in their folder, a placement that a front end changes before the run, the picture and
 // what it shows beneath the marks, and the map image read before the rows or after the file.
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "commands/build_sql_command.h"
-#include "config/config_store.h"
 #include "session/build_session.h"
 #include "tests/placement/png_fixture.h"
 #include "tests/support/pinned_clock.h"
@@ -30,17 +28,16 @@ constexpr int32_t kSeed = 52207;
 class BuildSessionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    config_ = FramingSettingsIn(folder_);
     ASSERT_TRUE(specData_.ReadFile(SampleDataPath("VehicleSpecs.txt")));
     ASSERT_TRUE(distribution_.ReadFile(SampleDataPath("dynamic_vehicles.sqf")));
-    settings_.mapBounds = kSampleBounds;
-    settings_.scaleValuesMax = 100;
+    settings_.form.mapBounds = kSampleBounds;
+    settings_.form.scaleValuesMax = 100;
     values_.vehicleCount = 40;
     values_.startingObjectId = 1;
     values_.objectUidDigits = 6;
-    values_.fuelMode = kFuelRandom;
+    values_.fuelMode = FuelMode::kRandom;
     values_.fuelMaximum = 100;
-    values_.damageMode = kDamageRandom;
+    values_.damageMode = DamageMode::kRandom;
     values_.damageMaximum = 100;
     values_.mapRange = kSampleBounds;
     values_.outputFileName = "out";
@@ -51,8 +48,7 @@ class BuildSessionTest : public ::testing::Test {
 
   BuildSession Session() {
     random_ = SeededRandom(kSeed);
-    return BuildSession({{*config_, folder_.Path(), sink_},
-                         settings_,
+    return BuildSession({{settings_, folder_.Path(), sink_},
                          values_,
                          distribution_,
                          specData_,
@@ -63,10 +59,9 @@ class BuildSessionTest : public ::testing::Test {
   std::string Written() const { return folder_.ReadFile("out.sql"); }
 
   TempFolder folder_;
-  std::unique_ptr<ConfigStore> config_;
   TypeDistribution distribution_;
   VehicleSpecData specData_;
-  FormSettings settings_;
+  RunSettings settings_ = BeginCommitSettings();
   FormValues values_;
   RunRandom random_;
   std::vector<std::string> messages_;
@@ -85,7 +80,7 @@ TEST_F(BuildSessionTest, withoutPlacementWritesTheCommandsBytes_andNoPicture) {
   BuildSqlForm form = MakeBuildSqlForm(settings_, values_);
   form.timeStamp = TuesdayAfternoon();
   ASSERT_TRUE(
-      RunBuildSql({*config_, folder_.Path(), sink_}, form, distribution_, specData_, random));
+      RunBuildSql({settings_, folder_.Path(), sink_}, form, distribution_, specData_, random));
   EXPECT_EQ(Written(), viaSession);
   EXPECT_NE(viaSession.find("COMMIT;"), std::string::npos);
 }

@@ -53,13 +53,11 @@ void WriteSettingsFiles(const TempFolder& folder, const Settings& defaults,
   folder.WriteFile(kOverrideFileName, SettingsFileText(overrides));
 }
 
-std::unique_ptr<ConfigStore> FramingSettingsIn(const TempFolder& folder) {
-  WriteSettingsFiles(folder, {{"SQL_FILE_START_LINES", "1"},
-                              {"SQL_START_LINE_1", "BEGIN;"},
-                              {"SQL_FILE_STOP_LINES", "1"},
-                              {"SQL_STOP_LINE_1", "COMMIT;"}});
-  return std::make_unique<ConfigStore>(folder.PathOf(kDefaultsFileName),
-                                       ConfigStore::WriteBack::kNever);
+RunSettings BeginCommitSettings() {
+  RunSettings settings;
+  settings.framing.opening = {"BEGIN;"};
+  settings.framing.closing = {"COMMIT;"};
+  return settings;
 }
 
 }  // namespace tavrine

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "commands/run_settings.h"
 #include "config/config_store.h"
 #include "tests/support/temp_folder.h"
 
@@ -30,8 +30,8 @@ std::string SettingsFileText(const Settings& settings);
 void WriteSettingsFiles(const TempFolder& folder, const Settings& defaults,
                         const Settings& overrides = {});
 
-// Defaults that frame the SQL file in "BEGIN;" and "COMMIT;" and leave every other setting to
-// the program's own default, written with an empty override file into `folder` and read back.
-std::unique_ptr<ConfigStore> FramingSettingsIn(const TempFolder& folder);
+// Settings that frame the SQL file in "BEGIN;" and "COMMIT;" and leave every other setting as a
+// run starts with it.
+RunSettings BeginCommitSettings();
 
 }  // namespace tavrine

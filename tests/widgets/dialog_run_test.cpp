@@ -309,15 +309,17 @@ TEST_F(DialogRunTest, radioClicks_setTheModesAndTheSliders) {
   Type(ControlId::kVehicleCount, "5");
   struct Case {
     int click;
-    int32_t fuelMode;
-    int32_t damageMode;
+    FuelMode fuelMode;
+    DamageMode damageMode;
     bool fuelSliders;
     bool damageSliders;
   };
   const Case cases[] = {
-      {ControlId::kNoFuel, 0, 0, false, true},      {ControlId::kNotDamaged, 0, 1, false, false},
-      {ControlId::kFullFuel, 2, 1, false, false},   {ControlId::kRandomFuel, 1, 1, true, false},
-      {ControlId::kRandomDamage, 1, 0, true, true},
+      {ControlId::kNoFuel, FuelMode::kEmpty, DamageMode::kRandom, false, true},
+      {ControlId::kNotDamaged, FuelMode::kEmpty, DamageMode::kNone, false, false},
+      {ControlId::kFullFuel, FuelMode::kFull, DamageMode::kNone, false, false},
+      {ControlId::kRandomFuel, FuelMode::kRandom, DamageMode::kNone, true, false},
+      {ControlId::kRandomDamage, FuelMode::kRandom, DamageMode::kRandom, true, true},
   };
   for (const Case& c : cases) {
     Click(c.click);
