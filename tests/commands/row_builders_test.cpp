@@ -63,42 +63,25 @@ TEST(MakeObjectUidTest, KeepsALeadingZero) {
 
 struct PlacementCase {
   MapRange range;
-  // The coordinates' text when the range leaves no choice; empty otherwise.
-  std::string fixedX;
-  std::string fixedY;
+  std::string expected;
 };
 
+// Seed 99's first three draws, direction then x then y, over ranges of every kind: the same
+// draws give the same place of each range, and a range of one value leaves no choice.
 TEST(MakePlacementTest, DrawsDirectionThenXThenY) {
   const std::vector<PlacementCase> cases = {
-      {{0.0f, 500.0f, 0.0f, 500.0f}, "", ""},
-      {{-250.5f, -10.25f, 1000.0f, 2000.0f}, "", ""},
-      {{42.5f, 42.5f, -7.0f, -7.0f}, "42.50", "-7.00"},
-      {{0.0f, 0.0f, 3.0f, 9.0f}, "0.00", ""},
+      {{0.0f, 500.0f, 0.0f, 500.0f}, "'[95,[228.80,82.97,0.0]]', "},
+      {{-250.5f, -10.25f, 1000.0f, 2000.0f}, "'[95,[-140.56,1165.95,0.0]]', "},
+      {{42.5f, 42.5f, -7.0f, -7.0f}, "'[95,[42.50,-7.00,0.0]]', "},
+      {{0.0f, 0.0f, 3.0f, 9.0f}, "'[95,[0.00,4.00,0.0]]', "},
   };
-  const std::regex shape(R"('\[([0-9]+),\[(-?[0-9]+\.[0-9]{2}),(-?[0-9]+\.[0-9]{2}),0\.0\]\]', )");
   constexpr int32_t kSeed = 99;
+  int32_t stateAfterThreeDraws = 0;
+  FreshDraws(kSeed, 3, &stateAfterThreeDraws);
   for (const PlacementCase& c : cases) {
-    SCOPED_TRACE(c.range.xMin);
-    int32_t replayedState = 0;
-    const std::vector<float> u = FreshDraws(kSeed, 3, &replayedState);
-
     RunRandom random = SeededRandom(kSeed);
-    const std::string text = MakePlacement(c.range, random);
-    std::smatch parts;
-    ASSERT_TRUE(std::regex_match(text, parts, shape)) << text;
-    EXPECT_EQ(random.CommandState(), replayedState) << "exactly three draws";
-
-    EXPECT_EQ(std::stoi(parts[1]), static_cast<int>(u[0] * 360.0));
-    const double x = c.range.xMin + u[1] * (static_cast<double>(c.range.xMax) - c.range.xMin);
-    const double y = c.range.yMin + u[2] * (static_cast<double>(c.range.yMax) - c.range.yMin);
-    EXPECT_NEAR(std::stod(parts[2]), x, 0.0051);
-    EXPECT_NEAR(std::stod(parts[3]), y, 0.0051);
-    if (!c.fixedX.empty()) {
-      EXPECT_EQ(parts[2], c.fixedX);
-    }
-    if (!c.fixedY.empty()) {
-      EXPECT_EQ(parts[3], c.fixedY);
-    }
+    EXPECT_EQ(MakePlacement(c.range, random), c.expected);
+    EXPECT_EQ(random.CommandState(), stateAfterThreeDraws) << "exactly three draws";
   }
 }
 
