@@ -7,11 +7,12 @@
 #include <utility>
 
 #include "app/platform/control_ids.h"
+#include "app/platform/screen_text.h"
 #include "app/win32/open_file_chooser.h"
 #include "app/win32/registry_folder_memory.h"
 #include "app/win32/resource_ids.h"
-#include "app/win32/wide_text.h"
 #include "app/win32/window_owner.h"
+#include "config/utf8_wide_windows.h"
 
 namespace tavrine {
 
@@ -185,20 +186,19 @@ HWND Win32DialogWindow::Control(int id) const {
   return form_ == nullptr ? nullptr : GetDlgItem(form_, id);
 }
 
-void Win32DialogWindow::SetControlText(int id, const std::u16string& text) {
+void Win32DialogWindow::SetControlText(int id, const std::string& text) {
   HWND control = Control(id);
   if (control == nullptr) return;
-  const std::wstring shown = WideOf(ScreenTextOf(text));
+  const std::wstring shown = WideFromUtf8(text);
   settingText_ = true;
   SetWindowTextW(control, shown.c_str());
   settingText_ = false;
-  programTexts_.Remember(id, text, Utf16Of(TextOfWindow(control)));
 }
 
-std::u16string Win32DialogWindow::GetControlText(int id, int capacity) const {
+std::string Win32DialogWindow::GetControlText(int id, int capacity) const {
   HWND control = Control(id);
   if (control == nullptr) return {};
-  return CutToCapacity(programTexts_.ReadBack(id, Utf16Of(TextOfWindow(control))), capacity);
+  return CutToCapacity(Utf8FromWide(TextOfWindow(control)), capacity);
 }
 
 void Win32DialogWindow::EnableControl(int id, bool enable) {
@@ -259,15 +259,14 @@ void Win32DialogWindow::EndProgress() {
   progress_.reset();
 }
 
-std::optional<std::u16string> Win32DialogWindow::ChooseOpenFile(
-    const std::u16string& filter, const std::u16string& initialDirectory) {
-  const OpenFileRequest request{
-      form_, OpenFileFilter(WideOf(ScreenTextOf(filter))),
-      WideOf(ScreenTextOf(ChooserStartFolder(initialDirectory, *folderMemory_)))};
+std::optional<std::string> Win32DialogWindow::ChooseOpenFile(const std::string& filter,
+                                                             const std::string& initialDirectory) {
+  const OpenFileRequest request{form_, OpenFileFilter(WideFromUtf8(filter)),
+                                WideFromUtf8(ChooserStartFolder(initialDirectory, *folderMemory_))};
   const std::optional<std::wstring> chosen = chooseOpenFile_(request);
   if (!chosen) return std::nullopt;
   // The logic opens files by their UTF-8 bytes.
-  std::u16string path = UnitsOfScreenText(Utf16Of(*chosen));
+  std::string path = Utf8FromWide(*chosen);
   RememberChosenFile(path, *folderMemory_);
   return path;
 }

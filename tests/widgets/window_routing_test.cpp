@@ -62,15 +62,15 @@ TEST_F(WindowRoutingTest, typing_reportsEveryKeystrokeOfEveryEditBox) {
     events.events.clear();
     QTest::keyClicks(Edit(id), "12a");
     EXPECT_EQ(events.events, TextChanges(id, 3)) << id;
-    EXPECT_EQ(window.GetControlText(id, 60), u"12a");
+    EXPECT_EQ(window.GetControlText(id, 60), "12a");
   }
 }
 
 TEST_F(WindowRoutingTest, programSetText_isNotReportedEvenWhenItChanges) {
   for (int id : kEditIds) {
-    window.SetControlText(id, u"first");
-    window.SetControlText(id, u"first");
-    window.SetControlText(id, u"");
+    window.SetControlText(id, "first");
+    window.SetControlText(id, "first");
+    window.SetControlText(id, "");
   }
   EXPECT_TRUE(events.events.empty());
   QTest::keyClicks(Edit(ControlId::kVehicleCount), "4");
@@ -87,19 +87,19 @@ TEST_F(WindowRoutingTest, changesOtherThanTyping_areReportedOnce) {
   QApplication::clipboard()->setText("pasted");
   edit->paste();
   EXPECT_EQ(events.events, TextChanges(id, 1));
-  EXPECT_EQ(window.GetControlText(id, 60), u"pasted");
+  EXPECT_EQ(window.GetControlText(id, 60), "pasted");
 
   events.events.clear();
   edit->undo();
   EXPECT_EQ(events.events, TextChanges(id, 1));
-  EXPECT_EQ(window.GetControlText(id, 60), u"");
+  EXPECT_EQ(window.GetControlText(id, 60), "");
 
   events.events.clear();
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
   ASSERT_NE(accessible, nullptr);
   accessible->setText(QAccessible::Value, "assisted");
   EXPECT_EQ(events.events, TextChanges(id, 1));
-  EXPECT_EQ(window.GetControlText(id, 60), u"assisted");
+  EXPECT_EQ(window.GetControlText(id, 60), "assisted");
 }
 
 // The logic clamps a typed value by setting the box's text from inside the box's own handler;
@@ -107,13 +107,13 @@ TEST_F(WindowRoutingTest, changesOtherThanTyping_areReportedOnce) {
 TEST_F(WindowRoutingTest, textSetFromInsideTheHandler_replacesTheTypedTextQuietly) {
   const int id = ControlId::kVehicleCount;
   events.onTextChanged = [this](int changed) {
-    if (window.GetControlText(changed, 20) != u"50") window.SetControlText(changed, u"50");
+    if (window.GetControlText(changed, 20) != "50") window.SetControlText(changed, "50");
   };
   QTest::keyClicks(Edit(id), "9");
-  EXPECT_EQ(window.GetControlText(id, 20), u"50");
+  EXPECT_EQ(window.GetControlText(id, 20), "50");
   EXPECT_EQ(events.events, TextChanges(id, 1));
   QTest::keyClicks(Edit(id), "1");
-  EXPECT_EQ(window.GetControlText(id, 20), u"50");
+  EXPECT_EQ(window.GetControlText(id, 20), "50");
   EXPECT_EQ(events.events, TextChanges(id, 2));
 }
 

@@ -143,15 +143,15 @@ TEST_F(FormWindowTest, everyControlLiesInsideTheForm) {
 TEST_F(FormWindowTest, typing_reportsEachChange_programTextIsNotReported) {
   events.onTextChanged = [this](int id) {
     // The logic reads the box inside the handler and may set it again: that set stays quiet.
-    if (window.GetControlText(id, 20) == u"-5") window.SetControlText(id, u"0");
+    if (window.GetControlText(id, 20) == "-5") window.SetControlText(id, "0");
   };
   TypeInto(Control(ControlId::kVehicleCount), L"12");
   EXPECT_EQ(events.events,
             (std::vector<RecordingEvents::Event>{{Kind::kTextChanged, ControlId::kVehicleCount},
                                                  {Kind::kTextChanged, ControlId::kVehicleCount}}));
   events.events.clear();
-  window.SetControlText(ControlId::kVehicleCount, u"7");
-  window.SetControlText(ControlId::kVehicleCount, u"7");
+  window.SetControlText(ControlId::kVehicleCount, "7");
+  window.SetControlText(ControlId::kVehicleCount, "7");
   EXPECT_TRUE(events.events.empty());
   ReplaceTyping(Control(ControlId::kVehicleCount), L"-5");
   EXPECT_EQ(WindowTextOf(Control(ControlId::kVehicleCount)), L"0");
