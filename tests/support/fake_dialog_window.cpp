@@ -1,25 +1,15 @@
 #include "tests/support/fake_dialog_window.h"
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 #include <utility>
 
-#include "app/platform/control_ids.h"
+#include "app/platform/form_controls.h"
 #include "app/platform/screen_text.h"
 
 namespace tavrine {
 
 namespace {
-
-// The radio groups of the form: a click checks one button and unchecks the rest of its group.
-constexpr std::array kFuelGroup{ControlId::kNoFuel, ControlId::kRandomFuel, ControlId::kFullFuel};
-constexpr std::array kDamageGroup{ControlId::kRandomDamage, ControlId::kNotDamaged};
-
-template <typename Group>
-bool InGroup(const Group& group, int id) {
-  return std::find(group.begin(), group.end(), id) != group.end();
-}
 
 int32_t KeepInRange(const FakeDialogWindow::SliderState& slider, int32_t position) {
   return std::max(slider.minimum, std::min(slider.maximum, position));
@@ -141,10 +131,9 @@ bool FakeDialogWindow::Type(int id, std::string_view text) {
 
 bool FakeDialogWindow::Click(int id) {
   if (!IsControlEnabled(id)) return false;
-  if (InGroup(kFuelGroup, id)) {
-    for (int member : kFuelGroup) At(member).checked = member == id;
-  } else if (InGroup(kDamageGroup, id)) {
-    for (int member : kDamageGroup) At(member).checked = member == id;
+  // A click checks a radio button and unchecks the rest of its group.
+  for (const FormControl& control : kFormControls) {
+    if (IsRadioPartner(id, control.id)) At(control.id).checked = control.id == id;
   }
   Events().OnClicked(id);
   return true;
