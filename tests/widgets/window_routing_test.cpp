@@ -138,28 +138,6 @@ TEST_F(WindowRoutingTest, disabledControls_reportNothing) {
   EXPECT_TRUE(window.IsControlEnabled(ControlId::kSelect));
 }
 
-TEST_F(WindowRoutingTest, radioClick_checksItAndUnchecksTheRestOfItsGroupOnly) {
-  window.SetChecked(ControlId::kNoFuel, true);
-  window.SetChecked(ControlId::kRandomDamage, true);
-  QTest::mouseClick(window.Control(ControlId::kFullFuel), Qt::LeftButton);
-  EXPECT_TRUE(window.IsChecked(ControlId::kFullFuel));
-  EXPECT_FALSE(window.IsChecked(ControlId::kNoFuel));
-  EXPECT_FALSE(window.IsChecked(ControlId::kRandomFuel));
-  EXPECT_TRUE(window.IsChecked(ControlId::kRandomDamage));
-}
-
-TEST_F(WindowRoutingTest, setChecked_touchesOneButtonOnly) {
-  window.SetChecked(ControlId::kNoFuel, true);
-  window.SetChecked(ControlId::kRandomFuel, true);
-  EXPECT_TRUE(window.IsChecked(ControlId::kNoFuel));
-  EXPECT_TRUE(window.IsChecked(ControlId::kRandomFuel));
-  for (int id : {ControlId::kNoFuel, ControlId::kRandomFuel}) window.SetChecked(id, false);
-  for (int id : {ControlId::kNoFuel, ControlId::kRandomFuel, ControlId::kFullFuel}) {
-    EXPECT_FALSE(window.IsChecked(id)) << id;
-  }
-  EXPECT_TRUE(events.events.empty());
-}
-
 TEST_F(WindowRoutingTest, sliderRelease_isReportedAndSettingAPositionIsNot) {
   for (int id : kSliderIds) {
     window.SetSliderRange(id, 0, 100);

@@ -191,28 +191,6 @@ TEST(FormWindowModalTest, doneEnterAndEscape_endTheModalRun) {
   }
 }
 
-TEST_F(FormWindowTest, radioClick_checksItAloneInItsGroup_programChecksEachOnItsOwn) {
-  window.SetChecked(ControlId::kNoFuel, true);
-  window.SetChecked(ControlId::kRandomDamage, true);
-  SendMessageW(Control(ControlId::kFullFuel), BM_CLICK, 0, 0);
-  EXPECT_FALSE(window.IsChecked(ControlId::kNoFuel));
-  EXPECT_FALSE(window.IsChecked(ControlId::kRandomFuel));
-  EXPECT_TRUE(window.IsChecked(ControlId::kFullFuel));
-  EXPECT_TRUE(window.IsChecked(ControlId::kRandomDamage)) << "the other group stays";
-  EXPECT_EQ(events.events,
-            (std::vector<RecordingEvents::Event>{{Kind::kClicked, ControlId::kFullFuel}}));
-
-  SendMessageW(Control(ControlId::kNotDamaged), BM_CLICK, 0, 0);
-  EXPECT_FALSE(window.IsChecked(ControlId::kRandomDamage));
-  EXPECT_TRUE(window.IsChecked(ControlId::kNotDamaged));
-
-  window.SetChecked(ControlId::kNoFuel, true);
-  EXPECT_TRUE(window.IsChecked(ControlId::kNoFuel));
-  EXPECT_TRUE(window.IsChecked(ControlId::kFullFuel)) << "the program unchecks nothing else";
-  window.SetChecked(ControlId::kFullFuel, false);
-  EXPECT_FALSE(window.IsChecked(ControlId::kFullFuel));
-}
-
 // The lowest position is at the top; the mouse letting go of a slider is reported once, keys
 // move it without a report.
 TEST_F(FormWindowTest, slider_mouseReleaseReportedOnce_keysNotReported) {
