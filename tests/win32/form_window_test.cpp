@@ -64,8 +64,11 @@ TEST_F(FormWindowTest, everyControlExistsByIdWithItsKindAndText) {
     const std::string text = showsLabel ? expected.label : "";
     EXPECT_EQ(WindowTextOf(control), std::wstring(text.begin(), text.end()));
     const LONG buttonType = GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK;
-    if (expected.kind == ControlKind::kRadio) EXPECT_EQ(buttonType, BS_RADIOBUTTON);
-    if (expected.kind == ControlKind::kPushButton) EXPECT_NE(buttonType, BS_RADIOBUTTON);
+    if (expected.kind == ControlKind::kRadio) {
+      EXPECT_EQ(buttonType, BS_RADIOBUTTON);
+    } else if (expected.kind == ControlKind::kPushButton) {
+      EXPECT_NE(buttonType, BS_RADIOBUTTON);
+    }
   }
   EXPECT_EQ(WindowTextOf(window.Form()), L"" FORM_TEXT_CAPTION);
 }
