@@ -40,7 +40,7 @@ class FormWindowTest : public testing::Test {
 };
 
 TEST_F(FormWindowTest, everyControlExistsByIdWithItsKindAndText) {
-  const auto classOf = [](ControlKind kind) -> std::wstring {
+  const auto classOf = [](ControlKind kind) -> const wchar_t* {
     switch (kind) {
       case ControlKind::kEdit:
         return L"Edit";
@@ -58,7 +58,7 @@ TEST_F(FormWindowTest, everyControlExistsByIdWithItsKindAndText) {
     SCOPED_TRACE(expected.label);
     HWND control = Control(expected.id);
     ASSERT_NE(control, nullptr) << expected.id;
-    EXPECT_EQ(_wcsicmp(ClassOf(control).c_str(), classOf(expected.kind).c_str()), 0);
+    EXPECT_EQ(_wcsicmp(ClassOf(control).c_str(), classOf(expected.kind)), 0);
     const bool showsLabel =
         expected.kind == ControlKind::kPushButton || expected.kind == ControlKind::kRadio;
     const std::string text = showsLabel ? expected.label : "";
