@@ -1,38 +1,30 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <span>
 
 #include "app/platform/control_ids.h"
+#include "app/platform/form_controls.h"
 
 namespace tavrine {
 
 // The sets of controls that the dialog enables and disables together, in the order it does so.
 namespace ControlGroup {
-// Every input of the form; the message list, "Clear Messages and Reset" and DONE stay enabled.
-inline constexpr std::array kAllInputs{ControlId::kDistributionPath,
-                                       ControlId::kSelect,
-                                       ControlId::kVehicleCount,
-                                       ControlId::kXMin,
-                                       ControlId::kXMax,
-                                       ControlId::kYMin,
-                                       ControlId::kYMax,
-                                       ControlId::kResetRanges,
-                                       ControlId::kNoFuel,
-                                       ControlId::kRandomFuel,
-                                       ControlId::kFullFuel,
-                                       ControlId::kFuelMin,
-                                       ControlId::kFuelMax,
-                                       ControlId::kNotDamaged,
-                                       ControlId::kRandomDamage,
-                                       ControlId::kDamageMin,
-                                       ControlId::kDamageMax,
-                                       ControlId::kStartingObjectId,
-                                       ControlId::kObjectUidDigits,
-                                       ControlId::kPlus,
-                                       ControlId::kMinus,
-                                       ControlId::kOutputFileName,
-                                       ControlId::kBuildSql};
+// Every input of the form, in the table's order: all but the message list and the bottom row
+// ("Clear Messages and Reset", "Show Map" and DONE), which stay enabled.
+constexpr bool IsInput(const FormControl& control) {
+  return control.group != FormGroup::kMessages && control.group != FormGroup::kBottomRow;
+}
+inline constexpr auto kAllInputs = [] {
+  std::array<int, std::count_if(kFormControls.begin(), kFormControls.end(), IsInput)> ids{};
+  std::size_t next = 0;
+  for (const FormControl& control : kFormControls) {
+    if (IsInput(control)) ids[next++] = control.id;
+  }
+  return ids;
+}();
 
 // What a vehicle count above zero opens, up to the radio buttons...
 inline constexpr std::array kCountOpensFirst{

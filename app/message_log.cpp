@@ -17,7 +17,7 @@ MessageLog::MessageLog(DialogWindow& window, int listId, int32_t maxLines, int32
       maxLines_(maxLines),
       droppedAtOnce_(droppedAtOnce),
       now_(std::move(now)),
-      lines_(std::make_shared<std::deque<std::u16string>>()) {}
+      lines_(std::make_shared<std::deque<std::string>>()) {}
 
 void MessageLog::Append(std::string_view text) {
   const std::size_t noticeLines = leftOut_ > 0 ? 1 : 0;

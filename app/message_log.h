@@ -57,7 +57,7 @@ class MessageLog {
   int32_t maxLines_;
   int32_t droppedAtOnce_;
   Clock now_;
-  std::shared_ptr<std::deque<std::u16string>> lines_;
+  std::shared_ptr<std::deque<std::string>> lines_;
   // Messages no longer in the list; above 0, the list's first line says how many.
   int64_t leftOut_ = 0;
   // The lines before this one are those the window was last shown.

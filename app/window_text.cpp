@@ -1,13 +1,13 @@
 #include "app/window_text.h"
 
-#include "config/text_conversion.h"
+#include "app/platform/screen_text.h"
 
 namespace tavrine {
 
-std::u16string ToWindowText(std::string_view text) {
-  std::u16string wide = NarrowToWide(text);
-  if (wide.size() > kWindowTextLimit) wide.resize(kWindowTextLimit);
-  return wide;
+std::string ToWindowText(std::string_view text) {
+  std::string shown = ShownText(text);
+  shown.resize(FirstCharacters(shown, kWindowTextLimit).size());
+  return shown;
 }
 
 }  // namespace tavrine

@@ -10,7 +10,8 @@ namespace tavrine {
 // start, so a long path or reader error still shows where it begins.
 inline constexpr std::size_t kWindowTextLimit = 255;
 
-// The text widened for the window, cut to kWindowTextLimit characters.
-std::u16string ToWindowText(std::string_view text);
+// The logic's bytes as the window shows them (app/platform/screen_text.h), in UTF-8, cut to
+// kWindowTextLimit characters.
+std::string ToWindowText(std::string_view text);
 
 }  // namespace tavrine

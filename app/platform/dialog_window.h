@@ -10,8 +10,9 @@ namespace tavrine {
 
 class PlacementCollector;
 
-// The lines of a list, as the dialog logic keeps them; a window reads them, never changes them.
-using SharedListLines = std::shared_ptr<const std::deque<std::u16string>>;
+// The lines of a list in UTF-8, as the dialog logic keeps them; a window reads them, never
+// changes them.
+using SharedListLines = std::shared_ptr<const std::deque<std::string>>;
 
 // What the window tells the dialog logic. Every call runs on the user-interface thread.
 class DialogEvents {
@@ -28,8 +29,8 @@ class DialogEvents {
   virtual void OnSliderReleased(int id) = 0;
 };
 
-// The window operations the dialog logic needs, addressed by control id. Texts are 16-bit;
-// the logic converts with NarrowToWide / WideToNarrow.
+// The window operations the dialog logic needs, addressed by control id. Texts cross in UTF-8
+// both ways (app/platform/screen_text.h); each window converts them to its toolkit's strings.
 class DialogWindow {
  public:
   virtual ~DialogWindow() = default;
@@ -39,9 +40,9 @@ class DialogWindow {
   virtual int RunModal(DialogEvents& events) = 0;
 
   // Shows the text; does not report a change back (the dialog runs the box's handler itself).
-  virtual void SetControlText(int id, const std::u16string& text) = 0;
-  // At most capacity - 1 code units of the control's text.
-  virtual std::u16string GetControlText(int id, int capacity) const = 0;
+  virtual void SetControlText(int id, const std::string& text) = 0;
+  // At most capacity - 1 characters of the control's text (CutToCapacity).
+  virtual std::string GetControlText(int id, int capacity) const = 0;
   virtual void EnableControl(int id, bool enable) = 0;
   virtual bool IsControlEnabled(int id) const = 0;
 
@@ -70,11 +71,11 @@ class DialogWindow {
 
   // The modal open-file chooser. `filter` is "description|pattern|...||"; only existing files
   // can be confirmed. Without an initial directory it opens in the folder of the file chosen
-  // last, in this run or an earlier one. Returns the chosen path with one code unit per byte of the
-  // path as the file system spells it (so WideToNarrow gives the bytes that open it), or nullopt on
+  // last, in this run or an earlier one. Paths are the bytes that open the file: UTF-8 on
+  // Windows, the file system's own bytes elsewhere. Returns the chosen path, or nullopt on
   // cancel.
-  virtual std::optional<std::u16string> ChooseOpenFile(const std::u16string& filter,
-                                                       const std::u16string& initialDirectory) = 0;
+  virtual std::optional<std::string> ChooseOpenFile(const std::string& filter,
+                                                    const std::string& initialDirectory) = 0;
 
   // Opens the separate, non-modal map window over the form showing `picture`, or brings it to
   // the front showing `picture` when it is open already. The form stays usable meanwhile.

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/platform/control_ids.h"
+#include "app/platform/form_controls.h"
 #include "app/platform/form_texts.h"
 
 namespace tavrine {
@@ -23,29 +24,31 @@ class FormBuilder {
  public:
   explicit FormBuilder(DialogControls& controls) : controls_(controls) {}
 
-  QLineEdit* Edit(int id, QLabel* label) {
+  // The edit box with its label, which is its buddy.
+  std::pair<QLabel*, QLineEdit*> Edit(int id) {
+    auto* label = new QLabel(Label(id));
     auto* edit = new QLineEdit;
     label->setBuddy(edit);
-    Register(id, edit, label->text());
+    Register(id, edit);
     controls_.edits[id] = edit;
-    return edit;
+    return {label, edit};
   }
 
-  QPushButton* Button(int id, const QString& text) {
-    auto* button = new QPushButton(text);
-    Register(id, button, text);
+  QPushButton* Button(int id) {
+    auto* button = new QPushButton(Label(id));
+    Register(id, button);
     controls_.buttons[id] = button;
     return button;
   }
 
-  QRadioButton* Radio(int id, const QString& text) {
-    auto* radio = new QRadioButton(text);
-    Register(id, radio, text);
+  QRadioButton* Radio(int id) {
+    auto* radio = new QRadioButton(Label(id));
+    Register(id, radio);
     controls_.buttons[id] = radio;
     return radio;
   }
 
-  QSlider* Slider(int id, const QString& name) {
+  QSlider* Slider(int id) {
     auto* slider = new QSlider(Qt::Vertical);
     // The lowest value sits at the top; keys and wheel follow the picture.
     slider->setInvertedAppearance(true);
@@ -57,7 +60,7 @@ class FormBuilder {
     QPalette plain = slider->palette();
     plain.setColor(QPalette::Highlight, plain.color(QPalette::Window));
     slider->setPalette(plain);
-    Register(id, slider, name);
+    Register(id, slider);
     controls_.sliders[id] = slider;
     return slider;
   }
@@ -65,15 +68,17 @@ class FormBuilder {
   MessageList* Messages() {
     auto* list = new MessageList;
     list->setMinimumHeight(list->fontMetrics().height() * kMessageLines);
-    Register(ControlId::kMessages, list, QStringLiteral(FORM_TEXT_MESSAGES));
+    Register(ControlId::kMessages, list);
     controls_.messages = list;
     return list;
   }
 
  private:
-  void Register(int id, QWidget* widget, const QString& accessibleName) {
+  static QString Label(int id) { return QString::fromUtf8(LabelOf(id)); }
+
+  void Register(int id, QWidget* widget) {
     widget->setObjectName(QString::number(id));
-    widget->setAccessibleName(accessibleName);
+    widget->setAccessibleName(Label(id));
     controls_.all[id] = widget;
   }
 
@@ -81,21 +86,17 @@ class FormBuilder {
 };
 
 // A label and its edit box, added to a grid row at the given column.
-QLineEdit* AddLabelledEdit(FormBuilder& form, QGridLayout& grid, int row, int column, int id,
-                           const QString& text) {
-  auto* label = new QLabel(text);
-  QLineEdit* edit = form.Edit(id, label);
+void AddLabelledEdit(FormBuilder& form, QGridLayout& grid, int row, int column, int id) {
+  const auto [label, edit] = form.Edit(id);
   grid.addWidget(label, row, column);
   grid.addWidget(edit, row, column + 1);
-  return edit;
 }
 
 QGroupBox* TypeDistributionGroup(FormBuilder& form) {
   auto* group = new QGroupBox(QStringLiteral(FORM_TEXT_DISTRIBUTION_GROUP));
   auto* grid = new QGridLayout(group);
-  AddLabelledEdit(form, *grid, 0, 0, ControlId::kDistributionPath,
-                  QStringLiteral(FORM_TEXT_DISTRIBUTION_PATH));
-  grid->addWidget(form.Button(ControlId::kSelect, QStringLiteral(FORM_TEXT_SELECT)), 0, 2);
+  AddLabelledEdit(form, *grid, 0, 0, ControlId::kDistributionPath);
+  grid->addWidget(form.Button(ControlId::kSelect), 0, 2);
   grid->setColumnStretch(1, 1);
   return group;
 }
@@ -103,49 +104,35 @@ QGroupBox* TypeDistributionGroup(FormBuilder& form) {
 QGroupBox* NumberAndGeographyGroup(FormBuilder& form) {
   auto* group = new QGroupBox(QStringLiteral(FORM_TEXT_NUMBER_GROUP));
   auto* grid = new QGridLayout(group);
-  AddLabelledEdit(form, *grid, 0, 0, ControlId::kVehicleCount,
-                  QStringLiteral(FORM_TEXT_VEHICLE_COUNT));
-  AddLabelledEdit(form, *grid, 1, 0, ControlId::kXMin, QStringLiteral(FORM_TEXT_X_MIN));
-  AddLabelledEdit(form, *grid, 1, 2, ControlId::kXMax, QStringLiteral(FORM_TEXT_X_MAX));
-  AddLabelledEdit(form, *grid, 2, 0, ControlId::kYMin, QStringLiteral(FORM_TEXT_Y_MIN));
-  AddLabelledEdit(form, *grid, 2, 2, ControlId::kYMax, QStringLiteral(FORM_TEXT_Y_MAX));
-  grid->addWidget(form.Button(ControlId::kResetRanges, QStringLiteral(FORM_TEXT_RESET_RANGES)), 1,
-                  4, 2, 1);
+  AddLabelledEdit(form, *grid, 0, 0, ControlId::kVehicleCount);
+  AddLabelledEdit(form, *grid, 1, 0, ControlId::kXMin);
+  AddLabelledEdit(form, *grid, 1, 2, ControlId::kXMax);
+  AddLabelledEdit(form, *grid, 2, 0, ControlId::kYMin);
+  AddLabelledEdit(form, *grid, 2, 2, ControlId::kYMax);
+  grid->addWidget(form.Button(ControlId::kResetRanges), 1, 4, 2, 1);
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(3, 1);
   return group;
 }
 
-struct RadioChoice {
-  int id;
-  const char* text;
-};
-
-struct SliderPair {
-  int minimumId;
-  int maximumId;
-  const char* subject;
-};
-
-// An untitled group: radio buttons on the left, two sliders headed "MIN" and "MAX" beside them.
-QGroupBox* ConditionGroup(FormBuilder& form, std::initializer_list<RadioChoice> radios,
-                          SliderPair sliders) {
+// An untitled group: radio buttons on the left, the minimum and maximum sliders headed "MIN"
+// and "MAX" beside them.
+QGroupBox* ConditionGroup(FormBuilder& form, std::initializer_list<int> radios, int minimumId,
+                          int maximumId) {
   auto* group = new QGroupBox;
   auto* row = new QHBoxLayout(group);
   auto* choices = new QVBoxLayout;
-  for (const RadioChoice& radio : radios) choices->addWidget(form.Radio(radio.id, radio.text));
+  for (const int id : radios) choices->addWidget(form.Radio(id));
   choices->addStretch();
   row->addLayout(choices, 1);
 
   auto* grid = new QGridLayout;
-  const QString subject = QString::fromLatin1(sliders.subject);
-  const int ids[] = {sliders.minimumId, sliders.maximumId};
-  const char* heads[] = {FORM_TEXT_SLIDER_MIN, FORM_TEXT_SLIDER_MAX};
+  const std::pair<int, const char*> sliders[] = {{minimumId, FORM_TEXT_SLIDER_MIN},
+                                                 {maximumId, FORM_TEXT_SLIDER_MAX}};
   for (int column = 0; column < 2; ++column) {
-    const QString head = QString::fromLatin1(heads[column]);
-    grid->addWidget(new QLabel(head), 0, column, Qt::AlignHCenter);
-    grid->addWidget(form.Slider(ids[column], subject + QStringLiteral(" ") + head), 1, column,
-                    Qt::AlignHCenter);
+    const auto [id, head] = sliders[column];
+    grid->addWidget(new QLabel(QString::fromLatin1(head)), 0, column, Qt::AlignHCenter);
+    grid->addWidget(form.Slider(id), 1, column, Qt::AlignHCenter);
   }
   row->addLayout(grid);
   return group;
@@ -157,16 +144,11 @@ QWidget* ConditionSection(FormBuilder& form) {
   column->setContentsMargins(0, 0, 0, 0);
   column->addWidget(new QLabel(QStringLiteral(FORM_TEXT_CONDITION)));
   auto* groups = new QHBoxLayout;
-  groups->addWidget(ConditionGroup(form,
-                                   {{ControlId::kNoFuel, FORM_TEXT_NO_FUEL},
-                                    {ControlId::kRandomFuel, FORM_TEXT_RANDOM_FUEL},
-                                    {ControlId::kFullFuel, FORM_TEXT_FULL_FUEL}},
-                                   {ControlId::kFuelMin, ControlId::kFuelMax, FORM_TEXT_FUEL}));
   groups->addWidget(
-      ConditionGroup(form,
-                     {{ControlId::kRandomDamage, FORM_TEXT_RANDOM_DAMAGE},
-                      {ControlId::kNotDamaged, FORM_TEXT_NOT_DAMAGED}},
-                     {ControlId::kDamageMin, ControlId::kDamageMax, FORM_TEXT_DAMAGE}));
+      ConditionGroup(form, {ControlId::kNoFuel, ControlId::kRandomFuel, ControlId::kFullFuel},
+                     ControlId::kFuelMin, ControlId::kFuelMax));
+  groups->addWidget(ConditionGroup(form, {ControlId::kRandomDamage, ControlId::kNotDamaged},
+                                   ControlId::kDamageMin, ControlId::kDamageMax));
   column->addLayout(groups);
   return section;
 }
@@ -174,15 +156,12 @@ QWidget* ConditionSection(FormBuilder& form) {
 QGroupBox* DatabaseGroup(FormBuilder& form) {
   auto* group = new QGroupBox(QStringLiteral(FORM_TEXT_DATABASE_GROUP));
   auto* grid = new QGridLayout(group);
-  AddLabelledEdit(form, *grid, 0, 0, ControlId::kStartingObjectId,
-                  QStringLiteral(FORM_TEXT_STARTING_OBJECT_ID));
-  AddLabelledEdit(form, *grid, 0, 2, ControlId::kObjectUidDigits,
-                  QStringLiteral(FORM_TEXT_OBJECT_UID_DIGITS));
+  AddLabelledEdit(form, *grid, 0, 0, ControlId::kStartingObjectId);
+  AddLabelledEdit(form, *grid, 0, 2, ControlId::kObjectUidDigits);
   auto* steps = new QVBoxLayout;
   steps->setSpacing(0);
-  for (const auto& [id, text] :
-       {std::pair{ControlId::kPlus, FORM_TEXT_PLUS}, {ControlId::kMinus, FORM_TEXT_MINUS}}) {
-    QPushButton* button = form.Button(id, QString::fromLatin1(text));
+  for (const int id : {ControlId::kPlus, ControlId::kMinus}) {
+    QPushButton* button = form.Button(id);
     button->setFixedWidth(button->fontMetrics().height() * 2);
     steps->addWidget(button);
   }
@@ -194,10 +173,10 @@ QGroupBox* DatabaseGroup(FormBuilder& form) {
 
 QLayout* OutputRow(FormBuilder& form) {
   auto* row = new QHBoxLayout;
-  auto* label = new QLabel(QStringLiteral(FORM_TEXT_OUTPUT_FILE_NAME));
+  const auto [label, edit] = form.Edit(ControlId::kOutputFileName);
   row->addWidget(label);
-  row->addWidget(form.Edit(ControlId::kOutputFileName, label), 1);
-  QPushButton* build = form.Button(ControlId::kBuildSql, QStringLiteral(FORM_TEXT_BUILD_SQL));
+  row->addWidget(edit, 1);
+  QPushButton* build = form.Button(ControlId::kBuildSql);
   QFont large = build->font();
   large.setPointSizeF(large.pointSizeF() * 1.5);
   large.setBold(true);
@@ -210,10 +189,10 @@ QLayout* OutputRow(FormBuilder& form) {
 
 QLayout* BottomRow(FormBuilder& form) {
   auto* row = new QHBoxLayout;
-  row->addWidget(form.Button(ControlId::kClearAndReset, QStringLiteral(FORM_TEXT_CLEAR_AND_RESET)));
+  row->addWidget(form.Button(ControlId::kClearAndReset));
   row->addStretch();
-  row->addWidget(form.Button(ControlId::kShowMap, QStringLiteral(FORM_TEXT_SHOW_MAP)));
-  QPushButton* done = form.Button(ControlId::kDone, QStringLiteral(FORM_TEXT_DONE));
+  row->addWidget(form.Button(ControlId::kShowMap));
+  QPushButton* done = form.Button(ControlId::kDone);
   done->setDefault(true);
   row->addWidget(done);
   return row;

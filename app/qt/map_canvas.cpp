@@ -5,8 +5,9 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
-#include "app/qt/screen_text.h"
-#include "config/text_conversion.h"
+#include <string>
+
+#include "app/platform/screen_text.h"
 
 namespace tavrine {
 
@@ -19,7 +20,8 @@ ScreenPoint PointOf(const QPointF& at) {
 }  // namespace
 
 QString MapScreenText(std::string_view bytes) {
-  return ToScreenText(NarrowToWide(bytes));
+  const std::string shown = ShownText(bytes);
+  return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
 }
 
 MapCanvas::MapCanvas(MapViewer& viewer, QWidget* parent) : QWidget(parent), viewer_(viewer) {

@@ -2,8 +2,6 @@
 
 #include <QMetaObject>
 
-#include "app/qt/screen_text.h"
-
 namespace tavrine {
 
 int MessageListModel::rowCount(const QModelIndex& parent) const {
@@ -13,7 +11,7 @@ int MessageListModel::rowCount(const QModelIndex& parent) const {
 QVariant MessageListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= shown_) return {};
   if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
-    return ToScreenText((*lines_)[static_cast<std::size_t>(index.row())]);
+    return QString::fromStdString((*lines_)[static_cast<std::size_t>(index.row())]);
   }
   return {};
 }

@@ -9,8 +9,8 @@
 #include "app/platform/control_ids.h"
 #include "app/platform/form_texts.h"
 #include "app/platform/progress_text.h"
+#include "app/platform/screen_text.h"
 #include "app/qt/qt_file_dialog.h"
-#include "app/qt/screen_text.h"
 
 namespace tavrine {
 
@@ -20,12 +20,12 @@ namespace {
 // tool's own settings files).
 class QtFolderMemory : public FolderMemory {
  public:
-  std::u16string Recall() const override {
+  std::string Recall() const override {
     const QString folder = Settings().value(kKey).toString();
-    return folder.isEmpty() ? std::u16string() : QtFileDialog::PathToWideBytes(folder);
+    return folder.isEmpty() ? std::string() : QtFileDialog::PathBytes(folder);
   }
-  void Keep(const std::u16string& folder) override {
-    Settings().setValue(kKey, QtFileDialog::WideBytesToPath(folder));
+  void Keep(const std::string& folder) override {
+    Settings().setValue(kKey, QtFileDialog::PathOfBytes(folder));
   }
 
  private:
@@ -90,26 +90,24 @@ int QtDialogWindow::RunModal(DialogEvents& events) {
   return exec();
 }
 
-void QtDialogWindow::SetControlText(int id, const std::u16string& text) {
-  const QString value = ToScreenText(text);
+void QtDialogWindow::SetControlText(int id, const std::string& text) {
+  const QString value = QString::fromStdString(text);
   if (QLineEdit* edit = Find(controls_.edits, id)) {
     const QScopedValueRollback quiet(settingText_, true);
     edit->setText(value);
-    programTexts_.Remember(id, text, edit->text().toStdU16String());
   } else if (QAbstractButton* button = Find(controls_.buttons, id)) {
     button->setText(value);
-    programTexts_.Remember(id, text, button->text().toStdU16String());
   }
 }
 
-std::u16string QtDialogWindow::GetControlText(int id, int capacity) const {
+std::string QtDialogWindow::GetControlText(int id, int capacity) const {
   QString shown;
   if (const QLineEdit* edit = Find(controls_.edits, id)) {
     shown = edit->text();
   } else if (const QAbstractButton* button = Find(controls_.buttons, id)) {
     shown = button->text();
   }
-  return CutToCapacity(programTexts_.ReadBack(id, shown.toStdU16String()), capacity);
+  return CutToCapacity(shown.toStdString(), capacity);
 }
 
 void QtDialogWindow::EnableControl(int id, bool enable) {
@@ -188,13 +186,14 @@ void QtDialogWindow::EndProgress() {
   pacer_.reset();
 }
 
-std::optional<std::u16string> QtDialogWindow::ChooseOpenFile(
-    const std::u16string& filter, const std::u16string& initialDirectory) {
+std::optional<std::string> QtDialogWindow::ChooseOpenFile(const std::string& filter,
+                                                          const std::string& initialDirectory) {
   QtFolderMemory memory;
-  const QString start = QtFileDialog::WideBytesToPath(ChooserStartFolder(initialDirectory, memory));
-  const std::optional<QString> chosen = chooseOpenFile_(this, ToScreenText(filter), start);
+  const QString start = QtFileDialog::PathOfBytes(ChooserStartFolder(initialDirectory, memory));
+  const std::optional<QString> chosen =
+      chooseOpenFile_(this, QString::fromStdString(filter), start);
   if (!chosen) return std::nullopt;
-  std::u16string path = QtFileDialog::PathToWideBytes(*chosen);
+  std::string path = QtFileDialog::PathBytes(*chosen);
   RememberChosenFile(path, memory);
   return path;
 }

@@ -10,7 +10,6 @@
 
 #include "app/platform/dialog_window.h"
 #include "app/platform/progress_pacer.h"
-#include "app/platform/screen_text.h"
 #include "app/qt/dialog_form.h"
 #include "app/qt/map_window.h"
 
@@ -36,8 +35,8 @@ class QtDialogWindow : public QDialog, public DialogWindow {
 
   int RunModal(DialogEvents& events) override;
 
-  void SetControlText(int id, const std::u16string& text) override;
-  std::u16string GetControlText(int id, int capacity) const override;
+  void SetControlText(int id, const std::string& text) override;
+  std::string GetControlText(int id, int capacity) const override;
   void EnableControl(int id, bool enable) override;
   bool IsControlEnabled(int id) const override;
 
@@ -59,8 +58,8 @@ class QtDialogWindow : public QDialog, public DialogWindow {
   // The progress dialog of the command that runs, or null.
   QProgressDialog* Progress() const { return progress_.get(); }
 
-  std::optional<std::u16string> ChooseOpenFile(const std::u16string& filter,
-                                               const std::u16string& initialDirectory) override;
+  std::optional<std::string> ChooseOpenFile(const std::string& filter,
+                                            const std::string& initialDirectory) override;
   void ShowMapWindow(std::shared_ptr<const PlacementCollector> picture) override;
   void RefreshMapWindow(std::shared_ptr<const PlacementCollector> picture) override;
 
@@ -79,7 +78,6 @@ class QtDialogWindow : public QDialog, public DialogWindow {
   DialogEvents* events_ = nullptr;
   // True while the program sets an edit box's text: that change is not reported back.
   bool settingText_ = false;
-  ProgramTexts programTexts_;
   std::unique_ptr<QProgressDialog> progress_;
   std::optional<ProgressPacer> pacer_;
   MapWindow* mapWindow_ = nullptr;

@@ -3,8 +3,6 @@
 #include <QFile>
 #include <QFileDialog>
 
-#include "app/qt/screen_text.h"
-
 namespace tavrine {
 
 namespace {
@@ -30,12 +28,12 @@ QStringList QtFileDialog::NameFilters(const QString& filter) {
   return filters;
 }
 
-std::u16string QtFileDialog::PathToWideBytes(const QString& path) {
-  return BytesAsUnits(QFile::encodeName(path).toStdString());
+std::string QtFileDialog::PathBytes(const QString& path) {
+  return QFile::encodeName(path).toStdString();
 }
 
-QString QtFileDialog::WideBytesToPath(const std::u16string& bytes) {
-  return QFile::decodeName(QByteArray::fromStdString(UnitBytes(bytes)));
+QString QtFileDialog::PathOfBytes(const std::string& bytes) {
+  return QFile::decodeName(QByteArray::fromStdString(bytes));
 }
 
 std::optional<QString> QtFileDialog::ChooseOpenFile(QWidget* parent, const QString& filter,

@@ -29,9 +29,9 @@ class QtFileDialog {
   static std::optional<QString> ChooseSaveFile(QWidget* parent, const QStringList& nameFilters,
                                                const QString& suggestedPath);
 
-  // The bytes of a path, one code unit per byte, and back.
-  static std::u16string PathToWideBytes(const QString& path);
-  static QString WideBytesToPath(const std::u16string& bytes);
+  // The bytes of a path as the file system spells them, and back.
+  static std::string PathBytes(const QString& path);
+  static QString PathOfBytes(const std::string& bytes);
 };
 
 }  // namespace tavrine

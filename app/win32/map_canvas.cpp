@@ -9,9 +9,9 @@
 #include "app/map_window_texts.h"
 #include "app/platform/screen_text.h"
 #include "app/win32/dib_info.h"
-#include "app/win32/wide_text.h"
 #include "app/win32/window_class.h"
 #include "app/win32/window_owner.h"
+#include "config/utf8_wide_windows.h"
 
 namespace tavrine {
 
@@ -39,7 +39,7 @@ ScreenPoint PointOf(POINT at) {
 }  // namespace
 
 std::wstring MapScreenText(std::string_view bytes) {
-  return WideOf(ScreenTextOf(BytesAsUnits(bytes)));
+  return WideFromUtf8(ShownText(bytes));
 }
 
 MapCanvas::MapCanvas(MapViewer& viewer, HINSTANCE instance, HWND parent, int id) : viewer_(viewer) {

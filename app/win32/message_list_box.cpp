@@ -1,7 +1,6 @@
 #include "app/win32/message_list_box.h"
 
-#include "app/platform/screen_text.h"
-#include "app/win32/wide_text.h"
+#include "config/utf8_wide_windows.h"
 
 namespace tavrine {
 
@@ -12,12 +11,12 @@ constexpr std::size_t kBusyNewestLines = 200;
 
 }  // namespace
 
-void MessageListBox::Add(const std::u16string& line) {
-  const std::wstring shown = WideOf(ScreenTextOf(line));
+void MessageListBox::Add(const std::string& line) {
+  const std::wstring shown = WideFromUtf8(line);
   SendMessageW(listBox_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shown.c_str()));
 }
 
-void MessageListBox::Show(const std::deque<std::u16string>& lines, int32_t from, bool busy) {
+void MessageListBox::Show(const std::deque<std::string>& lines, int32_t from, bool busy) {
   const std::size_t size = lines.size();
   const bool rebuild = static_cast<std::size_t>(from) < shownEnd_ || (!busy && leftOut_ > 0);
   // One new line is added as it stands; anything more is drawn once, when it is all there.
@@ -37,7 +36,7 @@ void MessageListBox::Show(const std::deque<std::u16string>& lines, int32_t from,
   InvalidateRect(listBox_, nullptr, TRUE);
 }
 
-void MessageListBox::Rebuild(const std::deque<std::u16string>& lines, std::size_t first) {
+void MessageListBox::Rebuild(const std::deque<std::string>& lines, std::size_t first) {
   SendMessageW(listBox_, LB_RESETCONTENT, 0, 0);
   const auto begin = lines.begin() + static_cast<std::ptrdiff_t>(first);
   std::size_t characters = 0;

@@ -21,12 +21,12 @@ class MessageListBox {
   // As DialogWindow::ShowListLines. While `busy` (a long command runs), a rebuild takes only the
   // newest lines: a hundred thousand lines a few times a second would cost the command most of
   // its time. The first showing after the busy spell shows every line again.
-  void Show(const std::deque<std::u16string>& lines, int32_t from, bool busy);
+  void Show(const std::deque<std::string>& lines, int32_t from, bool busy);
 
  private:
-  void Add(const std::u16string& line);
+  void Add(const std::string& line);
   // The list box holds the lines from `first` on.
-  void Rebuild(const std::deque<std::u16string>& lines, std::size_t first);
+  void Rebuild(const std::deque<std::string>& lines, std::size_t first);
 
   HWND listBox_;
   // The list box holds the log's lines from `leftOut_` up to `shownEnd_`.

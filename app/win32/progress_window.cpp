@@ -5,10 +5,9 @@
 #include <string>
 
 #include "app/platform/progress_text.h"
-#include "app/platform/screen_text.h"
 #include "app/win32/resource_ids.h"
-#include "app/win32/wide_text.h"
 #include "app/win32/window_owner.h"
+#include "config/utf8_wide_windows.h"
 
 namespace tavrine {
 
@@ -25,8 +24,7 @@ bool ProgressWindow::Report(int64_t done, int64_t total) {
   if (!pacer_.Step(done, total)) return !cancelled_;
   if (dialog_ == nullptr && pacer_.DueToShow()) Show(total);
   if (dialog_ != nullptr) {
-    SetDlgItemTextW(dialog_, IDC_PROGRESS_TEXT,
-                    WideOf(ScreenTextOf(BytesAsUnits(ProgressText(done, total)))).c_str());
+    SetDlgItemTextW(dialog_, IDC_PROGRESS_TEXT, WideFromUtf8(ProgressText(done, total)).c_str());
     SendDlgItemMessageW(dialog_, IDC_PROGRESS_BAR, PBM_SETPOS,
                         static_cast<WPARAM>(ProgressBarValue(done, total)), 0);
     ProcessMessages();

@@ -4,8 +4,7 @@
 
 #include <vector>
 
-#include "app/platform/screen_text.h"
-#include "app/win32/wide_text.h"
+#include "config/utf8_wide_windows.h"
 
 namespace tavrine {
 
@@ -15,7 +14,7 @@ constexpr wchar_t kValueName[] = L"LastOpenFolder";
 
 }  // namespace
 
-std::u16string RegistryFolderMemory::Recall() const {
+std::string RegistryFolderMemory::Recall() const {
   DWORD bytes = 0;
   if (RegGetValueW(HKEY_CURRENT_USER, key_.c_str(), kValueName, RRF_RT_REG_SZ, nullptr, nullptr,
                    &bytes) != ERROR_SUCCESS) {
@@ -27,11 +26,11 @@ std::u16string RegistryFolderMemory::Recall() const {
                    folder.data(), &bytes) != ERROR_SUCCESS) {
     return {};
   }
-  return UnitsOfScreenText(Utf16Of(folder.data()));
+  return Utf8FromWide(folder.data());
 }
 
-void RegistryFolderMemory::Keep(const std::u16string& folder) {
-  const std::wstring wide = WideOf(ScreenTextOf(folder));
+void RegistryFolderMemory::Keep(const std::string& folder) {
+  const std::wstring wide = WideFromUtf8(folder);
   HKEY key = nullptr;
   if (RegCreateKeyExW(HKEY_CURRENT_USER, key_.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
                       nullptr) != ERROR_SUCCESS) {

@@ -14,8 +14,8 @@ class RegistryFolderMemory : public FolderMemory {
 
   explicit RegistryFolderMemory(std::wstring key = kDefaultKey) : key_(std::move(key)) {}
 
-  std::u16string Recall() const override;
-  void Keep(const std::u16string& folder) override;
+  std::string Recall() const override;
+  void Keep(const std::string& folder) override;
 
  private:
   std::wstring key_;

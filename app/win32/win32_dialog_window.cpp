@@ -3,36 +3,20 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include "app/platform/control_ids.h"
+#include "app/platform/form_controls.h"
+#include "app/platform/screen_text.h"
 #include "app/win32/open_file_chooser.h"
 #include "app/win32/registry_folder_memory.h"
 #include "app/win32/resource_ids.h"
-#include "app/win32/wide_text.h"
 #include "app/win32/window_owner.h"
+#include "config/utf8_wide_windows.h"
 
 namespace tavrine {
 
 namespace {
-
-constexpr std::array kEdits{ControlId::kDistributionPath,
-                            ControlId::kVehicleCount,
-                            ControlId::kOutputFileName,
-                            ControlId::kXMin,
-                            ControlId::kXMax,
-                            ControlId::kYMin,
-                            ControlId::kYMax,
-                            ControlId::kStartingObjectId,
-                            ControlId::kObjectUidDigits};
-constexpr std::array kSliders{ControlId::kFuelMin, ControlId::kFuelMax, ControlId::kDamageMin,
-                              ControlId::kDamageMax};
-// The operator's click checks a radio button and unchecks the others of its group; the program
-// checks and unchecks each on its own (plain radio buttons: Wine's automatic ones uncheck their
-// group when the program checks one).
-constexpr std::array kFuelRadios{ControlId::kNoFuel, ControlId::kRandomFuel, ControlId::kFullFuel};
-constexpr std::array kDamageRadios{ControlId::kRandomDamage, ControlId::kNotDamaged};
 
 // The Build SQL button's text is half as large again as the form's, and bold.
 constexpr int kBuildFontScalePercent = 150;
@@ -40,11 +24,6 @@ constexpr int kBuildFontScalePercent = 150;
 constexpr UINT kRescaleFonts = WM_APP + 1;
 // Ticks on a slider: about this many along its scale.
 constexpr int32_t kSliderTicks = 10;
-
-template <typename Ids>
-bool Holds(const Ids& ids, int id) {
-  return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
 
 }  // namespace
 
@@ -136,8 +115,8 @@ INT_PTR Win32DialogWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
       const auto* header = reinterpret_cast<const NMHDR*>(lParam);
       const int id = static_cast<int>(header->idFrom);
       // Only the mouse letting go of a slider: keys move it without taking its value.
-      if (header->code == static_cast<UINT>(NM_RELEASEDCAPTURE) && Holds(kSliders, id) &&
-          events_ != nullptr) {
+      if (header->code == static_cast<UINT>(NM_RELEASEDCAPTURE) &&
+          IsControlOfKind(id, ControlKind::kSlider) && events_ != nullptr) {
         events_->OnSliderReleased(id);
       }
       return TRUE;
@@ -163,42 +142,41 @@ void Win32DialogWindow::OnCommand(int id, int code) {
     return;
   }
   if (events_ == nullptr) return;
-  if (Holds(kEdits, id)) {
+  if (IsControlOfKind(id, ControlKind::kEdit)) {
     if (code == EN_CHANGE && !settingText_) events_->OnTextChanged(id);
     return;
   }
   if (code != BN_CLICKED) return;
-  if (Holds(kFuelRadios, id) || Holds(kDamageRadios, id)) OnRadioClicked(id);
+  if (IsControlOfKind(id, ControlKind::kRadio)) OnRadioClicked(id);
   events_->OnClicked(id);
 }
 
+// The operator's click checks a radio button and unchecks the others of its group; the program
+// checks and unchecks each on its own (plain radio buttons: Wine's automatic ones uncheck their
+// group when the program checks one).
 void Win32DialogWindow::OnRadioClicked(int id) {
-  const auto checkOnly = [this, id](const auto& group) {
-    if (!Holds(group, id)) return;
-    for (int member : group) SetChecked(member, member == id);
-  };
-  checkOnly(kFuelRadios);
-  checkOnly(kDamageRadios);
+  for (const FormControl& control : kFormControls) {
+    if (IsRadioPartner(id, control.id)) SetChecked(control.id, control.id == id);
+  }
 }
 
 HWND Win32DialogWindow::Control(int id) const {
   return form_ == nullptr ? nullptr : GetDlgItem(form_, id);
 }
 
-void Win32DialogWindow::SetControlText(int id, const std::u16string& text) {
+void Win32DialogWindow::SetControlText(int id, const std::string& text) {
   HWND control = Control(id);
   if (control == nullptr) return;
-  const std::wstring shown = WideOf(ScreenTextOf(text));
+  const std::wstring shown = WideFromUtf8(text);
   settingText_ = true;
   SetWindowTextW(control, shown.c_str());
   settingText_ = false;
-  programTexts_.Remember(id, text, Utf16Of(TextOfWindow(control)));
 }
 
-std::u16string Win32DialogWindow::GetControlText(int id, int capacity) const {
+std::string Win32DialogWindow::GetControlText(int id, int capacity) const {
   HWND control = Control(id);
   if (control == nullptr) return {};
-  return CutToCapacity(programTexts_.ReadBack(id, Utf16Of(TextOfWindow(control))), capacity);
+  return CutToCapacity(Utf8FromWide(TextOfWindow(control)), capacity);
 }
 
 void Win32DialogWindow::EnableControl(int id, bool enable) {
@@ -259,15 +237,14 @@ void Win32DialogWindow::EndProgress() {
   progress_.reset();
 }
 
-std::optional<std::u16string> Win32DialogWindow::ChooseOpenFile(
-    const std::u16string& filter, const std::u16string& initialDirectory) {
-  const OpenFileRequest request{
-      form_, OpenFileFilter(WideOf(ScreenTextOf(filter))),
-      WideOf(ScreenTextOf(ChooserStartFolder(initialDirectory, *folderMemory_)))};
+std::optional<std::string> Win32DialogWindow::ChooseOpenFile(const std::string& filter,
+                                                             const std::string& initialDirectory) {
+  const OpenFileRequest request{form_, OpenFileFilter(WideFromUtf8(filter)),
+                                WideFromUtf8(ChooserStartFolder(initialDirectory, *folderMemory_))};
   const std::optional<std::wstring> chosen = chooseOpenFile_(request);
   if (!chosen) return std::nullopt;
   // The logic opens files by their UTF-8 bytes.
-  std::u16string path = UnitsOfScreenText(Utf16Of(*chosen));
+  std::string path = Utf8FromWide(*chosen);
   RememberChosenFile(path, *folderMemory_);
   return path;
 }

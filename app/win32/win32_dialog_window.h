@@ -8,7 +8,6 @@
 
 #include "app/platform/chooser_folder.h"
 #include "app/platform/dialog_window.h"
-#include "app/platform/screen_text.h"
 #include "app/win32/map_window.h"
 #include "app/win32/message_list_box.h"
 #include "app/win32/open_file_chooser.h"
@@ -36,8 +35,8 @@ class Win32DialogWindow : public DialogWindow {
 
   int RunModal(DialogEvents& events) override;
 
-  void SetControlText(int id, const std::u16string& text) override;
-  std::u16string GetControlText(int id, int capacity) const override;
+  void SetControlText(int id, const std::string& text) override;
+  std::string GetControlText(int id, int capacity) const override;
   void EnableControl(int id, bool enable) override;
   bool IsControlEnabled(int id) const override;
 
@@ -55,8 +54,8 @@ class Win32DialogWindow : public DialogWindow {
   // The progress window of the command that runs, or null.
   ProgressWindow* Progress() const { return progress_.get(); }
 
-  std::optional<std::u16string> ChooseOpenFile(const std::u16string& filter,
-                                               const std::u16string& initialDirectory) override;
+  std::optional<std::string> ChooseOpenFile(const std::string& filter,
+                                            const std::string& initialDirectory) override;
   void ShowMapWindow(std::shared_ptr<const PlacementCollector> picture) override;
   void RefreshMapWindow(std::shared_ptr<const PlacementCollector> picture) override;
 
@@ -87,7 +86,6 @@ class Win32DialogWindow : public DialogWindow {
   // True while the program sets an edit box's text: that change is not reported back.
   bool settingText_ = false;
   std::optional<int> result_;
-  ProgramTexts programTexts_;
   std::unique_ptr<MessageListBox> messages_;
   std::unique_ptr<ProgressWindow> progress_;
   std::unique_ptr<MapWindow> mapWindow_;

@@ -54,7 +54,7 @@ class WindowEquivalenceTest : public HeadlessTest {
       CTavrineDlg dialog(window, {module_.Path(), clock.Source()});
       window.Attach(dialog);
       dialog.OnInitDialog();
-      window.QueueChooserPath(module_.PathOf("dynamic_vehicles.sqf"));
+      window.QueueChooserAnswer(module_.PathOf("dynamic_vehicles.sqf"));
       EXPECT_TRUE(window.Click(kSelect));
       // Build SQL's damage draws move the spec data's seed on; the run starts from this one.
       seed = dialog.Random().CommandState();

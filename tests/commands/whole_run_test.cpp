@@ -113,7 +113,7 @@ TEST_P(WholeRunTest, MatchesGoldenFile) {
   dialog_ = std::make_unique<CTavrineDlg>(window_, directory_.Environment(clock_.Source()));
   window_.Attach(*dialog_);
   dialog_->OnInitDialog();
-  window_.QueueChooserPath(directory_.Path() + "dynamic_vehicles.sqf");
+  window_.QueueChooserAnswer(directory_.Path() + "dynamic_vehicles.sqf");
   ASSERT_TRUE(window_.Click(ControlId::kSelect));
   ASSERT_TRUE(window_.Type(ControlId::kVehicleCount, run.vehicleCount));
   ASSERT_TRUE(window_.Type(ControlId::kStartingObjectId, "100"));

@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
   CTavrineDlg dialog(window, {moduleDirectory, clock.Source()});
   window.Attach(dialog);
   dialog.OnInitDialog();
-  window.QueueChooserPath(moduleDirectory + "dynamic_vehicles.sqf");
+  window.QueueChooserAnswer(moduleDirectory + "dynamic_vehicles.sqf");
   if (!window.Click(ControlId::kSelect) || !window.Type(ControlId::kVehicleCount, vehicleCount) ||
       !window.Click(ControlId::kRandomFuel) || !window.Click(ControlId::kRandomDamage) ||
       !window.Click(ControlId::kBuildSql)) {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "config/path_text.h"
-#include "config/text_conversion.h"
 #include "tests/support/fake_dialog_window.h"
 
 namespace tavrine {
@@ -30,11 +29,11 @@ TEST(ChooseInputFileTest, OffersOneFilterAndStartsInTheFolderOfTheStartPath) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.startPath);
     FakeDialogWindow window;
-    window.QueueChooserPath("/chosen/file.sqf");
+    window.QueueChooserAnswer("/chosen/file.sqf");
     EXPECT_EQ(ChooseInputFile(window, "sqf", c.startPath), "/chosen/file.sqf");
     ASSERT_EQ(window.ChooserRequests().size(), 1u);
-    EXPECT_EQ(WideToNarrow(window.ChooserRequests()[0].filter), "Files of type (*.sqf)|*.sqf||");
-    EXPECT_EQ(WideToNarrow(window.ChooserRequests()[0].initialDirectory), c.initialDirectory);
+    EXPECT_EQ(window.ChooserRequests()[0].filter, "Files of type (*.sqf)|*.sqf||");
+    EXPECT_EQ(window.ChooserRequests()[0].initialDirectory, c.initialDirectory);
   }
 }
 
@@ -53,7 +52,7 @@ TEST(ChooseInputFileTest, ReturnsThePathByteForByte) {
   };
   for (const std::string& path : paths) {
     FakeDialogWindow window;
-    window.QueueChooserPath(path);
+    window.QueueChooserAnswer(path);
     EXPECT_EQ(ChooseInputFile(window, "sqf", ""), path);
   }
 }

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <string>
 
-#include "app/platform/screen_text.h"
 #include "config/file_access.h"
 #include "tests/support/temp_folder.h"
 
@@ -16,9 +15,9 @@ namespace tavrine {
 namespace {
 
 struct MemoryOfTest : FolderMemory {
-  std::u16string Recall() const override { return kept; }
-  void Keep(const std::u16string& folder) override { kept = folder; }
-  std::u16string kept;
+  std::string Recall() const override { return kept; }
+  void Keep(const std::string& folder) override { kept = folder; }
+  std::string kept;
 };
 
 #ifdef _WIN32
@@ -34,19 +33,19 @@ TEST(ChooserFolderTest, startsInTheGivenFolder_elseTheRememberedOneWhileItExists
       "bersicht");
   std::filesystem::create_directory(NativePath(folder));
   MemoryOfTest memory;
-  EXPECT_EQ(ChooserStartFolder(u"", memory), u"") << "nothing remembered: the system chooses";
+  EXPECT_EQ(ChooserStartFolder("", memory), "") << "nothing remembered: the system chooses";
 
-  RememberChosenFile(BytesAsUnits(folder + kSeparator + "fleet.sqf"), memory);
-  EXPECT_EQ(UnitBytes(memory.kept), folder + kSeparator);
-  EXPECT_EQ(UnitBytes(ChooserStartFolder(u"", memory)), folder + kSeparator);
-  EXPECT_EQ(ChooserStartFolder(u"/given", memory), u"/given");
+  RememberChosenFile(folder + kSeparator + "fleet.sqf", memory);
+  EXPECT_EQ(memory.kept, folder + kSeparator);
+  EXPECT_EQ(ChooserStartFolder("", memory), folder + kSeparator);
+  EXPECT_EQ(ChooserStartFolder("/given", memory), "/given");
 
   // A bare name names no folder and leaves the memory as it was.
-  RememberChosenFile(u"fleet.sqf", memory);
-  EXPECT_EQ(UnitBytes(memory.kept), folder + kSeparator);
+  RememberChosenFile("fleet.sqf", memory);
+  EXPECT_EQ(memory.kept, folder + kSeparator);
 
   std::filesystem::remove(NativePath(folder));
-  EXPECT_EQ(ChooserStartFolder(u"", memory), u"") << "a folder removed since";
+  EXPECT_EQ(ChooserStartFolder("", memory), "") << "a folder removed since";
 }
 
 }  // namespace

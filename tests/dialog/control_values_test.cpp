@@ -8,6 +8,7 @@
 
 #include "app/platform/control_ids.h"
 #include "tests/support/fake_dialog_window.h"
+#include "tests/support/recording_events.h"
 
 namespace tavrine {
 
@@ -61,8 +62,7 @@ TEST(ControlValuesTest, ReadIntSeesAtMost19Characters) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     FakeDialogWindow window;
-    window.SetControlText(kBox,
-                          std::u16string(c.text, c.text + std::char_traits<char>::length(c.text)));
+    window.SetControlText(kBox, c.text);
     EXPECT_EQ(ControlValues(window, [](int) {}).ReadInt(kBox), c.expected);
   }
 }
@@ -84,7 +84,7 @@ TEST(ControlValuesTest, ReadRealSeesAtMost39Characters) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     FakeDialogWindow window;
-    window.SetControlText(kBox, std::u16string(c.text.begin(), c.text.end()));
+    window.SetControlText(kBox, c.text);
     EXPECT_EQ(ControlValues(window, [](int) {}).ReadReal(kBox), c.expected);
   }
 }
@@ -94,9 +94,48 @@ TEST(ControlValuesTest, ReadTextSeesAtMost59Characters) {
     SCOPED_TRACE(length);
     FakeDialogWindow window;
     const std::string text(length, 'n');
-    window.SetControlText(kBox, std::u16string(text.begin(), text.end()));
+    window.SetControlText(kBox, text);
     EXPECT_EQ(ControlValues(window, [](int) {}).ReadText(kBox), text.substr(0, 59));
   }
+}
+
+// The window holds UTF-8; a text set here that is not UTF-8 shows one character per byte.
+TEST(ControlValuesTest, TextNotUtf8_readsBackAsItsBytesUntilTheOperatorChangesIt) {
+  HandlerRuns h;
+  RecordingEvents operatorEvents;
+  h.window.Attach(operatorEvents);
+  const int box = ControlId::kOutputFileName;
+  h.values.SetText(box, "Caf\xE9");
+  EXPECT_EQ(h.window.Text(box), "Caf\xC3\xA9");
+  EXPECT_EQ(h.values.ReadText(box), "Caf\xE9");
+  h.values.SetText(ControlId::kVehicleCount, "12\xB0");
+  EXPECT_EQ(h.values.ReadInt(ControlId::kVehicleCount), 12);
+
+  h.window.Type(box, "Caf\xC3\xA9\xC3\xBC");
+  EXPECT_EQ(h.values.ReadText(box), "Caf\xC3\xA9\xC3\xBC");
+  h.window.Type(box, "Caf\xC3\xA9");  // the program's text again
+  EXPECT_EQ(h.values.ReadText(box), "Caf\xE9");
+
+  // Cut to the capacity one character, here one byte, at a time.
+  std::string latin1(58, 'n');
+  latin1 += "\xE9\xE9";
+  h.values.SetText(box, latin1);
+  EXPECT_EQ(h.values.ReadText(box), latin1.substr(0, 59));
+
+  // A UTF-8 text set afterwards is the window's text as it stands.
+  h.values.SetText(box, "Fahrzeug\xC3\xA9");
+  EXPECT_EQ(h.values.ReadText(box), "Fahrzeug\xC3\xA9");
+}
+
+TEST(ControlValuesTest, ReadTextCountsCharacters_neverSplittingOne) {
+  HandlerRuns h;
+  RecordingEvents operatorEvents;
+  h.window.Attach(operatorEvents);
+  const int box = ControlId::kOutputFileName;
+  std::string acutes;
+  for (int i = 0; i < 70; ++i) acutes += "\xC3\xA9";
+  h.window.Type(box, acutes);
+  EXPECT_EQ(h.values.ReadText(box), acutes.substr(0, 2 * 59));
 }
 
 TEST(ControlValuesTest, AsShownIsTheValueOfTheFourDecimalText) {

@@ -40,7 +40,7 @@ void DialogTest::WriteInputFiles() {
 void DialogTest::LoadData() {
   Start(ValidSettings());
   WriteInputFiles();
-  window_.QueueChooserPath(directory_.Path() + std::string(kDistributionFileName));
+  window_.QueueChooserAnswer(directory_.Path() + std::string(kDistributionFileName));
   ASSERT_TRUE(window_.Click(ControlId::kSelect));
   ASSERT_EQ(Messages().back(), "Completed verifying each distribution vehicle in spec data.");
 }

@@ -230,7 +230,7 @@ TEST_F(FormHandlersTest, EmptyMinimumOutsideTheBoundsShowsTheNearerBound) {
   WriteSettings(With(With(ValidSettings(), "MAP_X_MIN", "10"), "MAP_X_MAX", "20"));
   WriteInputFiles();
   Open();
-  window_.QueueChooserPath(directory_.Path() + std::string(kDistributionFileName));
+  window_.QueueChooserAnswer(directory_.Path() + std::string(kDistributionFileName));
   ASSERT_TRUE(window_.Click(kSelect));
   ASSERT_TRUE(window_.Type(kVehicleCount, "1"));
   ASSERT_TRUE(window_.Type(kXMin, ""));
@@ -280,7 +280,7 @@ TEST_F(FormHandlersTest, BoundsThatDoNotSurviveTheirTextStillEnd) {
     WriteInputFiles();
     Open();
     ASSERT_EQ(Messages(), std::vector<std::string>{});
-    window_.QueueChooserPath(directory_.Path() + std::string(kDistributionFileName));
+    window_.QueueChooserAnswer(directory_.Path() + std::string(kDistributionFileName));
     ASSERT_TRUE(window_.Click(kSelect));
     ASSERT_TRUE(window_.Type(kVehicleCount, "1"));
 
@@ -332,8 +332,7 @@ TEST_F(FormHandlersTest, PlusAndMinusStepWithinTheDigitLimits) {
     SCOPED_TRACE(std::string(c.boxText) + (c.button == kPlus ? " +" : " -"));
     Discard();
     OpenForm();
-    window_.SetControlText(kObjectUidDigits,
-                           std::u16string(c.boxText, c.boxText + std::strlen(c.boxText)));
+    window_.SetControlText(kObjectUidDigits, c.boxText);
     window_.ClearCalls();
     ASSERT_TRUE(window_.Click(c.button));
     EXPECT_EQ(window_.Text(kObjectUidDigits), c.shown);

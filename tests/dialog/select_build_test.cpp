@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "config/text_conversion.h"
 #include "tests/dialog/dialog_fixture.h"
 
 namespace tavrine {
@@ -29,8 +28,8 @@ TEST_F(SelectBuildTest, CancelledChoiceChangesNothingButTheLog) {
   EXPECT_EQ(EnabledInputs(), (std::vector<int>{kSelect, kDistributionPath}));
   EXPECT_EQ(window_.Text(kDistributionPath), " ");
   ASSERT_EQ(window_.ChooserRequests().size(), 1u);
-  EXPECT_EQ(WideToNarrow(window_.ChooserRequests()[0].filter), "Files of type (*.sqf)|*.sqf||");
-  EXPECT_EQ(WideToNarrow(window_.ChooserRequests()[0].initialDirectory), "");
+  EXPECT_EQ(window_.ChooserRequests()[0].filter, "Files of type (*.sqf)|*.sqf||");
+  EXPECT_EQ(window_.ChooserRequests()[0].initialDirectory, "");
 }
 
 TEST_F(SelectBuildTest, CompletedSelectOpensTheVehicleCount) {
@@ -54,7 +53,7 @@ TEST_F(SelectBuildTest, CompletedSelectOpensTheVehicleCount) {
 TEST_F(SelectBuildTest, SpecReadFailureLeavesTheChoiceOpen) {
   Start(With(ValidSettings(), "VEHICLE_SPEC_FILE", "Missing.txt"));
   WriteInputFiles();
-  window_.QueueChooserPath(DistributionPath());
+  window_.QueueChooserAnswer(DistributionPath());
   ASSERT_TRUE(window_.Click(kSelect));
   EXPECT_EQ(Messages().at(Messages().size() - 2), "Error reading vehicle spec file.");
   EXPECT_EQ(window_.Text(kDistributionPath), DistributionPath());

@@ -122,7 +122,7 @@ TEST_F(ShowMapTest, clearMessagesAndResetDisablesIt_untilTheNextBuild) {
   EXPECT_FALSE(ShowMapEnabled());
   EXPECT_EQ(dialog_->LastBuildPicture(), nullptr);
   // A new SELECT can only follow a reset; the button stays off through it until a build.
-  window_.QueueChooserPath(directory_.Path() + std::string(kDistributionFileName));
+  window_.QueueChooserAnswer(directory_.Path() + std::string(kDistributionFileName));
   ASSERT_TRUE(window_.Click(kSelect));
   EXPECT_FALSE(ShowMapEnabled());
   ASSERT_TRUE(window_.Type(kVehicleCount, "2"));
@@ -165,7 +165,7 @@ class PlacedShowMapTest : public ShowMapTest {
   void OpenFormWith(const Settings& settings, const char* count) {
     Start(settings);
     WriteInputFiles();
-    window_.QueueChooserPath(directory_.Path() + "dynamic_vehicles.sqf");
+    window_.QueueChooserAnswer(directory_.Path() + "dynamic_vehicles.sqf");
     ASSERT_TRUE(window_.Click(kSelect));
     ASSERT_TRUE(window_.Type(kVehicleCount, count));
   }

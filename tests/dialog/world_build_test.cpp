@@ -40,7 +40,7 @@ class WorldBuildTest : public DialogTest {
     directory_.WriteFile("world.sql", std::string(kWorldDump));
     Start(With(With(settings, "WORLD_FILES", "1"), "WORLD_FILE_1", "world.sql"));
     WriteInputFiles();
-    window_.QueueChooserPath(directory_.Path() + std::string(kDistributionFileName));
+    window_.QueueChooserAnswer(directory_.Path() + std::string(kDistributionFileName));
     ASSERT_TRUE(window_.Click(kSelect));
     ASSERT_TRUE(window_.Type(kVehicleCount, count));
     ASSERT_TRUE(window_.Type(kOutputFileName, "beside"));

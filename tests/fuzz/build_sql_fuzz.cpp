@@ -183,7 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     window.Detach();
     return 0;
   }
-  window.QueueChooserPath(distributionPath);
+  window.QueueChooserAnswer(distributionPath);
   window.Click(kSelect);
   if (!window.IsControlEnabled(kVehicleCount) || !FillForm(window, dialog, parts[3])) {
     window.Detach();

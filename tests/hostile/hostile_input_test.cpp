@@ -444,7 +444,7 @@ TEST_P(HostileInputTest, OperatorSeesAClearLineAndNothingBreaks) {
   if (c.arrange) c.arrange(*this);
   Open();
   if (c.step != Step::kStart) {
-    window_.QueueChooserPath(directory_.PathOf(kDistribution));
+    window_.QueueChooserAnswer(directory_.PathOf(kDistribution));
     ASSERT_TRUE(window_.Click(kSelect));
   }
   if (c.step == Step::kBuildSql) {

@@ -1,25 +1,15 @@
 #include "tests/support/fake_dialog_window.h"
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 #include <utility>
 
-#include "app/platform/control_ids.h"
-#include "config/text_conversion.h"
+#include "app/platform/form_controls.h"
+#include "app/platform/screen_text.h"
 
 namespace tavrine {
 
 namespace {
-
-// The radio groups of the form: a click checks one button and unchecks the rest of its group.
-constexpr std::array kFuelGroup{ControlId::kNoFuel, ControlId::kRandomFuel, ControlId::kFullFuel};
-constexpr std::array kDamageGroup{ControlId::kRandomDamage, ControlId::kNotDamaged};
-
-template <typename Group>
-bool InGroup(const Group& group, int id) {
-  return std::find(group.begin(), group.end(), id) != group.end();
-}
 
 int32_t KeepInRange(const FakeDialogWindow::SliderState& slider, int32_t position) {
   return std::max(slider.minimum, std::min(slider.maximum, position));
@@ -35,15 +25,13 @@ int FakeDialogWindow::RunModal(DialogEvents& events) {
   return modalResult_;
 }
 
-void FakeDialogWindow::SetControlText(int id, const std::u16string& text) {
+void FakeDialogWindow::SetControlText(int id, const std::string& text) {
   Record(CallKind::kSetText, id, text);
   At(id).text = text;
 }
 
-std::u16string FakeDialogWindow::GetControlText(int id, int capacity) const {
-  if (capacity <= 0) return {};
-  const std::u16string& text = Peek(id).text;
-  return text.substr(0, static_cast<std::size_t>(capacity - 1));
+std::string FakeDialogWindow::GetControlText(int id, int capacity) const {
+  return CutToCapacity(Peek(id).text, capacity);
 }
 
 void FakeDialogWindow::EnableControl(int id, bool enable) {
@@ -108,12 +96,12 @@ void FakeDialogWindow::EndProgress() {
   Record(CallKind::kEndProgress, 0);
 }
 
-std::optional<std::u16string> FakeDialogWindow::ChooseOpenFile(
-    const std::u16string& filter, const std::u16string& initialDirectory) {
+std::optional<std::string> FakeDialogWindow::ChooseOpenFile(const std::string& filter,
+                                                            const std::string& initialDirectory) {
   Record(CallKind::kChooseOpenFile, 0, filter);
   chooserRequests_.push_back({filter, initialDirectory});
   if (chooserAnswers_.empty()) return std::nullopt;
-  std::optional<std::u16string> answer = std::move(chooserAnswers_.front());
+  std::optional<std::string> answer = std::move(chooserAnswers_.front());
   chooserAnswers_.pop_front();
   return answer;
 }
@@ -130,19 +118,11 @@ void FakeDialogWindow::AddAction(Action action) {
   actions_.push_back(std::move(action));
 }
 
-void FakeDialogWindow::QueueChooserAnswer(std::optional<std::u16string> answer) {
+void FakeDialogWindow::QueueChooserAnswer(std::optional<std::string> answer) {
   chooserAnswers_.push_back(std::move(answer));
 }
 
-void FakeDialogWindow::QueueChooserPath(std::string_view path) {
-  QueueChooserAnswer(NarrowToWide(path));
-}
-
 bool FakeDialogWindow::Type(int id, std::string_view text) {
-  return TypeWide(id, NarrowToWide(text));
-}
-
-bool FakeDialogWindow::TypeWide(int id, const std::u16string& text) {
   if (!IsControlEnabled(id)) return false;
   At(id).text = text;
   Events().OnTextChanged(id);
@@ -151,10 +131,9 @@ bool FakeDialogWindow::TypeWide(int id, const std::u16string& text) {
 
 bool FakeDialogWindow::Click(int id) {
   if (!IsControlEnabled(id)) return false;
-  if (InGroup(kFuelGroup, id)) {
-    for (int member : kFuelGroup) At(member).checked = member == id;
-  } else if (InGroup(kDamageGroup, id)) {
-    for (int member : kDamageGroup) At(member).checked = member == id;
+  // A click checks a radio button and unchecks the rest of its group.
+  for (const FormControl& control : kFormControls) {
+    if (IsRadioPartner(id, control.id)) At(control.id).checked = control.id == id;
   }
   Events().OnClicked(id);
   return true;
@@ -168,26 +147,16 @@ bool FakeDialogWindow::ReleaseSlider(int id, int32_t position) {
   return true;
 }
 
-const std::u16string& FakeDialogWindow::WideText(int id) const {
+const std::string& FakeDialogWindow::Text(int id) const {
   return Peek(id).text;
-}
-
-std::string FakeDialogWindow::Text(int id) const {
-  return WideToNarrow(Peek(id).text);
 }
 
 FakeDialogWindow::SliderState FakeDialogWindow::Slider(int id) const {
   return Peek(id).slider;
 }
 
-const std::vector<std::u16string>& FakeDialogWindow::WideLines(int id) const {
+const std::vector<std::string>& FakeDialogWindow::Lines(int id) const {
   return Peek(id).lines;
-}
-
-std::vector<std::string> FakeDialogWindow::Lines(int id) const {
-  std::vector<std::string> lines;
-  for (const std::u16string& line : Peek(id).lines) lines.push_back(WideToNarrow(line));
-  return lines;
 }
 
 int32_t FakeDialogWindow::SelectedLine(int id) const {
@@ -206,7 +175,7 @@ const FakeDialogWindow::Control& FakeDialogWindow::Peek(int id) const {
   return found == controls_.end() ? kUntouched : found->second;
 }
 
-void FakeDialogWindow::Record(CallKind kind, int id, std::u16string text, int64_t value,
+void FakeDialogWindow::Record(CallKind kind, int id, std::string text, int64_t value,
                               int64_t value2) {
   calls_.push_back({kind, id, std::move(text), value, value2});
 }

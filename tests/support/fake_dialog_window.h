@@ -41,7 +41,7 @@ class FakeDialogWindow : public DialogWindow {
   struct Call {
     CallKind kind;
     int id = 0;
-    std::u16string text;
+    std::string text;
     int64_t value = 0;
     int64_t value2 = 0;
   };
@@ -53,15 +53,15 @@ class FakeDialogWindow : public DialogWindow {
   };
 
   struct ChooserRequest {
-    std::u16string filter;
-    std::u16string initialDirectory;
+    std::string filter;
+    std::string initialDirectory;
   };
 
   // DialogWindow. RunModal attaches the events, initialises, runs the queued actions in order
   // and returns the modal result (1, as DONE gives, unless SetModalResult said otherwise).
   int RunModal(DialogEvents& events) override;
-  void SetControlText(int id, const std::u16string& text) override;
-  std::u16string GetControlText(int id, int capacity) const override;
+  void SetControlText(int id, const std::string& text) override;
+  std::string GetControlText(int id, int capacity) const override;
   void EnableControl(int id, bool enable) override;
   bool IsControlEnabled(int id) const override;
   bool IsChecked(int id) const override;
@@ -77,8 +77,8 @@ class FakeDialogWindow : public DialogWindow {
   bool ReportProgress(int64_t done, int64_t total) override;
   void EndProgress() override;
   // Answers with the next queued answer; cancels when none is queued.
-  std::optional<std::u16string> ChooseOpenFile(const std::u16string& filter,
-                                               const std::u16string& initialDirectory) override;
+  std::optional<std::string> ChooseOpenFile(const std::string& filter,
+                                            const std::string& initialDirectory) override;
   // Records the picture; nothing is shown.
   void ShowMapWindow(std::shared_ptr<const PlacementCollector> picture) override;
   // Records the picture; nothing is shown.
@@ -94,9 +94,7 @@ class FakeDialogWindow : public DialogWindow {
     progressAnswer_ = std::move(answer);
   }
   // Answers for the chooser, used in order; nullopt cancels.
-  void QueueChooserAnswer(std::optional<std::u16string> answer);
-  // The narrow path byte for byte (one code unit per byte).
-  void QueueChooserPath(std::string_view path);
+  void QueueChooserAnswer(std::optional<std::string> answer);
   const std::vector<ChooserRequest>& ChooserRequests() const { return chooserRequests_; }
   // Every picture ShowMapWindow was given, in order.
   const std::vector<std::shared_ptr<const PlacementCollector>>& ShownMaps() const {
@@ -117,17 +115,13 @@ class FakeDialogWindow : public DialogWindow {
   // unchecks the others of its group before reporting the click; ReleaseSlider moves the thumb
   // (kept within the range) and reports the release.
   bool Type(int id, std::string_view text);
-  bool TypeWide(int id, const std::u16string& text);
   bool Click(int id);
   bool ReleaseSlider(int id, int32_t position);
 
   // Inspection.
-  const std::u16string& WideText(int id) const;
-  // The text as bytes, one per code unit.
-  std::string Text(int id) const;
+  const std::string& Text(int id) const;
   SliderState Slider(int id) const;
-  const std::vector<std::u16string>& WideLines(int id) const;
-  std::vector<std::string> Lines(int id) const;
+  const std::vector<std::string>& Lines(int id) const;
   // The selected line, -1 when none.
   int32_t SelectedLine(int id) const;
 
@@ -138,23 +132,22 @@ class FakeDialogWindow : public DialogWindow {
 
  private:
   struct Control {
-    std::u16string text;
+    std::string text;
     bool enabled = true;
     bool checked = false;
     SliderState slider;
-    std::vector<std::u16string> lines;
+    std::vector<std::string> lines;
     int32_t selectedLine = -1;
   };
 
   Control& At(int id) { return controls_[id]; }
   const Control& Peek(int id) const;
-  void Record(CallKind kind, int id, std::u16string text = {}, int64_t value = 0,
-              int64_t value2 = 0);
+  void Record(CallKind kind, int id, std::string text = {}, int64_t value = 0, int64_t value2 = 0);
   DialogEvents& Events() const;
 
   std::map<int, Control> controls_;
   std::vector<Action> actions_;
-  std::deque<std::optional<std::u16string>> chooserAnswers_;
+  std::deque<std::optional<std::string>> chooserAnswers_;
   std::vector<ChooserRequest> chooserRequests_;
   std::vector<std::shared_ptr<const PlacementCollector>> shownMaps_;
   std::vector<std::shared_ptr<const PlacementCollector>> refreshedMaps_;

@@ -35,19 +35,6 @@ TEST(QtFileDialogTest, nameFilters_comeFromDescriptionPatternPairs) {
   }
 }
 
-// The file system's bytes of the path, one code unit per byte.
-std::u16string Bytes(const QByteArray& bytes) {
-  std::u16string wide;
-  for (char byte : bytes) wide.push_back(static_cast<unsigned char>(byte));
-  return wide;
-}
-
-std::string Narrow(const std::u16string& wide) {
-  std::string narrow;
-  for (char16_t unit : wide) narrow.push_back(static_cast<char>(unit));
-  return narrow;
-}
-
 class QtFileDialogChoiceTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -92,16 +79,16 @@ TEST_F(QtFileDialogChoiceTest, confirmedFileInANonAsciiFolder_comesBackAsItsByte
     dialog.selectFile(path);
     static_cast<QDialog&>(dialog).accept();
   });
-  const std::optional<std::u16string> chosen =
-      window.ChooseOpenFile(u"Files of type (*.sqf)|*.sqf||", Bytes(QFile::encodeName(start)));
+  const std::optional<std::string> chosen = window.ChooseOpenFile(
+      "Files of type (*.sqf)|*.sqf||", QFile::encodeName(start).toStdString());
   ASSERT_TRUE(sawDialog);
   EXPECT_EQ(nameFilters, QStringList{"Files of type (*.sqf)"});
   EXPECT_EQ(fileMode, QFileDialog::ExistingFile);
   EXPECT_TRUE(nonNative);
   EXPECT_EQ(directory, start);
   ASSERT_TRUE(chosen.has_value());
-  EXPECT_EQ(*chosen, Bytes(QFile::encodeName(path)));
-  std::ifstream opened(Narrow(*chosen));
+  EXPECT_EQ(*chosen, QFile::encodeName(path).toStdString());
+  std::ifstream opened(*chosen);
   EXPECT_TRUE(opened.is_open());
 }
 
@@ -111,26 +98,26 @@ TEST_F(QtFileDialogChoiceTest, opensInTheFolderOfTheLastChosenFile_alsoAfterARes
   const QString chosenFolder = QFileInfo(path).absolutePath();
   QtDialogWindow answered(nullptr,
                           [this](QWidget*, const QString&, const QString&) { return path; });
-  ASSERT_TRUE(answered.ChooseOpenFile(u"Files of type (*.sqf)|*.sqf||", u"").has_value());
+  ASSERT_TRUE(answered.ChooseOpenFile("Files of type (*.sqf)|*.sqf||", "").has_value());
   QSettings stored(QStringLiteral("Tavrine"), QStringLiteral("Tavrine"));
   stored.sync();
   EXPECT_TRUE(QFile::exists(stored.fileName())) << stored.fileName().toStdString();
 
   struct Case {
     const char* name;
-    std::u16string initialDirectory;
+    std::string initialDirectory;
     QString opensIn;
   };
   const Case cases[] = {
-      {"no folder given", u"", chosenFolder},
-      {"a folder given", Bytes(QFile::encodeName(folder.path())), folder.path()},
+      {"no folder given", "", chosenFolder},
+      {"a folder given", QFile::encodeName(folder.path()).toStdString(), folder.path()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     QtDialogWindow restarted;
     sawDialog = false;
     AnswerDialog([](QFileDialog& dialog) { dialog.reject(); });
-    EXPECT_FALSE(restarted.ChooseOpenFile(u"Files of type (*.sqf)|*.sqf||", c.initialDirectory));
+    EXPECT_FALSE(restarted.ChooseOpenFile("Files of type (*.sqf)|*.sqf||", c.initialDirectory));
     EXPECT_TRUE(sawDialog);
     EXPECT_EQ(directory, c.opensIn);
   }
@@ -138,7 +125,7 @@ TEST_F(QtFileDialogChoiceTest, opensInTheFolderOfTheLastChosenFile_alsoAfterARes
 
 TEST_F(QtFileDialogChoiceTest, cancel_returnsNothing) {
   AnswerDialog([](QFileDialog& dialog) { dialog.reject(); });
-  EXPECT_FALSE(window.ChooseOpenFile(u"Files of type (*.sqf)|*.sqf||", u"").has_value());
+  EXPECT_FALSE(window.ChooseOpenFile("Files of type (*.sqf)|*.sqf||", "").has_value());
   EXPECT_TRUE(sawDialog);
 }
 

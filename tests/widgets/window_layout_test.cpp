@@ -11,49 +11,14 @@
 #include <QTest>
 
 #include "app/platform/control_ids.h"
+#include "app/platform/form_controls.h"
 #include "app/qt/qt_dialog_window.h"
 
 namespace tavrine {
 
 namespace {
 
-enum class Kind { kEdit, kPushButton, kRadio, kSlider, kList };
-
-struct ControlCase {
-  int id;
-  Kind kind;
-  const char* accessibleName;
-};
-
-const ControlCase kControls[] = {
-    {ControlId::kDistributionPath, Kind::kEdit, "Location of dynamic_vehicles.sqf file:"},
-    {ControlId::kSelect, Kind::kPushButton, "SELECT"},
-    {ControlId::kVehicleCount, Kind::kEdit, "Vehicles to generate:"},
-    {ControlId::kXMin, Kind::kEdit, "Map X Min:"},
-    {ControlId::kXMax, Kind::kEdit, "X Max:"},
-    {ControlId::kYMin, Kind::kEdit, "Map Y Min:"},
-    {ControlId::kYMax, Kind::kEdit, "Y Max:"},
-    {ControlId::kResetRanges, Kind::kPushButton, "Reset Ranges"},
-    {ControlId::kNoFuel, Kind::kRadio, "Vehicles have NO FUEL"},
-    {ControlId::kRandomFuel, Kind::kRadio, "Vehicles have RANDOM FUEL"},
-    {ControlId::kFullFuel, Kind::kRadio, "Vehicles are FULLY FUELED"},
-    {ControlId::kFuelMin, Kind::kSlider, "Fuel MIN"},
-    {ControlId::kFuelMax, Kind::kSlider, "Fuel MAX"},
-    {ControlId::kRandomDamage, Kind::kRadio, "Vehicles have RANDOM DAMAGE"},
-    {ControlId::kNotDamaged, Kind::kRadio, "Vehicles are NOT DAMAGED"},
-    {ControlId::kDamageMin, Kind::kSlider, "Damage MIN"},
-    {ControlId::kDamageMax, Kind::kSlider, "Damage MAX"},
-    {ControlId::kStartingObjectId, Kind::kEdit, "Starting Object ID:"},
-    {ControlId::kObjectUidDigits, Kind::kEdit, "Object UID Digits:"},
-    {ControlId::kPlus, Kind::kPushButton, "+"},
-    {ControlId::kMinus, Kind::kPushButton, "-"},
-    {ControlId::kOutputFileName, Kind::kEdit, "Output File Name:"},
-    {ControlId::kBuildSql, Kind::kPushButton, "Build SQL"},
-    {ControlId::kClearAndReset, Kind::kPushButton, "Clear Messages and Reset"},
-    {ControlId::kShowMap, Kind::kPushButton, "Show Map"},
-    {ControlId::kDone, Kind::kPushButton, "DONE"},
-    {ControlId::kMessages, Kind::kList, "Messages"},
-};
+using Kind = ControlKind;
 
 bool HasKind(QWidget* widget, Kind kind) {
   switch (kind) {
@@ -81,30 +46,30 @@ class WindowLayoutTest : public testing::Test {
 };
 
 TEST_F(WindowLayoutTest, everyControl_hasItsIdAsObjectNameAndItsAccessibleName) {
-  for (const ControlCase& control : kControls) {
+  for (const FormControl& control : kFormControls) {
     SCOPED_TRACE(control.id);
     QWidget* widget = window.Control(control.id);
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget, window.findChild<QWidget*>(QString::number(control.id)));
     EXPECT_TRUE(HasKind(widget, control.kind));
-    EXPECT_EQ(widget->accessibleName(), QString::fromLatin1(control.accessibleName));
+    EXPECT_EQ(widget->accessibleName(), QString::fromUtf8(control.label));
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-      EXPECT_EQ(button->text(), QString::fromLatin1(control.accessibleName));
+      EXPECT_EQ(button->text(), QString::fromUtf8(control.label));
     }
   }
 }
 
 TEST_F(WindowLayoutTest, everyEditBox_isTheBuddyOfItsLabel) {
   const QList<QLabel*> labels = window.findChildren<QLabel*>();
-  for (const ControlCase& control : kControls) {
+  for (const FormControl& control : kFormControls) {
     if (control.kind != Kind::kEdit) continue;
-    SCOPED_TRACE(control.accessibleName);
+    SCOPED_TRACE(control.label);
     QWidget* edit = window.Control(control.id);
     const auto label = std::find_if(labels.begin(), labels.end(), [edit](QLabel* candidate) {
       return candidate->buddy() == edit;
     });
     ASSERT_NE(label, labels.end());
-    EXPECT_EQ((*label)->text(), QString::fromLatin1(control.accessibleName));
+    EXPECT_EQ((*label)->text(), QString::fromUtf8(control.label));
   }
 }
 

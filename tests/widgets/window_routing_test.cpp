@@ -62,15 +62,15 @@ TEST_F(WindowRoutingTest, typing_reportsEveryKeystrokeOfEveryEditBox) {
     events.events.clear();
     QTest::keyClicks(Edit(id), "12a");
     EXPECT_EQ(events.events, TextChanges(id, 3)) << id;
-    EXPECT_EQ(window.GetControlText(id, 60), u"12a");
+    EXPECT_EQ(window.GetControlText(id, 60), "12a");
   }
 }
 
 TEST_F(WindowRoutingTest, programSetText_isNotReportedEvenWhenItChanges) {
   for (int id : kEditIds) {
-    window.SetControlText(id, u"first");
-    window.SetControlText(id, u"first");
-    window.SetControlText(id, u"");
+    window.SetControlText(id, "first");
+    window.SetControlText(id, "first");
+    window.SetControlText(id, "");
   }
   EXPECT_TRUE(events.events.empty());
   QTest::keyClicks(Edit(ControlId::kVehicleCount), "4");
@@ -87,19 +87,19 @@ TEST_F(WindowRoutingTest, changesOtherThanTyping_areReportedOnce) {
   QApplication::clipboard()->setText("pasted");
   edit->paste();
   EXPECT_EQ(events.events, TextChanges(id, 1));
-  EXPECT_EQ(window.GetControlText(id, 60), u"pasted");
+  EXPECT_EQ(window.GetControlText(id, 60), "pasted");
 
   events.events.clear();
   edit->undo();
   EXPECT_EQ(events.events, TextChanges(id, 1));
-  EXPECT_EQ(window.GetControlText(id, 60), u"");
+  EXPECT_EQ(window.GetControlText(id, 60), "");
 
   events.events.clear();
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
   ASSERT_NE(accessible, nullptr);
   accessible->setText(QAccessible::Value, "assisted");
   EXPECT_EQ(events.events, TextChanges(id, 1));
-  EXPECT_EQ(window.GetControlText(id, 60), u"assisted");
+  EXPECT_EQ(window.GetControlText(id, 60), "assisted");
 }
 
 // The logic clamps a typed value by setting the box's text from inside the box's own handler;
@@ -107,13 +107,13 @@ TEST_F(WindowRoutingTest, changesOtherThanTyping_areReportedOnce) {
 TEST_F(WindowRoutingTest, textSetFromInsideTheHandler_replacesTheTypedTextQuietly) {
   const int id = ControlId::kVehicleCount;
   events.onTextChanged = [this](int changed) {
-    if (window.GetControlText(changed, 20) != u"50") window.SetControlText(changed, u"50");
+    if (window.GetControlText(changed, 20) != "50") window.SetControlText(changed, "50");
   };
   QTest::keyClicks(Edit(id), "9");
-  EXPECT_EQ(window.GetControlText(id, 20), u"50");
+  EXPECT_EQ(window.GetControlText(id, 20), "50");
   EXPECT_EQ(events.events, TextChanges(id, 1));
   QTest::keyClicks(Edit(id), "1");
-  EXPECT_EQ(window.GetControlText(id, 20), u"50");
+  EXPECT_EQ(window.GetControlText(id, 20), "50");
   EXPECT_EQ(events.events, TextChanges(id, 2));
 }
 
@@ -136,28 +136,6 @@ TEST_F(WindowRoutingTest, disabledControls_reportNothing) {
   EXPECT_TRUE(events.events.empty());
   window.EnableControl(ControlId::kSelect, true);
   EXPECT_TRUE(window.IsControlEnabled(ControlId::kSelect));
-}
-
-TEST_F(WindowRoutingTest, radioClick_checksItAndUnchecksTheRestOfItsGroupOnly) {
-  window.SetChecked(ControlId::kNoFuel, true);
-  window.SetChecked(ControlId::kRandomDamage, true);
-  QTest::mouseClick(window.Control(ControlId::kFullFuel), Qt::LeftButton);
-  EXPECT_TRUE(window.IsChecked(ControlId::kFullFuel));
-  EXPECT_FALSE(window.IsChecked(ControlId::kNoFuel));
-  EXPECT_FALSE(window.IsChecked(ControlId::kRandomFuel));
-  EXPECT_TRUE(window.IsChecked(ControlId::kRandomDamage));
-}
-
-TEST_F(WindowRoutingTest, setChecked_touchesOneButtonOnly) {
-  window.SetChecked(ControlId::kNoFuel, true);
-  window.SetChecked(ControlId::kRandomFuel, true);
-  EXPECT_TRUE(window.IsChecked(ControlId::kNoFuel));
-  EXPECT_TRUE(window.IsChecked(ControlId::kRandomFuel));
-  for (int id : {ControlId::kNoFuel, ControlId::kRandomFuel}) window.SetChecked(id, false);
-  for (int id : {ControlId::kNoFuel, ControlId::kRandomFuel, ControlId::kFullFuel}) {
-    EXPECT_FALSE(window.IsChecked(id)) << id;
-  }
-  EXPECT_TRUE(events.events.empty());
 }
 
 TEST_F(WindowRoutingTest, sliderRelease_isReportedAndSettingAPositionIsNot) {

@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <string>
 
 #include "app/control_groups.h"
 #include "app/message_log.h"
 #include "app/platform/control_ids.h"
+#include "app/platform/form_controls.h"
 #include "app/platform/form_texts.h"
 #include "app/win32/win32_dialog_window.h"
 #include "tests/support/recording_events.h"
@@ -40,46 +40,35 @@ class FormWindowTest : public testing::Test {
 };
 
 TEST_F(FormWindowTest, everyControlExistsByIdWithItsKindAndText) {
-  struct Expected {
-    std::wstring kind;
-    const char* text;
+  const auto classOf = [](ControlKind kind) -> const wchar_t* {
+    switch (kind) {
+      case ControlKind::kEdit:
+        return L"Edit";
+      case ControlKind::kPushButton:
+      case ControlKind::kRadio:
+        return L"Button";
+      case ControlKind::kSlider:
+        return TRACKBAR_CLASSW;
+      case ControlKind::kList:
+        return L"ListBox";
+    }
+    return L"";
   };
-  const std::wstring edit = L"Edit", button = L"Button";
-  const std::map<int, Expected> controls = {
-      {ControlId::kDistributionPath, {edit, ""}},
-      {ControlId::kSelect, {button, FORM_TEXT_SELECT}},
-      {ControlId::kVehicleCount, {edit, ""}},
-      {ControlId::kXMin, {edit, ""}},
-      {ControlId::kXMax, {edit, ""}},
-      {ControlId::kYMin, {edit, ""}},
-      {ControlId::kYMax, {edit, ""}},
-      {ControlId::kNoFuel, {button, FORM_TEXT_NO_FUEL}},
-      {ControlId::kRandomFuel, {button, FORM_TEXT_RANDOM_FUEL}},
-      {ControlId::kFullFuel, {button, FORM_TEXT_FULL_FUEL}},
-      {ControlId::kFuelMin, {TRACKBAR_CLASSW, ""}},
-      {ControlId::kFuelMax, {TRACKBAR_CLASSW, ""}},
-      {ControlId::kRandomDamage, {button, FORM_TEXT_RANDOM_DAMAGE}},
-      {ControlId::kNotDamaged, {button, FORM_TEXT_NOT_DAMAGED}},
-      {ControlId::kDamageMin, {TRACKBAR_CLASSW, ""}},
-      {ControlId::kDamageMax, {TRACKBAR_CLASSW, ""}},
-      {ControlId::kStartingObjectId, {edit, ""}},
-      {ControlId::kObjectUidDigits, {edit, ""}},
-      {ControlId::kOutputFileName, {edit, ""}},
-      {ControlId::kBuildSql, {button, FORM_TEXT_BUILD_SQL}},
-      {ControlId::kClearAndReset, {button, FORM_TEXT_CLEAR_AND_RESET}},
-      {ControlId::kDone, {button, FORM_TEXT_DONE}},
-      {ControlId::kMessages, {L"ListBox", ""}},
-      {ControlId::kResetRanges, {button, FORM_TEXT_RESET_RANGES}},
-      {ControlId::kPlus, {button, FORM_TEXT_PLUS}},
-      {ControlId::kMinus, {button, FORM_TEXT_MINUS}},
-      {ControlId::kShowMap, {button, FORM_TEXT_SHOW_MAP}},
-  };
-  for (const auto& [id, expected] : controls) {
-    HWND control = Control(id);
-    ASSERT_NE(control, nullptr) << id;
-    EXPECT_EQ(_wcsicmp(ClassOf(control).c_str(), expected.kind.c_str()), 0) << id;
-    const std::string text = expected.text;
-    EXPECT_EQ(WindowTextOf(control), std::wstring(text.begin(), text.end())) << id;
+  for (const FormControl& expected : kFormControls) {
+    SCOPED_TRACE(expected.label);
+    HWND control = Control(expected.id);
+    ASSERT_NE(control, nullptr) << expected.id;
+    EXPECT_EQ(_wcsicmp(ClassOf(control).c_str(), classOf(expected.kind)), 0);
+    const bool showsLabel =
+        expected.kind == ControlKind::kPushButton || expected.kind == ControlKind::kRadio;
+    const std::string text = showsLabel ? expected.label : "";
+    EXPECT_EQ(WindowTextOf(control), std::wstring(text.begin(), text.end()));
+    const LONG buttonType = GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK;
+    if (expected.kind == ControlKind::kRadio) {
+      EXPECT_EQ(buttonType, BS_RADIOBUTTON);
+    } else if (expected.kind == ControlKind::kPushButton) {
+      EXPECT_NE(buttonType, BS_RADIOBUTTON);
+    }
   }
   EXPECT_EQ(WindowTextOf(window.Form()), L"" FORM_TEXT_CAPTION);
 }
@@ -143,15 +132,15 @@ TEST_F(FormWindowTest, everyControlLiesInsideTheForm) {
 TEST_F(FormWindowTest, typing_reportsEachChange_programTextIsNotReported) {
   events.onTextChanged = [this](int id) {
     // The logic reads the box inside the handler and may set it again: that set stays quiet.
-    if (window.GetControlText(id, 20) == u"-5") window.SetControlText(id, u"0");
+    if (window.GetControlText(id, 20) == "-5") window.SetControlText(id, "0");
   };
   TypeInto(Control(ControlId::kVehicleCount), L"12");
   EXPECT_EQ(events.events,
             (std::vector<RecordingEvents::Event>{{Kind::kTextChanged, ControlId::kVehicleCount},
                                                  {Kind::kTextChanged, ControlId::kVehicleCount}}));
   events.events.clear();
-  window.SetControlText(ControlId::kVehicleCount, u"7");
-  window.SetControlText(ControlId::kVehicleCount, u"7");
+  window.SetControlText(ControlId::kVehicleCount, "7");
+  window.SetControlText(ControlId::kVehicleCount, "7");
   EXPECT_TRUE(events.events.empty());
   ReplaceTyping(Control(ControlId::kVehicleCount), L"-5");
   EXPECT_EQ(WindowTextOf(Control(ControlId::kVehicleCount)), L"0");
@@ -203,28 +192,6 @@ TEST(FormWindowModalTest, doneEnterAndEscape_endTheModalRun) {
     window.RunModal(events);
     EXPECT_EQ(events.events, (std::vector<RecordingEvents::Event>{{Kind::kInit, 0}}));
   }
-}
-
-TEST_F(FormWindowTest, radioClick_checksItAloneInItsGroup_programChecksEachOnItsOwn) {
-  window.SetChecked(ControlId::kNoFuel, true);
-  window.SetChecked(ControlId::kRandomDamage, true);
-  SendMessageW(Control(ControlId::kFullFuel), BM_CLICK, 0, 0);
-  EXPECT_FALSE(window.IsChecked(ControlId::kNoFuel));
-  EXPECT_FALSE(window.IsChecked(ControlId::kRandomFuel));
-  EXPECT_TRUE(window.IsChecked(ControlId::kFullFuel));
-  EXPECT_TRUE(window.IsChecked(ControlId::kRandomDamage)) << "the other group stays";
-  EXPECT_EQ(events.events,
-            (std::vector<RecordingEvents::Event>{{Kind::kClicked, ControlId::kFullFuel}}));
-
-  SendMessageW(Control(ControlId::kNotDamaged), BM_CLICK, 0, 0);
-  EXPECT_FALSE(window.IsChecked(ControlId::kRandomDamage));
-  EXPECT_TRUE(window.IsChecked(ControlId::kNotDamaged));
-
-  window.SetChecked(ControlId::kNoFuel, true);
-  EXPECT_TRUE(window.IsChecked(ControlId::kNoFuel));
-  EXPECT_TRUE(window.IsChecked(ControlId::kFullFuel)) << "the program unchecks nothing else";
-  window.SetChecked(ControlId::kFullFuel, false);
-  EXPECT_FALSE(window.IsChecked(ControlId::kFullFuel));
 }
 
 // The lowest position is at the top; the mouse letting go of a slider is reported once, keys

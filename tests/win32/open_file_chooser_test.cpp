@@ -21,7 +21,7 @@ namespace tavrine {
 
 namespace {
 
-constexpr char16_t kFilter[] = u"Files of type (*.sqf)|*.sqf||";
+constexpr char kFilter[] = "Files of type (*.sqf)|*.sqf||";
 constexpr wchar_t kTestKey[] = L"Software\\Tavrine\\Tests";
 
 class OpenFileChooserTest : public testing::Test {
@@ -75,30 +75,30 @@ TEST(OpenFileFilterTest, descriptionPatternPairsEndedByZeros) {
 TEST_F(OpenFileChooserTest, chosenPathWithAnyCharacters_comesBackAsUtf8Bytes) {
   auto window = NewWindow();
   AnswerWith(chosen);
-  const std::optional<std::u16string> path = window->ChooseOpenFile(kFilter, u"");
+  const std::optional<std::string> path = window->ChooseOpenFile(kFilter, "");
   ASSERT_TRUE(request.has_value());
   EXPECT_EQ(request->owner, window->Form());
   EXPECT_EQ(request->filter, OpenFileFilter(L"Files of type (*.sqf)|*.sqf||"));
   EXPECT_EQ(request->initialFolder, L"") << "nothing remembered yet: the system chooses";
   ASSERT_TRUE(path.has_value());
-  EXPECT_EQ(WideToNarrow(*path), Utf8FromWide(chosen));
+  EXPECT_EQ(*path, Utf8FromWide(chosen));
 }
 
 TEST_F(OpenFileChooserTest, opensInTheFolderOfTheLastChosenFile_alsoAfterARestart) {
   {
     auto window = NewWindow();
     AnswerWith(chosen);
-    ASSERT_TRUE(window->ChooseOpenFile(kFilter, u"").has_value());
+    ASSERT_TRUE(window->ChooseOpenFile(kFilter, "").has_value());
   }
   const std::wstring chosenFolder = chosen.substr(0, chosen.rfind(L'\\') + 1);
   struct Case {
     const char* name;
-    std::u16string given;
+    std::string given;
     std::wstring opensIn;
   };
-  const std::u16string given = BytesAsUnits(Utf8FromWide(folder));
+  const std::string given = Utf8FromWide(folder);
   const Case cases[] = {
-      {"no folder given", u"", chosenFolder},
+      {"no folder given", "", chosenFolder},
       {"a folder given", given, folder},
   };
   for (const Case& c : cases) {
@@ -114,7 +114,7 @@ TEST_F(OpenFileChooserTest, opensInTheFolderOfTheLastChosenFile_alsoAfterARestar
   ASSERT_TRUE(RemoveDirectoryW(inner.c_str()));
   auto restarted = NewWindow();
   AnswerWith(std::nullopt);
-  restarted->ChooseOpenFile(kFilter, u"");
+  restarted->ChooseOpenFile(kFilter, "");
   ASSERT_TRUE(request.has_value());
   EXPECT_EQ(request->initialFolder, L"");
 }
@@ -123,7 +123,7 @@ TEST_F(OpenFileChooserTest, defaultMemory_isTheUsersTavrineKey) {
   Win32DialogWindow window(nullptr, Chooser());
   window.Initialise(events);
   AnswerWith(chosen);
-  ASSERT_TRUE(window.ChooseOpenFile(kFilter, u"").has_value());
+  ASSERT_TRUE(window.ChooseOpenFile(kFilter, "").has_value());
   wchar_t stored[1024] = {};
   DWORD bytes = sizeof(stored);
   ASSERT_EQ(RegGetValueW(HKEY_CURRENT_USER, L"Software\\Tavrine", L"LastOpenFolder", RRF_RT_REG_SZ,
@@ -135,9 +135,9 @@ TEST_F(OpenFileChooserTest, defaultMemory_isTheUsersTavrineKey) {
 TEST_F(OpenFileChooserTest, cancel_returnsNothingAndRemembersNothing) {
   auto window = NewWindow();
   AnswerWith(std::nullopt);
-  EXPECT_FALSE(window->ChooseOpenFile(kFilter, u"").has_value());
+  EXPECT_FALSE(window->ChooseOpenFile(kFilter, "").has_value());
   AnswerWith(std::nullopt);
-  EXPECT_FALSE(window->ChooseOpenFile(kFilter, u"").has_value());
+  EXPECT_FALSE(window->ChooseOpenFile(kFilter, "").has_value());
   ASSERT_TRUE(request.has_value());
   EXPECT_EQ(request->initialFolder, L"");
 }
