@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QScopedValueRollback>
 #include <QSettings>
+#include <limits>
 #include <utility>
 
 #include "app/platform/chooser_folder.h"
@@ -162,21 +163,23 @@ QString ProgressLabel(int64_t done, int64_t total) {
 
 bool QtDialogWindow::ReportProgress(int64_t done, int64_t total) {
   if (!progress_) {
-    progress_ =
-        std::make_unique<QProgressDialog>(ProgressLabel(0, total), QStringLiteral(FORM_TEXT_CANCEL),
-                                          0, ProgressBarValue(total, total), this);
+    progress_ = std::make_unique<PacedProgressDialog>(ProgressLabel(0, total),
+                                                      QStringLiteral(FORM_TEXT_CANCEL), 0,
+                                                      ProgressBarValue(total, total), this);
     progress_->setWindowTitle(QStringLiteral(FORM_TEXT_PROGRESS_CAPTION));
     progress_->setWindowModality(Qt::WindowModal);
-    progress_->setMinimumDuration(static_cast<int>(ProgressPacer::kShowAfter.count()));
+    // Never shown by its own estimate or timer: the pacer decides.
+    progress_->setMinimumDuration(std::numeric_limits<int>::max());
     progress_->setAutoClose(false);
     progress_->setAutoReset(false);
     pacer_.emplace();
-    progress_->setValue(0);  // the dialog's own clock starts here
+    progress_->setValue(0);
     return true;
   }
   if (!pacer_->Step(done, total)) return true;
+  if (pacer_->DueToShow()) progress_->forceShow();
   progress_->setLabelText(ProgressLabel(done, total));
-  // Shows the dialog when due; once it shows, processes events: paints and the Cancel button.
+  // Once the dialog shows, processes events: paints and the Cancel button.
   progress_->setValue(ProgressBarValue(done, total));
   return !progress_->wasCanceled();
 }

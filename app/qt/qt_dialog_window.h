@@ -49,10 +49,10 @@ class QtDialogWindow : public QDialog, public DialogWindow {
 
   void ShowListLines(int id, const SharedListLines& lines, int32_t from) override;
 
-  // Qt's own progress dialog, modal over the form; it shows once the command is likely to run
-  // past the pacer's time to show. Only the pacer's steps reach it: only then does the window
-  // process events (paints, the Cancel button), so a report costs next to nothing and the
-  // command runs at nearly its own speed.
+  // Qt's own progress dialog, modal over the form; it shows when the pacer says, as the Win32
+  // window's does, not by its own estimate. Only the pacer's steps reach it: only then does the
+  // window process events (paints, the Cancel button), so a report costs next to nothing and
+  // the command runs at nearly its own speed.
   bool ReportProgress(int64_t done, int64_t total) override;
   void EndProgress() override;
   // The progress dialog of the command that runs, or null.
@@ -78,7 +78,14 @@ class QtDialogWindow : public QDialog, public DialogWindow {
   DialogEvents* events_ = nullptr;
   // True while the program sets an edit box's text: that change is not reported back.
   bool settingText_ = false;
-  std::unique_ptr<QProgressDialog> progress_;
+  // Qt's dialog with its way to show at once in reach: once shown so, each value it is given
+  // processes the window's events.
+  class PacedProgressDialog : public QProgressDialog {
+   public:
+    using QProgressDialog::forceShow;
+    using QProgressDialog::QProgressDialog;
+  };
+  std::unique_ptr<PacedProgressDialog> progress_;
   std::optional<ProgressPacer> pacer_;
   MapWindow* mapWindow_ = nullptr;
 };
