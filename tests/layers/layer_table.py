@@ -28,8 +28,9 @@ WHAT_LIVES_THERE = {
                 " and the text of a vehicle's SQL row (`sql_row_text.h`: its columns, quotes"
                 " and separators)",
     "world": "the world as it stands: the rows of the world table read from SQL files (dumps,"
-             " SQL clients' exports, Tavrine's own files) by a streaming scanner, and what the"
-             " build needs of them (`World`: IDs, UIDs per instance, counts per class,"
+             " SQL clients' exports, Tavrine's own files) by a streaming scanner (a large file"
+             " in two halves at once, the second kept only when the first reaches its start),"
+             " and what the build needs of them (`World`: IDs, UIDs per instance, counts per class,"
              " positions), with the clash lookups",
     "placement": "where a vehicle may stand: the ground mask, water TYPEs, the spacing grid,"
                  " the checks before the first row, the placement settings and the rule that"
