@@ -56,7 +56,9 @@ bool WritePictureBytes(const std::string& bytes, const std::string& path, std::s
   LineWriter writer(path);
   writer.WriteBytes(bytes);
   if (!writer.Close()) {
+    // With the reason the system gave, when it gave one: a missing folder, a full disk.
     errorText = "Cannot write the picture file " + path;
+    if (!writer.FailureReason().empty()) errorText += ": " + writer.FailureReason();
     return false;
   }
   return true;

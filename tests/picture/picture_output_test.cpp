@@ -75,7 +75,9 @@ TEST(WritePicture, failsWhereNoFileCanBeMade_andKeepsAnEarlierPicture) {
   std::string errorText;
   const std::string missing = folder.PathOf("no-such-folder/map.png");
   EXPECT_FALSE(WritePicture(SmallBuild(), {640, 480}, {}, missing, errorText));
-  EXPECT_EQ(errorText, "Cannot write the picture file " + missing);
+  const std::string opening = "Cannot write the picture file " + missing + ": ";
+  EXPECT_EQ(errorText.substr(0, opening.size()), opening);
+  EXPECT_GT(errorText.size(), opening.size()) << "the system's reason follows";
 
   folder.WriteFile("earlier.png", "earlier");
   EXPECT_FALSE(WritePicture(SmallBuild(), {0, 480}, {}, folder.PathOf("earlier.png"), errorText));
