@@ -8,6 +8,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# Each stage's time goes to standard error as it ends, so that a slow run shows where.
+stage_began=$SECONDS
+stage_done() {
+  echo "test.sh: $1 took $((SECONDS - stage_began)) s" >&2
+  stage_began=$SECONDS
+}
+
 bash scripts/install-deps.sh tests/packages.txt
 
 jobs=$(nproc)
@@ -28,6 +35,7 @@ suite() {
 }
 
 build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRINE_BUILD_BENCHMARKS=ON
+stage_done "the plain build"
 # The end-to-end run takes minutes of waiting on its display and little processor time; the rest
 # runs beside it at a lower priority, so that its waits stay short.
 e2e_log=build/e2e.log
@@ -37,6 +45,7 @@ trap 'kill "$e2e_pid" 2>/dev/null || true' EXIT
 renice -n 5 $$ >/dev/null
 
 suite build -E '^e2e_'
+stage_done "the plain tests"
 
 # Tests of the Qt window switch the leak checker off for themselves: Qt keeps caches to the end.
 # The window's code runs under the sanitizers in the in-process widget tests. -O1: the fuzzer
@@ -45,19 +54,24 @@ export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 CC=clang CXX=clang++ build build-sanitize -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" \
   -DTAVRINE_SANITIZE=ON -DTAVRINE_BUILD_BENCHMARKS=OFF
+stage_done "the sanitizer build"
 # What does not depend on the build ran above: the layer checks read the sources, and the database
 # loads take bytes that the golden files pin and that the sanitized tests produce alike.
 suite build-sanitize -E '^(e2e_|layer_|database_|cli_pipe_)'
+stage_done "the sanitizer tests"
 
 # Windows: Tavrine.exe, tavrine-cli and the layers below them cross-built, tested under Wine and
 # compared byte for byte with the tavrine-cli built above.
 bash scripts/test-windows.sh build/bin/tavrine-cli
+stage_done "the Windows stage"
 
 fuzz_status=0
 bash scripts/fuzz.sh 10 build-sanitize || fuzz_status=$?
+stage_done "the fuzz stage"
 
 e2e_status=0
 wait "$e2e_pid" || e2e_status=$?
+stage_done "the rest of the end-to-end run"
 trap - EXIT
 cat "$e2e_log"
 ((fuzz_status == 0 && e2e_status == 0))
