@@ -119,6 +119,7 @@ std::optional<std::string> ReadWorldFile(const std::string& path, WorldBuilder& 
       ObjectsTo(laterObject, [&later](const WorldObject& object, int64_t) { later.Add(object); });
   std::thread second([&] {
     SqlRowScanner scanner(rest.get(), world_columns::kDecoded);
+    // Any text ends the scan; once the first half has gone past the handover, none is read.
     laterFault = scanner.ScanFrom(handover->at, [&](const ScannedRow& row) {
       return unwanted.load(std::memory_order_relaxed) ? world_messages::kEnd : laterRows(row);
     });
