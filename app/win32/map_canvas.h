@@ -27,6 +27,9 @@ class MapCanvas {
   void Refresh();
   // What the tooltip says now; empty while it is hidden.
   const std::wstring& ShownHover() const { return hover_; }
+  // Hides the tooltip. The tooltip is a window of its own, which stays on screen when the map
+  // window is only hidden.
+  void HideHover();
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -35,7 +38,6 @@ class MapCanvas {
   void OnWheel(WPARAM wParam, LPARAM lParam);
   void OnMouseMove(POINT at);
   void ShowHover(POINT at);
-  void HideHover();
 
   MapViewer& viewer_;
   HWND window_ = nullptr;

@@ -62,6 +62,11 @@ MapWindow::~MapWindow() {
   }
 }
 
+void MapWindow::Hide() {
+  if (canvas_ != nullptr) canvas_->HideHover();
+  ShowWindow(window_, SW_HIDE);
+}
+
 HWND MapWindow::AddControl(const wchar_t* className, std::string_view text, DWORD style, int id) {
   HWND control = CreateWindowExW(
       0, className, MapScreenText(text).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, window_,
@@ -145,7 +150,7 @@ void MapWindow::OnCommand(int id) {
       SavePicture();
       break;
     case IDCANCEL:  // Escape
-      ShowWindow(window_, SW_HIDE);
+      Hide();
       break;
     default:
       break;
@@ -178,7 +183,7 @@ LRESULT MapWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_CLOSE:
-      ShowWindow(window_, SW_HIDE);
+      Hide();
       return 0;
     default:
       return DefWindowProcW(window_, message, wParam, lParam);

@@ -58,6 +58,8 @@ class MapWindow {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void OnCommand(int id);
   void LayOut();
+  // Closing the map window hides it, with its tooltip, until the next Show Map.
+  void Hide();
   HWND AddControl(const wchar_t* className, std::string_view text, DWORD style, int id);
   // The buttons and the status line as the viewer has them, and the picture painted again.
   void ShowViewerState();

@@ -226,17 +226,23 @@ TEST_F(MapWindowTest, savePicture_writesPngAndSvg_andSaysWhenItCannot) {
   EXPECT_EQ(folder.FileCount(), 2u) << "a cancelled save writes nothing";
 }
 
+// Either way, a tooltip that shows goes with the window: it is a window of its own.
 TEST_F(MapWindowTest, escapeAndTheCloseBoxHide_showMapOpensAgain) {
   map->ShowPicture(ThreeVehicles());
+  const POINT lorry = Rounded(Transform().ToScreen(300.0f, 600.0f));
+  ASSERT_NE(TooltipAt(lorry), L"");
   MSG escape{Canvas(), WM_KEYDOWN, VK_ESCAPE, 0x00010001, 0, {}};
   EXPECT_TRUE(map->TakeDialogMessage(escape));
   ProcessMessages();
   EXPECT_FALSE(map->IsOpen());
+  EXPECT_EQ(VisibleTooltips(), 0);
 
   map->ShowPicture(ThreeVehicles());
   EXPECT_TRUE(map->IsOpen());
+  ASSERT_NE(TooltipAt(lorry), L"");
   SendMessageW(map->Handle(), WM_CLOSE, 0, 0);
   EXPECT_FALSE(map->IsOpen());
+  EXPECT_EQ(VisibleTooltips(), 0);
   EXPECT_TRUE(IsWindow(map->Handle())) << "closing keeps the window for the next Show Map";
 }
 
