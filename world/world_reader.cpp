@@ -52,16 +52,24 @@ OpenFile OpenWorldFile(const std::string& path) {
   return stream;
 }
 
-// Hands every object of the file at `path` to `onObject`; the error line of its first fault.
+// Hands every object of the file that `stream` reads from its start, the file at `path`, to
+// `onObject`; the error line of its first fault.
+template <typename OnObject>
+std::optional<std::string> ScanWorldStream(std::FILE* stream, const std::string& path,
+                                           OnObject onObject) {
+  WorldObject object;
+  SqlRowScanner scanner(stream, world_columns::kDecoded);
+  const std::optional<SqlScanError> fault = scanner.Scan(ObjectsTo(object, onObject));
+  if (fault) return ErrorText(path, fault->line, fault->what);
+  return std::nullopt;
+}
+
+// As ScanWorldStream, for the file at `path`.
 template <typename OnObject>
 std::optional<std::string> ScanWorldFile(const std::string& path, OnObject onObject) {
   const OpenFile stream = OpenWorldFile(path);
   if (!stream) return ErrorText(path, std::nullopt, world_messages::kCannotBeRead);
-  WorldObject object;
-  SqlRowScanner scanner(stream.get(), world_columns::kDecoded);
-  const std::optional<SqlScanError> fault = scanner.Scan(ObjectsTo(object, onObject));
-  if (fault) return ErrorText(path, fault->line, fault->what);
-  return std::nullopt;
+  return ScanWorldStream(stream.get(), path, onObject);
 }
 
 bool StartsInsert(std::string_view text) {
@@ -102,13 +110,16 @@ std::optional<ScanHandover> FindHandover(std::FILE* stream, int64_t from) {
 std::optional<std::string> ReadWorldFile(const std::string& path, WorldBuilder& builder,
                                          int64_t leastBytesInHalves) {
   const auto add = [&builder](const WorldObject& object, int64_t) { builder.Add(object); };
-  OpenFile rest = OpenWorldFile(path);
+  const OpenFile rest = OpenWorldFile(path);
+  if (!rest) return ErrorText(path, std::nullopt, world_messages::kCannotBeRead);
+  const int64_t size = SizeOfFile(rest.get());
   std::optional<ScanHandover> handover;
-  if (rest) {
-    const int64_t size = SizeOfFile(rest.get());
-    if (size >= leastBytesInHalves && size > 0) handover = FindHandover(rest.get(), size / 2);
+  if (size >= leastBytesInHalves && size > 0) handover = FindHandover(rest.get(), size / 2);
+  // A small file, or one without a place to hand over at, is read by one scan of this stream.
+  if (!SeekTo(rest.get(), handover ? handover->offset : 0)) {
+    return ErrorText(path, std::nullopt, world_messages::kCannotBeRead);
   }
-  if (!handover || !SeekTo(rest.get(), handover->offset)) return ScanWorldFile(path, add);
+  if (!handover) return ScanWorldStream(rest.get(), path, add);
 
   WorldBuilder later;
   later.BeginFile(path);
