@@ -10,9 +10,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 source scripts/compiler-cache.sh
-# Always configured: a build/ that run.sh made has the tests switched off in its cache, and an
-# unchanged cache makes this step take a second.
-cmake -S . -B build -G Ninja -DBUILD_TESTING=ON -DTAVRINE_BUILD_BENCHMARKS=ON \
+# Always configured: a build/ that run.sh made has the tests switched off in its cache, one that
+# the test command made has one test per program, and an unchanged cache makes this step take a
+# second. Here each GoogleTest case is a test of its own, to pick with -R.
+cmake -S . -B build -G Ninja -DBUILD_TESTING=ON -DTAVRINE_BUILD_BENCHMARKS=ON -DTAVRINE_TEST_EACH_CASE=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
 cmake --build build -j "$(nproc)"
 ctest --test-dir build --output-on-failure --no-tests=error -j "$(nproc)" \

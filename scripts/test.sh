@@ -24,7 +24,8 @@ source scripts/compiler-cache.sh
 build() {
   local dir=$1
   shift
-  cmake -S . -B "$dir" -G Ninja -DBUILD_TESTING=ON "${launcher[@]}" "$@" >/dev/null
+  cmake -S . -B "$dir" -G Ninja -DBUILD_TESTING=ON -DTAVRINE_TEST_EACH_CASE=OFF "${launcher[@]}" "$@" \
+    >/dev/null
   cmake --build "$dir" -j "$jobs"
 }
 # suite DIR CTEST ARGUMENTS...

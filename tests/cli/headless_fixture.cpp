@@ -1,4 +1,6 @@
 #include "tests/cli/headless_fixture.h"
+#include "tests/cli/built_cli.h"
+#include "tests/support/checkout_paths.h"
 
 namespace tavrine {
 
@@ -9,12 +11,12 @@ constexpr const char* kSampleFiles[] = {"Tavrine.defaults", "Tavrine.overrides",
 
 void HeadlessTest::CopySampleFiles() {
   for (const char* name : kSampleFiles) {
-    module_.WriteFile(name, ReadFileBytes(std::string(TAVRINE_DATA_DIR) + "/" + name));
+    module_.WriteFile(name, ReadFileBytes(CheckoutPath("data/") + name));
   }
 }
 
 ProgramRun HeadlessTest::Cli(const std::vector<std::string>& arguments) const {
-  std::vector<std::string> command{TAVRINE_CLI};
+  std::vector<std::string> command{BuiltCli()};
   command.insert(command.end(), arguments.begin(), arguments.end());
   return RunProgram(command, work_.Path());
 }

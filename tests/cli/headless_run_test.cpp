@@ -14,7 +14,9 @@
 #include "cli/cli_messages.h"
 #include "cli/map_picture.h"
 #include "config/system_error.h"
+#include "tests/cli/built_cli.h"
 #include "tests/cli/headless_fixture.h"
+#include "tests/support/checkout_paths.h"
 
 namespace tavrine {
 
@@ -330,8 +332,8 @@ TEST_F(HeadlessTest, TheOverrideFileIsNeverRewritten) {
 // Without --settings and --output the settings are read beside the executable, and the file goes
 // where the window writes it: beside the executable, named by the settings.
 TEST_F(HeadlessTest, DefaultsAreBesideTheExecutable) {
-  const std::string program = std::filesystem::path(TAVRINE_CLI).filename().string();
-  std::filesystem::copy_file(TAVRINE_CLI, module_.PathOf(program));
+  const std::string program = std::filesystem::path(BuiltCli()).filename().string();
+  std::filesystem::copy_file(BuiltCli(), module_.PathOf(program));
   const ProgramRun run =
       RunProgram({module_.PathOf(program), "--distribution", module_.PathOf("dynamic_vehicles.sqf"),
                   "--count", "4", "--seed", "5", "--time", kTime},
@@ -354,8 +356,8 @@ namespace {
 TEST_F(HeadlessTest, MaskAndImageOfTheSettingsOrOfTheCommandLine) {
   if (!MapPictureAvailable()) GTEST_SKIP() << "this build has no picture renderer";
   for (const char* name : {"map_mask.png", "map_image.png"}) {
-    module_.WriteFile(name, ReadFileBytes(std::string(TAVRINE_DATA_DIR) + "/" + name));
-    work_.WriteFile(name, ReadFileBytes(std::string(TAVRINE_DATA_DIR) + "/" + name));
+    module_.WriteFile(name, ReadFileBytes(CheckoutPath("data/") + name));
+    work_.WriteFile(name, ReadFileBytes(CheckoutPath("data/") + name));
   }
   const std::vector<std::string> same = {"--count", "400", "--seed", "77", "--time", kTime};
   const ProgramRun plain = Cli(Join(Join(SampleInputs(), same), {"--output", "plain.sql"}));
@@ -465,8 +467,8 @@ TEST_F(HeadlessTest, PlacementInputThatCannotBeReadFailsTheRun) {
 // line give the same rows; the limits hold in them.
 TEST_F(HeadlessTest, ZonesLimitsAndSpotsOfTheSettingsOrOfTheCommandLine) {
   for (const char* name : {"map_mask.png"}) {
-    module_.WriteFile(name, ReadFileBytes(std::string(TAVRINE_DATA_DIR) + "/" + name));
-    work_.WriteFile(name, ReadFileBytes(std::string(TAVRINE_DATA_DIR) + "/" + name));
+    module_.WriteFile(name, ReadFileBytes(CheckoutPath("data/") + name));
+    work_.WriteFile(name, ReadFileBytes(CheckoutPath("data/") + name));
   }
   const std::string spots = "// pads\n7000, 9000, 90, HELI\n7100, 9000, , HELI\n";
   module_.WriteFile("pads.txt", spots);

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/cli/built_cli.h"
 #include "tests/cli/headless_fixture.h"
 
 namespace tavrine {
@@ -42,7 +43,7 @@ class InterruptTest : public HeadlessTest {
 
   // tavrine-cli with `more` arguments, started and waited for until its build has begun.
   std::unique_ptr<RunningProgram> StartLongBuild(const std::vector<std::string>& more) {
-    std::vector<std::string> arguments{TAVRINE_CLI};
+    std::vector<std::string> arguments{BuiltCli()};
     const std::vector<std::string> inputs = SampleInputs();
     arguments.insert(arguments.end(), inputs.begin(), inputs.end());
     arguments.insert(arguments.end(), {"--count", kLongBuild});

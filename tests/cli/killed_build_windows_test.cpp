@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/utf8_wide_windows.h"
+#include "tests/cli/built_cli.h"
 #include "tests/cli/headless_fixture.h"
 
 namespace tavrine {
@@ -42,7 +43,7 @@ class KilledBuildTest : public HeadlessTest {
  protected:
   // Starts a long build writing to `output`, its streams on the null device; null on failure.
   HANDLE StartLongBuild(const std::string& output) {
-    std::vector<std::string> arguments{TAVRINE_CLI};
+    std::vector<std::string> arguments{BuiltCli()};
     const std::vector<std::string> inputs = SampleInputs();
     arguments.insert(arguments.end(), inputs.begin(), inputs.end());
     arguments.insert(arguments.end(), {"--count", kLongBuild, "--quiet", "--output", output});

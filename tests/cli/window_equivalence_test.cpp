@@ -10,6 +10,7 @@
 
 #include "app/platform/control_ids.h"
 #include "app/tavrine_dlg.h"
+#include "tests/cli/built_cli.h"
 #include "tests/cli/headless_fixture.h"
 #include "tests/support/fake_dialog_window.h"
 #include "tests/support/pinned_clock.h"
@@ -188,7 +189,7 @@ TEST_F(WindowEquivalenceTest, SettingsBeyondTheBoxesGiveTheSameBytesAndName) {
 
   // The executable beside the settings, where it reads them and writes its file.
   const std::string cli = module_.PathOf("tavrine-cli");
-  std::filesystem::copy_file(TAVRINE_CLI, cli);
+  std::filesystem::copy_file(BuiltCli(), cli);
   std::vector<std::string> arguments{cli, "--distribution", module_.PathOf("dynamic_vehicles.sqf")};
   const std::vector<std::string> form = FormArguments(c, seed);
   arguments.insert(arguments.end(), form.begin(), form.end());

@@ -12,6 +12,7 @@
 #include "app/platform/control_ids.h"
 #include "app/tavrine_dlg.h"
 #include "command_test_fixture.h"
+#include "tests/support/checkout_paths.h"
 #include "tests/support/fake_dialog_window.h"
 #include "tests/support/temp_folder.h"
 
@@ -80,7 +81,7 @@ class WholeRunTest : public ::testing::TestWithParam<WholeRun> {
 };
 
 std::string GoldenPath(const std::string& name) {
-  return std::string(TAVRINE_COMMANDS_TEST_DIR) + "/golden/" + name + ".sql";
+  return CheckoutPath("tests/commands/golden/") + name + ".sql";
 }
 
 TEST_P(WholeRunTest, MatchesGoldenFile) {

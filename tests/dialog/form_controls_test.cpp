@@ -13,12 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/checkout_paths.h"
+
 namespace tavrine {
 
 namespace {
 
 std::string ReadSource(const std::string& relativePath) {
-  std::ifstream file(std::string(TAVRINE_SOURCE_ROOT) + "/" + relativePath);
+  std::ifstream file(CheckoutPath(relativePath));
   std::stringstream text;
   text << file.rdbuf();
   return text.str();

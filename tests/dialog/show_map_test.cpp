@@ -10,6 +10,7 @@
 #include "commands/row_builders.h"
 #include "picture/legend.h"
 #include "tests/dialog/dialog_fixture.h"
+#include "tests/support/checkout_paths.h"
 #include "tests/support/temp_folder.h"
 
 namespace tavrine {
@@ -158,7 +159,7 @@ class PlacedShowMapTest : public ShowMapTest {
  protected:
   void SetUp() override {
     directory_.WriteFile("mask.png",
-                         ReadFileBytes(std::string(TAVRINE_PLACEMENT_FIXTURES) + "rgb8.png"));
+                         ReadFileBytes(CheckoutPath("tests/placement/fixtures/rgb8.png")));
   }
 
   // Started on `settings`, SELECT done, the count typed: the form ready to build.

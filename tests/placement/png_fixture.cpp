@@ -3,6 +3,7 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
+#include "tests/support/checkout_paths.h"
 #include "tests/support/temp_folder.h"
 
 namespace tavrine {
@@ -31,11 +32,11 @@ std::string PngBytesOf(const RgbaImage& image) {
 }
 
 std::string FixtureBytes(const std::string& name) {
-  return ReadFileBytes(std::string(TAVRINE_PLACEMENT_FIXTURES) + name);
+  return ReadFileBytes(CheckoutPath("tests/placement/fixtures/") + name);
 }
 
 std::string SampleDataPath(const std::string& name) {
-  return std::string(TAVRINE_SAMPLE_DATA) + name;
+  return CheckoutPath("data/") + name;
 }
 
 }  // namespace tavrine

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/config_store.h"
+#include "tests/support/checkout_paths.h"
 #include "tests/support/temp_folder.h"
 #include "vehicles/split_fields.h"
 #include "vehicles/type_distribution.h"
@@ -15,7 +16,7 @@ namespace tavrine {
 
 namespace {
 
-const std::string kDataDir = TAVRINE_DATA_DIR;
+const std::string kDataDir = CheckoutPath("data");
 // A class whose name holds a single quote, so that the SQL quoting is exercised end to end.
 const std::string kQuotedClass = "Hunter's_Pickup";
 

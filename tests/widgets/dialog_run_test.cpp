@@ -20,6 +20,7 @@
 #include "app/qt/qt_dialog_window.h"
 #include "app/tavrine_dlg.h"
 #include "picture/legend.h"
+#include "tests/support/checkout_paths.h"
 #include "tests/support/pinned_clock.h"
 #include "tests/support/temp_module_directory.h"
 #include "tests/widgets/slider_handle.h"
@@ -36,7 +37,7 @@ class DialogRunTest : public testing::Test {
  protected:
   void CopySampleFiles() {
     for (const char* name : kSampleFiles) {
-      std::filesystem::copy_file(std::filesystem::path(TAVRINE_SAMPLE_DATA_DIR) / name,
+      std::filesystem::copy_file(std::filesystem::path(CheckoutPath("data/")) / name,
                                  directory.PathOf(name));
     }
   }

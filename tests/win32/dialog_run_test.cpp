@@ -17,6 +17,7 @@
 #include "app/win32/open_file_chooser.h"
 #include "app/win32/win32_dialog_window.h"
 #include "config/utf8_wide_windows.h"
+#include "tests/support/checkout_paths.h"
 #include "tests/support/pinned_clock.h"
 #include "tests/support/temp_module_directory.h"
 #include "tests/win32/form_test_support.h"
@@ -32,7 +33,7 @@ class DialogRunTest : public testing::Test {
  protected:
   void SetUp() override {
     for (const char* name : kSampleFiles) {
-      std::filesystem::copy_file(std::filesystem::path(TAVRINE_SAMPLE_DATA_DIR) / name,
+      std::filesystem::copy_file(std::filesystem::path(CheckoutPath("data/")) / name,
                                  std::filesystem::path(WideFromUtf8(directory.PathOf(name))));
     }
     dialog = std::make_unique<CTavrineDlg>(window, directory.Environment(clock.Source()));

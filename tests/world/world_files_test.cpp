@@ -10,6 +10,7 @@
 
 #include "config/file_access.h"
 #include "tests/commands/sql_row.h"
+#include "tests/support/checkout_paths.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/text_lines.h"
 #include "tests/world/holds_uid.h"
@@ -27,7 +28,7 @@ World ReadOrFail(const std::vector<std::string>& paths) {
 }
 
 std::string Fixture(const std::string& name) {
-  return std::string(TAVRINE_WORLD_FIXTURES) + name;
+  return CheckoutPath("tests/world/fixtures/") + name;
 }
 
 uint64_t StoredNumber(std::string_view digits) {
@@ -142,7 +143,8 @@ TEST(WorldFilesTest, clientExportReadsEveryFormOfValue) {
 // Every golden file that Tavrine wrote (CR LF line ends), read back against the rows taken apart by
 // the tests' own reading of Tavrine's rows.
 TEST(WorldFilesTest, filesTavrineWroteReadBackTheirRows) {
-  for (const auto& entry : std::filesystem::directory_iterator(TAVRINE_GOLDEN_FILES)) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(CheckoutPath("tests/commands/golden/"))) {
     const std::string path = entry.path().string();
     SCOPED_TRACE(path);
     const World world = ReadOrFail({path});
@@ -176,7 +178,8 @@ TEST(WorldFilesTest, filesTavrineWroteReadBackTheirRows) {
 // Files read in order make one world; each keeps its own ID range, and a clash names the file
 // that holds the ID.
 TEST(WorldFilesTest, severalFilesMakeOneWorld) {
-  const std::string golden = TAVRINE_GOLDEN_FILES "random_fuel_statements_of_3_7.sql";
+  const std::string golden =
+      CheckoutPath("tests/commands/golden/random_fuel_statements_of_3_7.sql");
   const std::string client = Fixture("client_export.sql");
   const World world = ReadOrFail({client, golden});
   ASSERT_EQ(world.Files().size(), 2u);
