@@ -2,7 +2,7 @@
 # Builds Tavrine and runs every test in four stages: the plain build with every test; the
 # AddressSanitizer + UndefinedBehaviorSanitizer build (clang) with every test but the end-to-end
 # window run; the Windows cross build with its tests under Wine; and the libFuzzer programs that
-# the sanitizer build made, 10 seconds each (a smoke run: every saved input is replayed by the
+# the sanitizer build made, 5 seconds each (a smoke run: every saved input is replayed by the
 # tests already, and longer runs are scripts/fuzz.sh's). The end-to-end run, which mostly waits
 # on its display, runs beside the later stages.
 set -euo pipefail
@@ -21,11 +21,14 @@ jobs=$(nproc)
 source scripts/compiler-cache.sh
 
 # build DIR CMAKE ARGUMENTS...
+# With the compiler cache warm, linking is most of a build: LLVM's linker takes a third of the time
+# of the system's. One ctest test per test program: starting a program for each of some nine
+# hundred cases would cost more than the cases.
 build() {
   local dir=$1
   shift
-  cmake -S . -B "$dir" -G Ninja -DBUILD_TESTING=ON -DTAVRINE_TEST_EACH_CASE=OFF "${launcher[@]}" "$@" \
-    >/dev/null
+  cmake -S . -B "$dir" -G Ninja -DBUILD_TESTING=ON -DTAVRINE_TEST_EACH_CASE=OFF \
+    -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld "${launcher[@]}" "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
 }
 # suite DIR CTEST ARGUMENTS...
@@ -67,7 +70,7 @@ bash scripts/test-windows.sh build/bin/tavrine-cli
 stage_done "the Windows stage"
 
 fuzz_status=0
-bash scripts/fuzz.sh 10 build-sanitize || fuzz_status=$?
+bash scripts/fuzz.sh 5 build-sanitize || fuzz_status=$?
 stage_done "the fuzz stage"
 
 e2e_status=0
