@@ -12,6 +12,9 @@
 
 namespace tavrine {
 
+// The time stamp the tests pin with --time.
+inline constexpr const char* kTime = "2026-12-15 10:30:00";
+
 // A folder holding the sample settings and input files, where a window and tavrine-cli both
 // find them, and a folder to run tavrine-cli in.
 class HeadlessTest : public ::testing::Test {

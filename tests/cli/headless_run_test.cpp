@@ -22,7 +22,6 @@ namespace tavrine {
 
 namespace {
 
-constexpr const char* kTime = "2026-12-15 10:30:00";
 
 std::vector<std::string> Join(std::vector<std::string> first,
                               const std::vector<std::string>& more) {

@@ -16,8 +16,6 @@ namespace tavrine {
 
 namespace {
 
-constexpr const char* kTime = "2026-12-15 10:30:00";
-
 // One object of a world made up for a test.
 struct StandingObject {
   int64_t id = 0;

@@ -15,7 +15,6 @@ namespace tavrine {
 
 namespace {
 
-constexpr PictureSize kSize{400, 300};
 
 TEST(MapTransform, toMapUndoesToScreen_atAnyView) {
   const PictureSubject subject = SquareMapSubject();

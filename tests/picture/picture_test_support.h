@@ -13,6 +13,9 @@
 
 namespace tavrine {
 
+// The size most picture tests draw at.
+inline constexpr PictureSize kSize{400, 300};
+
 // A 1000 x 1000 map with the chosen rectangle inside it, three TYPEs (the last a bike) and
 // three classes.
 inline PictureSubject SquareMapSubject() {

@@ -18,11 +18,11 @@ namespace tavrine {
 
 namespace {
 
-constexpr PictureSize kSize{640, 480};
+constexpr PictureSize kSvgSize{640, 480};
 
 std::string Svg(const PlacementCollector& collector, const MapView& view = {}) {
   std::string bytes, errorText;
-  EXPECT_TRUE(EncodePicture(collector, kSize, view, "map.svg", bytes, errorText)) << errorText;
+  EXPECT_TRUE(EncodePicture(collector, kSvgSize, view, "map.svg", bytes, errorText)) << errorText;
   return bytes;
 }
 
@@ -93,7 +93,7 @@ TEST(SvgPicture, oneMarkPerVehicle_atItsPlace_inItsTypesGroup) {
   EXPECT_EQ(Occurrences(svg, "xlink:href=\"#cross\""), 1u + 1u);
   EXPECT_EQ(Occurrences(svg, "xlink:href=\"#bike\""), 1u + 1u);
 
-  const MapTransform transform(collector.Subject(), kSize, {});
+  const MapTransform transform(collector.Subject(), kSvgSize, {});
   for (const auto& v : vehicles) {
     SCOPED_TRACE(v.x);
     const ScreenPoint at = transform.ToScreen(v.x, v.y);
@@ -190,7 +190,7 @@ TEST(SvgPicture, backgroundIsAnEmbeddedPngOverTheMapBounds) {
   EXPECT_EQ(decoded->rgba[23], 0);
 
   const std::size_t tag = svg.find("<image ");
-  const MapTransform transform(collector.Subject(), kSize, {});
+  const MapTransform transform(collector.Subject(), kSvgSize, {});
   const ScreenPoint northWest = transform.ToScreen(0.0, 1000.0);
   EXPECT_NEAR(std::stod(AttributeAfter(svg, tag, "x")), northWest.x, 0.01);
   EXPECT_NEAR(std::stod(AttributeAfter(svg, tag, "y")), northWest.y, 0.01);

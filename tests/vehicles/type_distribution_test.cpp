@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -308,7 +309,8 @@ TEST(EntryForDrawTest, AgreesWithTheFirstFractionAboveTheDraw) {
 }
 
 // Large distributions read from files, their guide slices and every fraction's neighbours: the
-// draw table agrees with the walk over the entries, draw by draw.
+// draw table agrees with the first fraction above the draw, draw by draw. The fractions of a file
+// never fall, so a binary search finds that fraction as the walk over the entries does.
 TEST(EntryForDrawTest, LargeDistributionsAgreeAtEveryBoundary) {
   TempFolder folder;
   for (const int classes : {2, 3, 17, 1000, 10000}) {
@@ -321,6 +323,19 @@ TEST(EntryForDrawTest, LargeDistributionsAgreeAtEveryBoundary) {
     TypeDistribution distribution;
     ASSERT_TRUE(distribution.ReadFile(folder.WriteFile("large.sqf", text + "];\n")));
     const DrawTable table(distribution);
+    const auto fractionBelow = [](const DistributionEntry& a, const DistributionEntry& b) {
+      return a.cumulativeFraction < b.cumulativeFraction;
+    };
+    ASSERT_TRUE(
+        std::is_sorted(distribution.entries.begin(), distribution.entries.end(), fractionBelow));
+    const auto firstAbove = [&distribution](float draw) {
+      const auto above = std::upper_bound(distribution.entries.begin(), distribution.entries.end(),
+                                          draw, [](float value, const DistributionEntry& entry) {
+                                            return value < entry.cumulativeFraction;
+                                          });
+      const auto index = static_cast<std::size_t>(above - distribution.entries.begin());
+      return std::min(index, distribution.entries.size() - 1);
+    };
     std::vector<float> draws = {0.0f, -0.0f, -1.0f, 1.0f, 2.0f, 0.99999988f, 0.99999994f};
     for (const DistributionEntry& entry : distribution.entries) {
       float draw = entry.cumulativeFraction;
@@ -335,7 +350,7 @@ TEST(EntryForDrawTest, LargeDistributionsAgreeAtEveryBoundary) {
     }
     int reported = 0;
     for (const float draw : draws) {
-      const std::size_t expected = LinearEntryForDraw(distribution, draw);
+      const std::size_t expected = firstAbove(draw);
       if (table.EntryForDraw(draw) != expected && reported++ < 10) {
         ADD_FAILURE() << "draw " << draw << ": " << table.EntryForDraw(draw) << " instead of "
                       << expected;

@@ -33,7 +33,7 @@ std::string WithPosition(const std::string& position) {
   return "INSERT INTO t VALUES (1, 2, 11, 'Car_A', 0, 0, 0, " + position + ", '[]');\n";
 }
 
-const std::vector<BadWorld>& Cases() {
+const std::vector<BadWorld>& BadWorldCases() {
   static const std::vector<BadWorld> cases = {
       {"NulByte", "BEGIN;\nINSERT INTO t VALUES\n" + std::string(kGoodRow) + "\0;\n"s, 3,
        "the file is not text (it holds a NUL byte)"},
@@ -101,7 +101,7 @@ TEST_P(BadWorldTest, isRefusedNamingTheFileAndTheLine) {
                             ": " + c.what + ".");
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BadWorldTest, ::testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(Files, BadWorldTest, ::testing::ValuesIn(BadWorldCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BadWorldFileTest, aMissingFileOrAFolderIsRefusedWithoutALine) {

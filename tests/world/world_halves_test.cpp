@@ -42,7 +42,7 @@ struct Halves {
   std::string content;
 };
 
-const std::vector<Halves>& Cases() {
+const std::vector<Halves>& HalvesCases() {
   // Strings across the middle that hold what looks like the start of a row, or of a statement.
   const std::string fakeRow = std::string(2000, 'x') + ",(9, 9" + std::string(2000, 'y');
   const std::string fakeStatement =
@@ -105,7 +105,7 @@ TEST_P(WorldHalvesTest, readsWhatOneScanReads) {
   EXPECT_EQ(halves->Files()[0].highestId, whole->Files()[0].highestId);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, WorldHalvesTest, ::testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(Files, WorldHalvesTest, ::testing::ValuesIn(HalvesCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
