@@ -22,7 +22,6 @@ namespace tavrine {
 
 namespace {
 
-
 std::vector<std::string> Join(std::vector<std::string> first,
                               const std::vector<std::string>& more) {
   first.insert(first.end(), more.begin(), more.end());

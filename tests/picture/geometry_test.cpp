@@ -15,7 +15,6 @@ namespace tavrine {
 
 namespace {
 
-
 TEST(MapTransform, toMapUndoesToScreen_atAnyView) {
   const PictureSubject subject = SquareMapSubject();
   for (const MapView& view : {MapView{}, MapView{3.5, -120.0, 42.0}, MapView{0.5, 10.0, 10.0}}) {

@@ -16,7 +16,6 @@ namespace tavrine {
 
 namespace {
 
-
 Pixels Render(const PlacementCollector& collector, const MapView& view = {}) {
   return Pixels(RenderPixels(collector, kSize, view), kSize);
 }
