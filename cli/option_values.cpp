@@ -3,7 +3,6 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,39 @@
 namespace tavrine {
 
 namespace {
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Where the digits from `at` end.
+std::size_t DigitsEnd(std::string_view text, std::size_t at) {
+  while (at < text.size() && IsDigit(text[at])) ++at;
+  return at;
+}
+
+// A sign, digits with at most one point among or around them (one digit at least), and an
+// exponent of "e", "E", "d" or "D" with its own sign and digits: nothing more, nothing less.
+bool IsPlainReal(std::string_view text) {
+  std::size_t at = 0;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+  std::size_t end = DigitsEnd(text, at);
+  bool anyDigit = end > at;
+  at = end;
+  if (at < text.size() && text[at] == '.') {
+    end = DigitsEnd(text, at + 1);
+    anyDigit = anyDigit || end > at + 1;
+    at = end;
+  }
+  if (!anyDigit) return false;
+  if (at < text.size() && std::string_view("eEdD").find(text[at]) != std::string_view::npos) {
+    if (at + 1 < text.size() && (text[at + 1] == '+' || text[at + 1] == '-')) ++at;
+    end = DigitsEnd(text, at + 1);
+    if (end == at + 1) return false;
+    at = end;
+  }
+  return at == text.size();
+}
 
 std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
   std::vector<std::string_view> parts;
@@ -48,8 +80,7 @@ std::optional<int32_t> ReadDecimalOption(std::string_view text) {
 }
 
 std::optional<float> ReadRealOption(std::string_view text) {
-  static const std::regex kReal(R"([+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eEdD][+-]?[0-9]+)?)");
-  if (!std::regex_match(text.begin(), text.end(), kReal)) return std::nullopt;
+  if (!IsPlainReal(text)) return std::nullopt;
   const float value = ParseReal(text);
   if (!std::isfinite(value)) return std::nullopt;
   return value;

@@ -41,10 +41,37 @@ TEST(OptionValuesTest, RealsReadAsTheFormReadsThem) {
     std::optional<float> value;
   };
   const Case cases[] = {
-      {"1000", 1000.0f},     {"-12.5", -12.5f},     {".5", 0.5f},           {"7.", 7.0f},
-      {"1e3", 1000.0f},      {"1d3", 1000.0f},      {"2000.1", 2000.1f},    {"12abc", std::nullopt},
-      {"", std::nullopt},    {".", std::nullopt},   {"1e39", std::nullopt}, {"nan", std::nullopt},
-      {"inf", std::nullopt}, {"1,5", std::nullopt},
+      {"1000", 1000.0f},
+      {"-12.5", -12.5f},
+      {".5", 0.5f},
+      {"7.", 7.0f},
+      {"1e3", 1000.0f},
+      {"1d3", 1000.0f},
+      {"2000.1", 2000.1f},
+      {"12abc", std::nullopt},
+      {"", std::nullopt},
+      {".", std::nullopt},
+      {"1e39", std::nullopt},
+      {"nan", std::nullopt},
+      {"inf", std::nullopt},
+      {"1,5", std::nullopt},
+      // Signs, points and exponents where they may stand, and nowhere else.
+      {"+.5", 0.5f},
+      {"-7.e1", -70.0f},
+      {"5E-1", 0.5f},
+      {"1D+2", 100.0f},
+      {"+", std::nullopt},
+      {"-.", std::nullopt},
+      {"1e", std::nullopt},
+      {"1e+", std::nullopt},
+      {"e5", std::nullopt},
+      {"1..5", std::nullopt},
+      {"1.5.", std::nullopt},
+      {"+-1", std::nullopt},
+      {"1e5.", std::nullopt},
+      {" 1", std::nullopt},
+      {"1 ", std::nullopt},
+      {"0x10", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(ReadRealOption(c.text), c.value) << c.text;
 }
