@@ -53,10 +53,11 @@ stage_done "the plain tests"
 
 # Tests of the Qt window switch the leak checker off for themselves: Qt keeps caches to the end.
 # The window's code runs under the sanitizers in the in-process widget tests. -O1: the fuzzer
-# gets through several times the inputs of an unoptimised build.
+# gets through several times the inputs of an unoptimised build. Line tables are all the debug
+# information a sanitizer's report needs, and they compile in a fifth less time than full.
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-CC=clang CXX=clang++ build build-sanitize -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" \
+CC=clang CXX=clang++ build build-sanitize -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -O1" \
   -DTAVRINE_SANITIZE=ON -DTAVRINE_BUILD_BENCHMARKS=OFF
 stage_done "the sanitizer build"
 # What does not depend on the build ran above: the layer checks read the sources, and the database
