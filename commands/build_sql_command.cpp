@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "commands/class_draw.h"
 #include "commands/command_messages.h"
 #include "commands/limited_class_draw.h"
 #include "commands/row_builder.h"
@@ -61,20 +63,22 @@ std::optional<int32_t> StopUnplaced(LineWriter& writer, const std::string& outpu
   return std::nullopt;
 }
 
-// Hands the row builder a class draw that follows the rule's limits and spots. False, with the
-// line that gives both figures, when the limits hold fewer vehicles than the form asks for.
-bool LimitDraws(RowBuilder& rows, const PlacementPlan& rule, const BuildSqlForm& form,
-                const TypeDistribution& distribution, const VehicleSpecData& specData,
-                const MessageSink& append) {
-  auto limited = std::make_unique<LimitedClassDraw>(distribution, specData, rule.CountsAreLimits(),
-                                                    rule.TypeLimits(), rule.Spots());
-  const int64_t capacity = limited->Capacity();
+// The class draw of the build: open throughout unless the rule can close classes, and then
+// following its limits and spots. None, with the line that gives both figures, when the limits
+// hold fewer vehicles than the form asks for.
+std::optional<ClassDraw> ChooseClassDraw(const PlacementPlan* rule, const BuildSqlForm& form,
+                                         const TypeDistribution& distribution,
+                                         const VehicleSpecData& specData,
+                                         const MessageSink& append) {
+  if (rule == nullptr || !rule->LimitsDraws()) return ClassDraw(distribution);
+  LimitedClassDraw limited(distribution, specData, rule->CountsAreLimits(), rule->TypeLimits(),
+                           rule->Spots());
+  const int64_t capacity = limited.Capacity();
   if (capacity >= 0 && capacity < form.vehicleCount) {
     append(TooManyForLimits(form.vehicleCount, capacity));
-    return false;
+    return std::nullopt;
   }
-  rows.LimitDraws(std::move(limited));
-  return true;
+  return ClassDraw(std::move(limited));
 }
 
 }  // namespace
@@ -115,16 +119,16 @@ std::optional<int32_t> WriteSqlFile(LineWriter& writer, const std::string& outpu
   // The damage range first: the row builder's damage lists are drawn within it.
   specData.SetDamageRange(ScaleFraction(form.damageMinimum, form.scaleValuesMax),
                           ScaleFraction(form.damageMaximum, form.scaleValuesMax));
-  RowBuilder rows(form, distribution, specData, random, append, listener.positionRule, uids);
   if (listener.positionRule != nullptr &&
       !listener.positionRule->Prepare(form.mapRange, form.vehicleCount, distribution, specData,
                                       append)) {
     return StopUnplaced(writer, outputName, append);
   }
-  if (listener.positionRule != nullptr && listener.positionRule->LimitsDraws() &&
-      !LimitDraws(rows, *listener.positionRule, form, distribution, specData, append)) {
-    return StopUnplaced(writer, outputName, append);
-  }
+  std::optional<ClassDraw> classDraw =
+      ChooseClassDraw(listener.positionRule, form, distribution, specData, append);
+  if (!classDraw) return StopUnplaced(writer, outputName, append);
+  RowBuilder rows(form, distribution, std::move(*classDraw), specData, random, append,
+                  listener.positionRule, uids);
 
   ProgressGate progress(listener, form.vehicleCount);
   bool goOn = progress.GoOn(0);

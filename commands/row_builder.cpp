@@ -61,10 +61,10 @@ bool NewStatementAfter(const BuildSqlForm& form, int32_t r) {
 }
 
 RowBuilder::RowBuilder(const BuildSqlForm& form, const TypeDistribution& distribution,
-                       VehicleSpecData& specData, RunRandom& random, const MessageSink& append,
-                       PlacementPlan* rule, UidRegister& uids)
+                       ClassDraw classDraw, VehicleSpecData& specData, RunRandom& random,
+                       const MessageSink& append, PlacementPlan* rule, UidRegister& uids)
     : form_(form),
-      drawTable_(distribution),
+      classDraw_(std::move(classDraw)),
       classes_(ResolveClasses(distribution, specData)),
       specData_(specData),
       random_(random),
@@ -82,32 +82,28 @@ const std::string& RowBuilder::Row(int32_t r) {
     objectUid_.clear();
     AppendObjectUid(objectUid_, form_.objectUidDigits, random_);
   } while (!uids_.Take(objectUid_));
-  if (limited_ && !limited_->AnyOpen()) {
+  if (!classDraw_.AnyOpen()) {
     noClassLeft_ = true;
     rowIndex_ = r;
     return row_;
   }
-  const float classDraw = random_.DrawForCommand();
-  const std::size_t classIndex =
-      limited_ ? limited_->EntryForDraw(classDraw) : drawTable_.EntryForDraw(classDraw);
+  const std::size_t classIndex = classDraw_.EntryForDraw(random_.DrawForCommand());
   const RowClass& rowClass = classes_[classIndex];
   // Reading the class's line now lets the processor fetch it from memory while the placement
   // is drawn and written; in a large distribution it is rarely in the cache.
   const int32_t typeIndex = rowClass.typeIndex;
   placement_.clear();
-  if (limited_ && rule_->Spots().OnSpots(typeIndex)) {
+  if (rule_ == nullptr) {
+    placed_ = DrawPlacement(form_.mapRange, random_);
+    AppendPlacementText(placement_, placed_);
+  } else if (rule_->Spots().OnSpots(typeIndex)) {
     PlaceOnSpot(typeIndex);
   } else {
-    if (rule_ != nullptr) {
-      drawRange_ = rule_->DrawRangeFor(typeIndex, form_.mapRange);
-      placed_ = DrawPlacement(drawRange_, random_);
-      PlaceByRule(typeIndex);
-    } else {
-      placed_ = DrawPlacement(form_.mapRange, random_);
-      AppendPlacementText(placement_, placed_);
-    }
+    drawRange_ = rule_->DrawRangeFor(typeIndex, form_.mapRange);
+    placed_ = DrawPlacement(drawRange_, random_);
+    PlaceByRule(typeIndex);
   }
-  if (limited_) limited_->Took(classIndex);
+  classDraw_.Took(classIndex);
   placed_.typeIndex = typeIndex;
   placed_.classIndex = static_cast<int32_t>(classIndex);
   placed_.objectId = objectId;
@@ -169,7 +165,7 @@ void RowBuilder::PlaceOnSpot(int32_t typeIndex) {
   placed_.x = spot.x;
   placed_.y = spot.y;
   AppendPlacementText(placement_, placed_);
-  limited_->SpotTaken(spot);
+  classDraw_.SpotTaken(spot);
 }
 
 }  // namespace tavrine

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "commands/build_sql_command.h"
+#include "commands/class_draw.h"
 #include "commands/command_context.h"
-#include "commands/limited_class_draw.h"
 #include "commands/uid_register.h"
 #include "config/message.h"
 #include "map/map_range.h"
@@ -51,7 +50,8 @@ struct alignas(64) RowClass {
 // Builds the rows of one run into one reused text, and the message of each row beside it.
 class RowBuilder {
  public:
-  RowBuilder(const BuildSqlForm& form, const TypeDistribution& distribution,
+  // `classDraw` draws the classes of `distribution`'s entries; `rule`, when given, is prepared.
+  RowBuilder(const BuildSqlForm& form, const TypeDistribution& distribution, ClassDraw classDraw,
              VehicleSpecData& specData, RunRandom& random, const MessageSink& append,
              PlacementPlan* rule, UidRegister& uids);
 
@@ -61,8 +61,6 @@ class RowBuilder {
 
   // Where the row built last put its vehicle.
   const VehiclePlacement& Placed() const { return placed_; }
-  // Draws the classes among those still open from now on.
-  void LimitDraws(std::unique_ptr<LimitedClassDraw> limited) { limited_ = std::move(limited); }
   // True when the row built last found no place that the rule allows, or no class left to draw:
   // it must not be written.
   bool Unplaced() const { return unplaced_ || noClassLeft_; }
@@ -82,7 +80,7 @@ class RowBuilder {
   void PlaceOnSpot(int32_t typeIndex);
 
   const BuildSqlForm& form_;
-  const DrawTable drawTable_;
+  ClassDraw classDraw_;
   const std::vector<RowClass> classes_;
   VehicleSpecData& specData_;
   RunRandom& random_;
@@ -102,7 +100,6 @@ class RowBuilder {
   PlacementPlan* rule_;
   UidRegister& uids_;
   MapRange drawRange_;
-  std::unique_ptr<LimitedClassDraw> limited_;
   bool unplaced_ = false;
   bool noClassLeft_ = false;
   int32_t rowIndex_ = 0;
