@@ -517,8 +517,6 @@ TEST_F(BuildSqlTest, FailedWriteLeavesTheEarlierFileAsItWas) {
 #endif
 }
 
-}  // namespace
-
 // The listener is asked before the first row, after every interval and after the last row.
 TEST_F(BuildSqlTest, ProgressIsAskedEveryIntervalAndAfterTheLastRow) {
   Load({"Car_A", "Bike_C"});
@@ -627,5 +625,7 @@ TEST_F(BuildSqlTest, CancelLeavesNoFileAndTheEarlierFileAsItWas) {
               "Cancelled writing SQL file " + moduleDirectory_ + "out.sql -- nothing was written.");
   }
 }
+
+}  // namespace
 
 }  // namespace tavrine
