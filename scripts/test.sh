@@ -38,7 +38,8 @@ suite() {
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" "$@"
 }
 
-build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRINE_BUILD_BENCHMARKS=ON
+# The benchmarks are left to the quick loop, which builds them: nothing here runs them.
+build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRINE_BUILD_BENCHMARKS=OFF
 stage_done "the plain build"
 # The end-to-end run takes minutes of waiting on its display and little processor time; the rest
 # runs beside it at a lower priority, so that its waits stay short.
