@@ -171,8 +171,7 @@ std::vector<std::wstring> Lines() {
 }
 
 // Only the last line: the list may hold a hundred thousand, each a message to the form.
-std::optional<std::wstring> LastLine() {
-  const RemoteRowReader list(Control(kMessages));
+std::optional<std::wstring> LastLine(const RemoteRowReader& list) {
   const LRESULT count = list.Count();
   if (count <= 0) return std::nullopt;
   return list.Line(count - 1);
@@ -319,13 +318,16 @@ int wmain(int argc, wchar_t** argv) {
     for (const std::wstring& line : Lines()) Print(line);
   } else if (step == L"wait-last-line") {
     const std::wstring expected = argument(1);
-    WaitFor<bool>([&] { return LastLine() == expected; }, L"the last line \"" + expected + L"\"");
+    const RemoteRowReader list(Control(kMessages));
+    WaitFor<bool>([&] { return LastLine(list) == expected; },
+                  L"the last line \"" + expected + L"\"");
   } else if (step == L"timed-click") {
     const std::wstring expected = argument(2);
+    const RemoteRowReader list(Control(kMessages));
     const ULONGLONG start = GetTickCount64();
     PostMessageW(Control(Id(argument(1))), BM_CLICK, 0, 0);
-    WaitFor<bool>([&] { return LastLine() == expected; }, L"the last line \"" + expected + L"\"",
-                  kLongTimeoutMs);
+    WaitFor<bool>([&] { return LastLine(list) == expected; },
+                  L"the last line \"" + expected + L"\"", kLongTimeoutMs);
     Print(std::to_wstring(GetTickCount64() - start));
   } else if (step == L"choose-file") {
     HWND dialog = WaitFor<HWND>(OpenFileDialog, L"the open-file dialog");
