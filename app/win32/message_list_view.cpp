@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "config/utf8_wide_windows.h"
 
@@ -18,24 +19,29 @@ MessageListView::MessageListView(HWND listView) : listView_(listView) {
   FitColumn();
 }
 
-void MessageListView::Show(const SharedListLines& lines, int32_t from) {
+void MessageListView::Show(const SharedListLines& lines) {
   lines_ = lines;
   const std::size_t size = lines_->size();
-  // Rows that stay as they were are not painted again: only those after them, if any changed.
-  const bool onlyAdded = static_cast<std::size_t>(std::max(from, 0)) >= shown_;
-  SendMessageW(listView_, LVM_SETITEMCOUNT, size,
-               LVSICF_NOSCROLL | (onlyAdded ? LVSICF_NOINVALIDATEALL : 0));
-  shown_ = size;
+  // A new count and the scrolling to the newest row would each draw the list at once, many
+  // times a second while a long build drops lines. Kept from drawing by the default handling of
+  // WM_SETREDRAW, as a list box is (the list view's own would stop keeping its scroll bar as
+  // well), the list is drawn once, when the form is painted next.
+  DefWindowProcW(listView_, WM_SETREDRAW, FALSE, 0);
+  SendMessageW(listView_, LVM_SETITEMCOUNT, size, LVSICF_NOSCROLL | LVSICF_NOINVALIDATEALL);
+  rows_ = size;
   // The vertical scroll bar may have come or gone with the count.
   FitColumn();
-  if (size == 0) return;
-  const auto newest = static_cast<WPARAM>(size - 1);
-  // A single-selection list: selecting the newest row deselects the one before.
-  LVITEMW selected{};
-  selected.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-  selected.state = LVIS_SELECTED | LVIS_FOCUSED;
-  SendMessageW(listView_, LVM_SETITEMSTATE, newest, reinterpret_cast<LPARAM>(&selected));
-  SendMessageW(listView_, LVM_ENSUREVISIBLE, newest, FALSE);
+  if (size > 0) {
+    const auto newest = static_cast<WPARAM>(size - 1);
+    // A single-selection list: selecting the newest row deselects the one before.
+    LVITEMW selected{};
+    selected.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    selected.state = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageW(listView_, LVM_SETITEMSTATE, newest, reinterpret_cast<LPARAM>(&selected));
+    SendMessageW(listView_, LVM_ENSUREVISIBLE, newest, FALSE);
+  }
+  DefWindowProcW(listView_, WM_SETREDRAW, TRUE, 0);
+  RedrawWindow(listView_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
 }
 
 void MessageListView::FitColumn() const {
@@ -63,7 +69,7 @@ LRESULT MessageListView::OnNotify(NMHDR& header) const {
 void MessageListView::FillRowText(LVITEMW& item) const {
   if ((item.mask & LVIF_TEXT) == 0 || item.pszText == nullptr || item.cchTextMax <= 0) return;
   item.pszText[0] = L'\0';
-  const std::size_t rows = lines_ ? std::min(shown_, lines_->size()) : 0;
+  const std::size_t rows = lines_ ? std::min(rows_, lines_->size()) : 0;
   if (item.iItem < 0 || static_cast<std::size_t>(item.iItem) >= rows) return;
   const std::wstring text = WideFromUtf8((*lines_)[static_cast<std::size_t>(item.iItem)]);
   // The list view's own buffer holds 260 characters when it paints, more than a line has
@@ -89,7 +95,7 @@ LRESULT MessageListView::ColourSelectedRow(NMLVCUSTOMDRAW& draw) {
 int MessageListView::FindRow(const NMLVFINDITEMW& find) const {
   const LVFINDINFOW& wanted = find.lvfi;
   if ((wanted.flags & (LVFI_STRING | LVFI_PARTIAL)) == 0 || wanted.psz == nullptr) return -1;
-  const std::size_t rows = lines_ ? std::min(shown_, lines_->size()) : 0;
+  const std::size_t rows = lines_ ? std::min(rows_, lines_->size()) : 0;
   if (rows == 0) return -1;
   const bool prefix = (wanted.flags & LVFI_PARTIAL) != 0;
   const std::wstring_view typed = wanted.psz;

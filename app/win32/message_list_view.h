@@ -5,7 +5,6 @@
 #include <commctrl.h>
 
 #include <cstddef>
-#include <cstdint>
 
 #include "app/platform/dialog_window.h"
 
@@ -21,8 +20,9 @@ class MessageListView {
   // The list view of the form's dialog resource: gives it its one column.
   explicit MessageListView(HWND listView);
 
-  // As DialogWindow::ShowListLines.
-  void Show(const SharedListLines& lines, int32_t from);
+  // As DialogWindow::ShowListLines; which lines are new does not matter: the list draws only
+  // the rows on the screen, and draws them all again.
+  void Show(const SharedListLines& lines);
   // A notification of the list view, handed on by the form; returns the form's answer to it.
   LRESULT OnNotify(NMHDR& header) const;
   // The column as wide as the list, so that a long line is cut at the edge as in a list box
@@ -39,8 +39,8 @@ class MessageListView {
 
   HWND listView_;
   SharedListLines lines_;
-  // The list view's count: the log's lines before this one.
-  std::size_t shown_ = 0;
+  // The list view's count: it shows the log's lines before this one.
+  std::size_t rows_ = 0;
 };
 
 }  // namespace tavrine

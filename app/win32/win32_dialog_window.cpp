@@ -228,10 +228,8 @@ int32_t Win32DialogWindow::GetSliderPosition(int id) const {
   return slider == nullptr ? 0 : static_cast<int32_t>(SendMessageW(slider, TBM_GETPOS, 0, 0));
 }
 
-void Win32DialogWindow::ShowListLines(int id, const SharedListLines& lines, int32_t from) {
-  if (id == ControlId::kMessages && messages_ && lines) {
-    messages_->Show(lines, from);
-  }
+void Win32DialogWindow::ShowListLines(int id, const SharedListLines& lines, int32_t /*from*/) {
+  if (id == ControlId::kMessages && messages_ && lines) messages_->Show(lines);
 }
 
 bool Win32DialogWindow::ReportProgress(int64_t done, int64_t total) {

@@ -156,7 +156,7 @@ TEST_F(MessageListTest, newestLine_inTheSelectionColoursWithoutFocus) {
   SendMessageW(list, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT | PRF_ERASEBKGND);
   // Right of the text, where only the row's background shows.
   const auto backgroundOf = [&](int row) {
-    RECT bounds{LVIR_BOUNDS};
+    RECT bounds{LVIR_BOUNDS, 0, 0, 0};
     SendMessageW(list, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&bounds));
     return GetPixel(memory, client.right - 3, (bounds.top + bounds.bottom) / 2);
   };
