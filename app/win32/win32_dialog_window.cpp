@@ -52,7 +52,7 @@ void Win32DialogWindow::Initialise(DialogEvents& events) {
     SendMessageW(form_, WM_SETICON, size, reinterpret_cast<LPARAM>(icon));
   }
   SetUpFonts();
-  messages_ = std::make_unique<MessageListBox>(GetDlgItem(form_, ControlId::kMessages));
+  messages_ = std::make_unique<MessageListView>(GetDlgItem(form_, ControlId::kMessages));
   events_ = &events;
   events.OnInitDialog();
 }
@@ -111,16 +111,10 @@ INT_PTR Win32DialogWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
     case WM_COMMAND:
       OnCommand(LOWORD(wParam), HIWORD(wParam));
       return TRUE;
-    case WM_NOTIFY: {
-      const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-      const int id = static_cast<int>(header->idFrom);
-      // Only the mouse letting go of a slider: keys move it without taking its value.
-      if (header->code == static_cast<UINT>(NM_RELEASEDCAPTURE) &&
-          IsControlOfKind(id, ControlKind::kSlider) && events_ != nullptr) {
-        events_->OnSliderReleased(id);
-      }
+    case WM_NOTIFY:
+      // Set for every notification: an answer left from an earlier one would stand for it.
+      SetWindowLongPtrW(form_, DWLP_MSGRESULT, OnNotify(*reinterpret_cast<NMHDR*>(lParam)));
       return TRUE;
-    }
     case WM_CLOSE:
       End(IDCANCEL);
       return TRUE;
@@ -130,10 +124,22 @@ INT_PTR Win32DialogWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
       return FALSE;
     case kRescaleFonts:
       SetUpFonts();
+      if (messages_) messages_->FitColumn();
       return TRUE;
     default:
       return FALSE;
   }
+}
+
+LRESULT Win32DialogWindow::OnNotify(NMHDR& header) {
+  const int id = static_cast<int>(header.idFrom);
+  if (id == ControlId::kMessages) return messages_ ? messages_->OnNotify(header) : 0;
+  // Only the mouse letting go of a slider: keys move it without taking its value.
+  if (header.code == static_cast<UINT>(NM_RELEASEDCAPTURE) &&
+      IsControlOfKind(id, ControlKind::kSlider) && events_ != nullptr) {
+    events_->OnSliderReleased(id);
+  }
+  return 0;
 }
 
 void Win32DialogWindow::OnCommand(int id, int code) {
@@ -222,10 +228,8 @@ int32_t Win32DialogWindow::GetSliderPosition(int id) const {
   return slider == nullptr ? 0 : static_cast<int32_t>(SendMessageW(slider, TBM_GETPOS, 0, 0));
 }
 
-void Win32DialogWindow::ShowListLines(int id, const SharedListLines& lines, int32_t from) {
-  if (id == ControlId::kMessages && messages_ && lines) {
-    messages_->Show(*lines, from, progress_ != nullptr);
-  }
+void Win32DialogWindow::ShowListLines(int id, const SharedListLines& lines, int32_t /*from*/) {
+  if (id == ControlId::kMessages && messages_ && lines) messages_->Show(lines);
 }
 
 bool Win32DialogWindow::ReportProgress(int64_t done, int64_t total) {

@@ -9,7 +9,7 @@
 #include "app/platform/chooser_folder.h"
 #include "app/platform/dialog_window.h"
 #include "app/win32/map_window.h"
-#include "app/win32/message_list_box.h"
+#include "app/win32/message_list_view.h"
 #include "app/win32/open_file_chooser.h"
 #include "app/win32/progress_window.h"
 
@@ -73,6 +73,8 @@ class Win32DialogWindow : public DialogWindow {
  private:
   static INT_PTR CALLBACK DialogProc(HWND form, UINT message, WPARAM wParam, LPARAM lParam);
   INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // The form's answer to a control's notification.
+  LRESULT OnNotify(NMHDR& header);
   void OnCommand(int id, int code);
   void OnRadioClicked(int id);
   void End(int result);
@@ -86,7 +88,7 @@ class Win32DialogWindow : public DialogWindow {
   // True while the program sets an edit box's text: that change is not reported back.
   bool settingText_ = false;
   std::optional<int> result_;
-  std::unique_ptr<MessageListBox> messages_;
+  std::unique_ptr<MessageListView> messages_;
   std::unique_ptr<ProgressWindow> progress_;
   std::unique_ptr<MapWindow> mapWindow_;
   HFONT buildFont_ = nullptr;

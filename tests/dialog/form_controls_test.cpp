@@ -76,14 +76,14 @@ std::map<int, ResourceControl> ResourceControls() {
       lastStatic = resolve(arguments[0]);
     } else if (keyword == "EDITTEXT") {
       controls[id(0)] = {ControlKind::kEdit, "", lastStatic};
-    } else if (keyword == "LISTBOX") {
-      controls[id(0)] = {ControlKind::kList, "", lastStatic};
     } else if (keyword == "PUSHBUTTON" || keyword == "DEFPUSHBUTTON") {
       controls[id(1)] = {ControlKind::kPushButton, resolve(arguments[0]), lastStatic};
     } else if (keyword == "CONTROL") {
       const bool slider = arguments[2] == "TRACKBAR_CLASS";
+      const bool list = arguments[2] == "WC_LISTVIEW";
       const bool radio = arguments[3].find("BS_RADIOBUTTON") != std::string::npos;
       const std::optional<ControlKind> kind = slider  ? std::optional(ControlKind::kSlider)
+                                              : list  ? std::optional(ControlKind::kList)
                                               : radio ? std::optional(ControlKind::kRadio)
                                                       : std::nullopt;
       if (kind) controls[id(1)] = {*kind, resolve(arguments[0]), lastStatic};

@@ -103,7 +103,7 @@ TEST_F(DialogRunTest, selectFromANonAsciiFolder_countAndBuildSql_writeTheFile) {
       std::count_if(lines.begin(), lines.end(),
                     [](const std::wstring& line) { return line.rfind(L"    Spawning ", 0) == 0; }),
       3);
-  EXPECT_EQ(SendMessageW(window.Control(ControlId::kMessages), LB_GETCURSEL, 0, 0),
+  EXPECT_EQ(SelectedRow(window.Control(ControlId::kMessages)),
             static_cast<LRESULT>(lines.size() - 1));
   const std::string sql = directory.ReadFile("tavrine_spawn.sql");
   EXPECT_NE(sql.find("(100, "), std::string::npos);

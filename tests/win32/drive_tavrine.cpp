@@ -47,7 +47,8 @@ namespace {
 constexpr wchar_t kCaption[] = L"Vehicle Tavrine";
 constexpr wchar_t kReadyProperty[] = L"TavrineFormReady";
 constexpr int kMessages = 1000;
-constexpr std::size_t kLongestLine = 255;
+// The longest line the form writes, in UTF-16 units: 255 characters, each one or two of them.
+constexpr std::size_t kLongestLine = 2 * 255;
 // The file-name box of the system's open-file dialog.
 constexpr int kFileNameBox = 0x47c;
 constexpr DWORD kTimeoutMs = 60000;
@@ -108,32 +109,72 @@ std::wstring TextOf(HWND window) {
   return text;
 }
 
-// The list may change between two messages while a command runs: a line gone reads as empty.
-std::wstring Line(HWND list, LRESULT row) {
-  const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, row, 0);
-  if (length < 0) return {};
-  // Room for the longest line the form writes, should the line change before it is read.
-  std::wstring line(std::max<std::size_t>(static_cast<std::size_t>(length), kLongestLine) + 1,
-                    L'\0');
-  const LRESULT copied = SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(line.data()));
-  line.resize(copied < 0 ? 0 : std::min(static_cast<std::size_t>(copied), line.size() - 1));
-  return line;
-}
+// Reads rows of the message list from this process. A list view message carries a pointer,
+// which means nothing in the form's process: the item and its text's buffer are made there, as
+// tools that read other programs' windows do, and the text is copied back.
+class RemoteRowReader {
+ public:
+  explicit RemoteRowReader(HWND list) : list_(list) {
+    DWORD id = 0;
+    GetWindowThreadProcessId(list_, &id);
+    process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, id);
+    if (process_ == nullptr) Fail(L"cannot open the form's process");
+    item_ = static_cast<LVITEMW*>(VirtualAllocEx(process_, nullptr, sizeof(LVITEMW) + kTextBytes,
+                                                 MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    if (item_ == nullptr) Fail(L"cannot make room in the form's process");
+    text_ = reinterpret_cast<wchar_t*>(item_ + 1);
+  }
+  ~RemoteRowReader() {
+    VirtualFreeEx(process_, item_, 0, MEM_RELEASE);
+    CloseHandle(process_);
+  }
+  RemoteRowReader(const RemoteRowReader&) = delete;
+  RemoteRowReader& operator=(const RemoteRowReader&) = delete;
+
+  LRESULT Count() const { return SendMessageW(list_, LVM_GETITEMCOUNT, 0, 0); }
+
+  // The list may change between two messages while a command runs: a line gone reads as empty.
+  std::wstring Line(LRESULT row) const {
+    LVITEMW item{};
+    item.pszText = text_;
+    item.cchTextMax = static_cast<int>(kLongestLine + 1);
+    // Written again for each row: the list view may leave the item changed.
+    if (!WriteProcessMemory(process_, item_, &item, sizeof(item), nullptr)) {
+      Fail(L"cannot write to the form's process");
+    }
+    const LRESULT length = SendMessageW(list_, LVM_GETITEMTEXTW, static_cast<WPARAM>(row),
+                                        reinterpret_cast<LPARAM>(item_));
+    if (length <= 0) return {};
+    std::wstring line(std::min(static_cast<std::size_t>(length), kLongestLine), L'\0');
+    if (!ReadProcessMemory(process_, text_, line.data(), line.size() * sizeof(wchar_t), nullptr)) {
+      Fail(L"cannot read from the form's process");
+    }
+    return line;
+  }
+
+ private:
+  static constexpr std::size_t kTextBytes = (kLongestLine + 1) * sizeof(wchar_t);
+
+  HWND list_;
+  HANDLE process_ = nullptr;
+  // In the form's process.
+  LVITEMW* item_ = nullptr;
+  wchar_t* text_ = nullptr;
+};
 
 std::vector<std::wstring> Lines() {
-  HWND list = Control(kMessages);
+  const RemoteRowReader list(Control(kMessages));
   std::vector<std::wstring> lines;
-  const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
-  for (LRESULT row = 0; row < count; ++row) lines.push_back(Line(list, row));
+  const LRESULT count = list.Count();
+  for (LRESULT row = 0; row < count; ++row) lines.push_back(list.Line(row));
   return lines;
 }
 
 // Only the last line: the list may hold a hundred thousand, each a message to the form.
-std::optional<std::wstring> LastLine() {
-  HWND list = Control(kMessages);
-  const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+std::optional<std::wstring> LastLine(const RemoteRowReader& list) {
+  const LRESULT count = list.Count();
   if (count <= 0) return std::nullopt;
-  return Line(list, count - 1);
+  return list.Line(count - 1);
 }
 
 HWND VisibleWindow(const std::wstring& caption) {
@@ -277,13 +318,16 @@ int wmain(int argc, wchar_t** argv) {
     for (const std::wstring& line : Lines()) Print(line);
   } else if (step == L"wait-last-line") {
     const std::wstring expected = argument(1);
-    WaitFor<bool>([&] { return LastLine() == expected; }, L"the last line \"" + expected + L"\"");
+    const RemoteRowReader list(Control(kMessages));
+    WaitFor<bool>([&] { return LastLine(list) == expected; },
+                  L"the last line \"" + expected + L"\"");
   } else if (step == L"timed-click") {
     const std::wstring expected = argument(2);
+    const RemoteRowReader list(Control(kMessages));
     const ULONGLONG start = GetTickCount64();
     PostMessageW(Control(Id(argument(1))), BM_CLICK, 0, 0);
-    WaitFor<bool>([&] { return LastLine() == expected; }, L"the last line \"" + expected + L"\"",
-                  kLongTimeoutMs);
+    WaitFor<bool>([&] { return LastLine(list) == expected; },
+                  L"the last line \"" + expected + L"\"", kLongTimeoutMs);
     Print(std::to_wstring(GetTickCount64() - start));
   } else if (step == L"choose-file") {
     HWND dialog = WaitFor<HWND>(OpenFileDialog, L"the open-file dialog");

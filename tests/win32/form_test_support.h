@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -37,18 +40,34 @@ inline std::wstring WindowTextOf(HWND window) {
   return text;
 }
 
-// Every line of a list box, read as another program reads it.
+// Every line of the message list, read as a screen reader reads it: the list view asks the
+// form for each row's text.
 inline std::vector<std::wstring> ListLines(HWND list) {
   std::vector<std::wstring> lines;
-  const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+  const auto count = SendMessageW(list, LVM_GETITEMCOUNT, 0, 0);
+  // Room for the longest line, every character of it beyond the basic plane.
+  wchar_t text[2 * 255 + 1];
   for (LRESULT row = 0; row < count; ++row) {
-    std::wstring line(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, row, 0)) + 1,
-                      L'\0');
-    line.resize(static_cast<std::size_t>(
-        SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(line.data()))));
-    lines.push_back(line);
+    LVITEMW item{};
+    item.pszText = text;
+    item.cchTextMax = static_cast<int>(std::size(text));
+    const auto length = SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row),
+                                     reinterpret_cast<LPARAM>(&item));
+    lines.emplace_back(text, static_cast<std::size_t>(length));
   }
   return lines;
+}
+
+// The selected row of the message list, or -1.
+inline LRESULT SelectedRow(HWND list) {
+  return SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED);
+}
+
+// Whether the row lies wholly in the list's view, scrolled there.
+inline bool RowInView(HWND list, LRESULT row) {
+  const auto top = SendMessageW(list, LVM_GETTOPINDEX, 0, 0);
+  const auto rows = SendMessageW(list, LVM_GETCOUNTPERPAGE, 0, 0);
+  return row >= top && row < top + rows;
 }
 
 inline std::wstring ClassOf(HWND window) {

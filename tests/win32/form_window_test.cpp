@@ -50,7 +50,7 @@ TEST_F(FormWindowTest, everyControlExistsByIdWithItsKindAndText) {
       case ControlKind::kSlider:
         return TRACKBAR_CLASSW;
       case ControlKind::kList:
-        return L"ListBox";
+        return WC_LISTVIEWW;
     }
     return L"";
   };
@@ -86,7 +86,13 @@ TEST_F(FormWindowTest, styles_followTheForm) {
   const LONG list = style(ControlId::kMessages);
   EXPECT_TRUE(list & WS_VSCROLL);
   EXPECT_FALSE(list & WS_HSCROLL);
-  EXPECT_FALSE(list & LBS_SORT);
+  // One column of rows drawn from the log's lines, no header; one line selected, also while
+  // the list has no focus.
+  EXPECT_EQ(list & LVS_TYPEMASK, LVS_REPORT);
+  for (const LONG flag : {LVS_OWNERDATA, LVS_NOCOLUMNHEADER, LVS_SINGLESEL, LVS_SHOWSELALWAYS}) {
+    EXPECT_TRUE(list & flag) << flag;
+  }
+  EXPECT_FALSE(list & (LVS_SORTASCENDING | LVS_SORTDESCENDING));
   for (int id :
        {ControlId::kFuelMin, ControlId::kFuelMax, ControlId::kDamageMin, ControlId::kDamageMax}) {
     EXPECT_TRUE(style(id) & TBS_VERT) << id;

@@ -1,10 +1,12 @@
-// The message list of the Win32 window: the lines another program reads with LB_GETTEXT are the
-// lines the logic wrote, through the bound of the message log, also while a long command
-// batches them.
+// The message list of the Win32 window: the lines a screen reader or another program reads from
+// the list view are the lines the logic wrote, through the bound of the message log, also while
+// a long command batches them; the newest line is selected and in view.
 #include <windows.h>
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -28,11 +30,20 @@ class MessageListTest : public testing::Test {
     list = window.Control(ControlId::kMessages);
   }
 
-  // The lines the in-memory window holds after the same appends, as the list box shows them.
+  // The lines the in-memory window holds after the same appends, as the list view shows them.
   static std::vector<std::wstring> Wide(const std::vector<std::string>& lines) {
     std::vector<std::wstring> wide;
     for (const std::string& line : lines) wide.emplace_back(line.begin(), line.end());
     return wide;
+  }
+
+  // The list shows the in-memory window's lines, the newest selected and scrolled into view.
+  void ExpectShows(const FakeDialogWindow& fake) const {
+    const std::vector<std::wstring> shown = ListLines(list);
+    EXPECT_EQ(shown, Wide(fake.Lines(ControlId::kMessages)));
+    const auto newest = static_cast<LRESULT>(shown.size()) - 1;
+    EXPECT_EQ(SelectedRow(list), newest);
+    EXPECT_TRUE(RowInView(list, newest));
   }
 
   RecordingEvents events;
@@ -44,17 +55,18 @@ TEST_F(MessageListTest, appendsKeepTheirOrderAndSelectTheNewest_clearEmptiesTheL
   MessageLog log(window);
   for (const char* line : {"first", "", "   third"}) log.Append(line);
   EXPECT_EQ(ListLines(list), (std::vector<std::wstring>{L"first", L"", L"   third"}));
-  EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 2);
+  EXPECT_EQ(SelectedRow(list), 2);
   log.Clear();
-  EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 0);
+  EXPECT_EQ(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 0);
+  EXPECT_EQ(SelectedRow(list), -1);
   log.Append("again");
   EXPECT_EQ(ListLines(list), std::vector<std::wstring>{L"again"});
-  EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 0);
+  EXPECT_EQ(SelectedRow(list), 0);
 }
 
-// The bound drops the oldest lines in blocks and names them on the first line: the list box
+// The bound drops the oldest lines in blocks and names them on the first line: the list view
 // shows what the in-memory window holds after the same appends, with and without the batches of
-// a long command, during which the list box may show only the newest lines.
+// a long command.
 TEST_F(MessageListTest, boundedLog_showsTheSameLinesAsTheInMemoryWindow) {
   FakeDialogWindow fake;
   MessageLog expectedLog(fake, ControlId::kMessages, 40, 15);
@@ -76,11 +88,96 @@ TEST_F(MessageListTest, boundedLog_showsTheSameLinesAsTheInMemoryWindow) {
       window.EndProgress();
       log.EndBatch();
     }
-    const std::vector<std::wstring> shown = ListLines(list);
-    EXPECT_EQ(shown, Wide(fake.Lines(ControlId::kMessages)));
-    EXPECT_LE(shown.size(), 41u);
-    EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), static_cast<LRESULT>(shown.size() - 1));
+    ExpectShows(fake);
+    EXPECT_LE(ListLines(list).size(), 41u);
   }
+}
+
+// A long build under the progress dialog: each batch shows every line the log holds, all
+// 100,000 of them, and dropping the oldest 10,000 keeps the newest line selected and in view.
+TEST_F(MessageListTest, longBuild_showsEveryLineThroughout_droppingKeepsTheNewestSelected) {
+  std::chrono::steady_clock::time_point now{};
+  const auto clock = [&now] { return now; };
+  FakeDialogWindow fake;
+  MessageLog expectedLog(fake, ControlId::kMessages, MessageLog::kMaxLines,
+                         MessageLog::kDroppedAtOnce, clock);
+  MessageLog log(window, ControlId::kMessages, MessageLog::kMaxLines, MessageLog::kDroppedAtOnce,
+                 clock);
+  int spawned = 0;
+  const auto spawn = [&](int count) {
+    for (int end = spawned + count; spawned < end; ++spawned) {
+      const std::string line = "    Spawning vehicle " + IntToText(spawned);
+      log.Append(line);
+      expectedLog.Append(line);
+    }
+  };
+  const auto batch = [&] {
+    now += MessageLog::kBatchInterval;
+    log.Batch();
+    expectedLog.Batch();
+    window.ReportProgress(spawned, 200000);
+  };
+  batch();
+  spawn(MessageLog::kMaxLines);
+  batch();
+  ASSERT_EQ(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), MessageLog::kMaxLines);
+  ExpectShows(fake);
+
+  // The next line drops the oldest: the list is shown the rest at once, the newest selected.
+  spawn(1);
+  const auto kept = MessageLog::kMaxLines - MessageLog::kDroppedAtOnce + 1;
+  EXPECT_EQ(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), kept);
+  EXPECT_EQ(SelectedRow(list), kept - 1);
+  EXPECT_TRUE(RowInView(list, kept - 1));
+  batch();
+  ExpectShows(fake);
+
+  spawn(MessageLog::kDroppedAtOnce + 5);
+  batch();
+  ExpectShows(fake);
+  window.EndProgress();
+  log.EndBatch();
+  expectedLog.EndBatch();
+  ExpectShows(fake);
+}
+
+// The newest line shows in the system's selection colours across the whole row also while the
+// list has no focus, as in a list box; the other rows in the window's colours.
+TEST_F(MessageListTest, newestLine_inTheSelectionColoursWithoutFocus) {
+  MessageLog log(window);
+  for (const char* line : {"first", "Spawned 2 vehicles."}) log.Append(line);
+  ASSERT_NE(GetFocus(), list);
+  RECT client{};
+  GetClientRect(list, &client);
+  HDC screen = GetDC(list);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+  HGDIOBJ previous = SelectObject(memory, bitmap);
+  SendMessageW(list, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT | PRF_ERASEBKGND);
+  // Right of the text, where only the row's background shows.
+  const auto backgroundOf = [&](int row) {
+    RECT bounds{LVIR_BOUNDS, 0, 0, 0};
+    SendMessageW(list, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&bounds));
+    return GetPixel(memory, client.right - 3, (bounds.top + bounds.bottom) / 2);
+  };
+  EXPECT_EQ(backgroundOf(1), GetSysColor(COLOR_HIGHLIGHT));
+  EXPECT_EQ(backgroundOf(0), GetSysColor(COLOR_WINDOW));
+  SelectObject(memory, previous);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(list, screen);
+}
+
+// Typing in the list jumps to the next line that starts with the typed letters, as in a list
+// box; a letter that starts no line leaves the selection where it is.
+TEST_F(MessageListTest, typedLetters_selectTheNextLineStartingWithThem) {
+  MessageLog log(window);
+  for (const char* line : {"alpha", "Beta", "gamma", "beta two"}) log.Append(line);
+  SetFocus(list);
+  SendMessageW(list, WM_CHAR, L'b', 1);
+  EXPECT_EQ(SelectedRow(list), 1);
+  SendMessageW(list, WM_CHAR, L'z', 1);
+  EXPECT_EQ(SelectedRow(list), 1);
 }
 
 }  // namespace
