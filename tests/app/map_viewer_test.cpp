@@ -58,7 +58,7 @@ struct WheelCase {
 
 // The wheel zooms by 1.25 a notch (120 eighths of a degree, parts of a notch in proportion),
 // held between a quarter and 4096, and the map point under the pointer stays under it.
-TEST_F(MapViewerTest, wheelZoomsAboutThePointer) {
+TEST_F(MapViewerTest, WheelZoomsAboutThePointer) {
   const WheelCase cases[] = {
       {"one notch in", 120, 1.25},
       {"two notches in", 240, 1.5625},
@@ -94,7 +94,7 @@ struct DragCase {
 
 // Moving with the left button held pans the map by the pointer's way, step by step; moving
 // without it pans nothing.
-TEST_F(MapViewerTest, dragPansByThePointersWay) {
+TEST_F(MapViewerTest, DragPansByThePointersWay) {
   using Step = PointerStep;
   const DragCase cases[] = {
       {"press, move, release",
@@ -143,7 +143,7 @@ struct HoverCase {
 };
 
 // The tooltip tells the mark under the pointer, and goes when what it told may no longer be so.
-TEST_F(MapViewerTest, tooltipTellsWhatIsUnderThePointerUntilThatMayChange) {
+TEST_F(MapViewerTest, TooltipTellsWhatIsUnderThePointerUntilThatMayChange) {
   const HoverCase cases[] = {
       {"resting on the lorry", [](MapViewer&, ScreenPoint) {}, kLorryTold},
       {"within the pixel of the lorry",
@@ -177,7 +177,7 @@ TEST_F(MapViewerTest, tooltipTellsWhatIsUnderThePointerUntilThatMayChange) {
   }
 }
 
-TEST(MapViewerHoverTest, densityCellTellsItsCount_noPictureTellsNothing) {
+TEST(MapViewerHoverTest, DensityCellTellsItsCountNoPictureTellsNothing) {
   MapViewer viewer;
   viewer.Resize(kSize);
   viewer.PointerMoved({400, 300});
@@ -199,7 +199,7 @@ struct BackgroundCase {
 
 // Background shows the picture's background or not; zoom, pan and Whole Map keep the choice, a
 // new picture starts with it shown; the switch means something only when there is a background.
-TEST_F(MapViewerTest, backgroundIsTheOperatorsChoiceUntilANewPicture) {
+TEST_F(MapViewerTest, BackgroundIsTheOperatorsChoiceUntilANewPicture) {
   const BackgroundCase cases[] = {
       {"a new picture shows it", true, [](MapViewer&) {}, true},
       {"hidden", true, [](MapViewer& v) { v.ShowBackground(false); }, false},
@@ -238,7 +238,7 @@ TEST_F(MapViewerTest, backgroundIsTheOperatorsChoiceUntilANewPicture) {
   EXPECT_FALSE(viewer.CanSwitchBackground());
 }
 
-TEST_F(MapViewerTest, wholeMapUndoesZoomAndPan) {
+TEST_F(MapViewerTest, WholeMapUndoesZoomAndPan) {
   viewer.WheelTurned({100, 100}, 360);
   viewer.ButtonPressed({100, 100});
   viewer.PointerMoved({150, 120});
@@ -257,7 +257,7 @@ struct RenderingCase {
 };
 
 // The picture is rendered again after a change of what it shows or of its size, and only then.
-TEST_F(MapViewerTest, rendersAgainOnlyWhenTheViewOrTheSizeChanged) {
+TEST_F(MapViewerTest, RendersAgainOnlyWhenTheViewOrTheSizeChanged) {
   const RenderingCase cases[] = {
       {"nothing", [](MapViewer&) {}, false},
       {"the same size", [](MapViewer& v) { v.Resize(kSize); }, false},
@@ -309,7 +309,7 @@ TEST_F(MapViewerTest, rendersAgainOnlyWhenTheViewOrTheSizeChanged) {
   }
 }
 
-TEST_F(MapViewerTest, pixelsShowThePictureAtTheSize_whiteWithoutOne) {
+TEST_F(MapViewerTest, PixelsShowThePictureAtTheSizeWhiteWithoutOne) {
   const Pixels shown(viewer.Pixels(), kSize);
   ASSERT_EQ(viewer.Pixels().size(), std::size_t{800} * 600);
   EXPECT_GT(shown.Find(viewer.Picture()->StyleOf(1).colour, OnScreen(300.0, 600.0), 6).count, 2);
@@ -337,7 +337,7 @@ struct SaveCase {
 
 // Save Picture… asks for a name starting from the build's, writes PNG or SVG as the name says,
 // and tells how it went; a cancel writes nothing and leaves the status line as it was.
-TEST_F(MapViewerTest, savePicture_writesAsTheNameSays_andTellsHowItWent) {
+TEST_F(MapViewerTest, SavePictureWritesAsTheNameSaysAndTellsHowItWent) {
   const SaveCase cases[] = {
       {"a PNG", "shown.png", "Saved ", true},
       {"an SVG", "shown.svg", "Saved ", true},
@@ -371,7 +371,7 @@ TEST_F(MapViewerTest, savePicture_writesAsTheNameSays_andTellsHowItWent) {
   }
 }
 
-TEST_F(MapViewerTest, savePicture_cancelKeepsTheStatus_newPictureClearsIt) {
+TEST_F(MapViewerTest, SavePictureCancelKeepsTheStatusNewPictureClearsIt) {
   TempFolder folder;
   viewer.SavePicture([&](const std::string&) { return std::optional(folder.PathOf("a.svg")); });
   const std::string saved = viewer.Status();
@@ -382,7 +382,7 @@ TEST_F(MapViewerTest, savePicture_cancelKeepsTheStatus_newPictureClearsIt) {
   EXPECT_EQ(viewer.Status(), "");
 }
 
-TEST_F(MapViewerTest, savePicture_writesThePictureAsShown) {
+TEST_F(MapViewerTest, SavePictureWritesThePictureAsShown) {
   TempFolder folder;
   viewer.Resize({640, 480});
   viewer.SavePicture([&](const std::string&) { return std::optional(folder.PathOf("a.png")); });
@@ -393,7 +393,7 @@ TEST_F(MapViewerTest, savePicture_writesThePictureAsShown) {
   EXPECT_EQ(png->height, 480);
 }
 
-TEST(MapViewerSaveTest, withoutAPictureNothingIsAsked) {
+TEST(MapViewerSaveTest, WithoutAPictureNothingIsAsked) {
   MapViewer viewer;
   bool asked = false;
   viewer.SavePicture([&](const std::string&) {

@@ -39,7 +39,7 @@ std::vector<std::pair<std::string, std::string>> KeysAndValues(const ConfigStore
   return result;
 }
 
-TEST_F(ConfigStoreTest, defaultsExample_yieldsFirstEntriesUpToEnd) {
+TEST_F(ConfigStoreTest, DefaultsExampleYieldsFirstEntriesUpToEnd) {
   const std::string defaults =
       folder_.WriteFile("Tavrine.defaults",
                         "// settings of the sample map\r\n"
@@ -82,7 +82,7 @@ void PrintTo(const LineCase& c, std::ostream* out) {
 
 class SettingsLineTest : public ConfigStoreTest, public ::testing::WithParamInterface<LineCase> {};
 
-TEST_P(SettingsLineTest, lineGivesKeyAndValue) {
+TEST_P(SettingsLineTest, LineGivesKeyAndValue) {
   const LineCase& c = GetParam();
   ConfigStore store(WriteDefaults(std::string(c.line) + "\r\n[LAST] = x\r\n"));
   ASSERT_TRUE(store.DefaultsLoaded());
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{" // [K] x", "K", "// [K] x"},
                       LineCase{"//[K] = 1", "K", std::nullopt}));
 
-TEST_F(ConfigStoreTest, keysCompareWholeAndCaseSensitive) {
+TEST_F(ConfigStoreTest, KeysCompareWholeAndCaseSensitive) {
   ConfigStore store(
       WriteDefaults("[ MAP_X_MIN] = 3\r\n[map_x_min] = 4\r\n[MAP_X_MIN ] = 5\r\n[END]\r\n"));
   EXPECT_FALSE(store.HasKey("MAP_X_MIN"));
@@ -120,7 +120,7 @@ TEST_F(ConfigStoreTest, keysCompareWholeAndCaseSensitive) {
   EXPECT_EQ(store.GetText("MAP_X_MIN "), "5");
 }
 
-TEST_F(ConfigStoreTest, valuesReadAsNumbers) {
+TEST_F(ConfigStoreTest, ValuesReadAsNumbers) {
   ConfigStore store(WriteDefaults(
       "[A] = 12abc\r\n[B] = abc\r\n[C] = -7\r\n[D] = +7\r\n[E] = 3.9\r\n[F] = 99999999999\r\n"
       "[G] = 1.5e2\r\n[H] = 1.5d2\r\n[I] = .5\r\n[TAB] =\t42\r\n[END]\r\n"));
@@ -140,13 +140,13 @@ TEST_F(ConfigStoreTest, valuesReadAsNumbers) {
   EXPECT_EQ(store.FindKey("C"), std::optional<std::size_t>(3));
 }
 
-TEST_F(ConfigStoreTest, lastLineWithoutLineEnd_isNotProcessed) {
+TEST_F(ConfigStoreTest, LastLineWithoutLineEndIsNotProcessed) {
   ConfigStore store(WriteDefaults("[A] = 1\r\n[B] = 2"));
   EXPECT_TRUE(store.HasKey("A"));
   EXPECT_FALSE(store.HasKey("B"));
 }
 
-TEST_F(ConfigStoreTest, defaultsStartingWithEnd_loadWithoutOverrides) {
+TEST_F(ConfigStoreTest, DefaultsStartingWithEndLoadWithoutOverrides) {
   ConfigStore store(folder_.WriteFile(
       "Tavrine.defaults", "[END]\r\n[PROGRAM_CONFIG_FILE_NAME] = Tavrine.overrides\r\n"));
   WriteOverrides("[X] = 1\r\n[END]\r\n");
@@ -156,7 +156,7 @@ TEST_F(ConfigStoreTest, defaultsStartingWithEnd_loadWithoutOverrides) {
   EXPECT_EQ(store.OverridePath(), "");
 }
 
-TEST_F(ConfigStoreTest, unusableDefaults_loadNothing) {
+TEST_F(ConfigStoreTest, UnusableDefaultsLoadNothing) {
   const std::pair<const char*, std::string> files[] = {
       {"empty", ""}, {"long first line", std::string(4096, 'x') + "\r\n[A] = 1\r\n"}};
   WriteOverrides("[A] = 2\r\n[END]\r\n");
@@ -172,7 +172,7 @@ TEST_F(ConfigStoreTest, unusableDefaults_loadNothing) {
   EXPECT_FALSE(missing.OverridesLoaded());
 }
 
-TEST_F(ConfigStoreTest, missingOrUnreadableOverrides_keepDefaults) {
+TEST_F(ConfigStoreTest, MissingOrUnreadableOverridesKeepDefaults) {
   const std::pair<const char*, std::string> cases[] = {
       {"no name", "[A] = 1\r\n[END]\r\n"},
       {"empty name", "[PROGRAM_CONFIG_FILE_NAME] = (blank)\r\n[A] = 1\r\n[END]\r\n"},
@@ -186,7 +186,7 @@ TEST_F(ConfigStoreTest, missingOrUnreadableOverrides_keepDefaults) {
   EXPECT_EQ(folder_.FileCount(), 1u);
 }
 
-TEST_F(ConfigStoreTest, overrides_changeAndAddEntries) {
+TEST_F(ConfigStoreTest, OverridesChangeAndAddEntries) {
   const std::string defaults = WriteDefaults("[A] = 1\r\n[B] = 2\r\n[C] = 3\r\n[END]\r\n");
   WriteOverrides(
       "// operator's settings\r\n"
@@ -229,7 +229,7 @@ TEST_F(ConfigStoreTest, overrides_changeAndAddEntries) {
 }
 
 // Windows editors begin a UTF-8 file with a byte-order mark; it must not hide the first entry.
-TEST_F(ConfigStoreTest, byteOrderMarkOfEitherFile_isPassedOver) {
+TEST_F(ConfigStoreTest, ByteOrderMarkOfEitherFileIsPassedOver) {
   constexpr std::string_view kMark = "\xEF\xBB\xBF";
   struct MarkCase {
     const char* name;
@@ -254,7 +254,7 @@ TEST_F(ConfigStoreTest, byteOrderMarkOfEitherFile_isPassedOver) {
   }
 }
 
-TEST_F(ConfigStoreTest, keyChangedAndChangedBack_staysOverridden) {
+TEST_F(ConfigStoreTest, KeyChangedAndChangedBackStaysOverridden) {
   WriteOverrides("[K] = 2\r\n[K] = 1\r\n[END]\r\n");
   {
     ConfigStore store(WriteDefaults("[K] = 1\r\n[END]\r\n"));
@@ -265,7 +265,7 @@ TEST_F(ConfigStoreTest, keyChangedAndChangedBack_staysOverridden) {
 }
 
 // A read-only store sees the overrides like any other but leaves their file as it stands.
-TEST_F(ConfigStoreTest, readOnlyStore_neverRewritesOverrides) {
+TEST_F(ConfigStoreTest, ReadOnlyStoreNeverRewritesOverrides) {
   const std::string overrides = "// kept by the window\r\n[K] = 2\r\n[NEW] = 3\r\n[END]\r\n";
   WriteOverrides(overrides);
   {
@@ -278,7 +278,7 @@ TEST_F(ConfigStoreTest, readOnlyStore_neverRewritesOverrides) {
   EXPECT_EQ(folder_.FileCount(), 2u);
 }
 
-TEST_F(ConfigStoreTest, overridesRepeatingDefaults_areNeverRewritten) {
+TEST_F(ConfigStoreTest, OverridesRepeatingDefaultsAreNeverRewritten) {
   const std::string overrides = "// same as the defaults\n[K] = 1\n\n[L] =  (blank)\n[END]\nrest";
   WriteOverrides(overrides);
   {
@@ -292,7 +292,7 @@ TEST_F(ConfigStoreTest, overridesRepeatingDefaults_areNeverRewritten) {
   EXPECT_EQ(folder_.ReadFile("Tavrine.overrides"), overrides);
 }
 
-TEST_F(ConfigStoreTest, defaultsPathWithoutSeparator_takesOverrideNameAsPath) {
+TEST_F(ConfigStoreTest, DefaultsPathWithoutSeparatorTakesOverrideNameAsPath) {
   WriteDefaults("[A] = 1\r\n[END]\r\n");
   WriteOverrides("[A] = 2\r\n[END]\r\n");
   const std::filesystem::path previous = std::filesystem::current_path();
@@ -307,7 +307,7 @@ TEST_F(ConfigStoreTest, defaultsPathWithoutSeparator_takesOverrideNameAsPath) {
   EXPECT_EQ(folder_.ReadFile("Tavrine.overrides"), "[A] = 2\r\n[END]\r\n");
 }
 
-TEST_F(ConfigStoreTest, failedWriteBack_leavesOverrideFileIntact) {
+TEST_F(ConfigStoreTest, FailedWriteBackLeavesOverrideFileIntact) {
   SKIP_ON_WINDOWS("no file size limit of a process makes the write fail halfway on Windows");
   const std::string overrides = "[A] = " + std::string(200, 'v') + "\r\n[END]\r\n";
   WriteOverrides(overrides);
@@ -322,7 +322,7 @@ TEST_F(ConfigStoreTest, failedWriteBack_leavesOverrideFileIntact) {
   EXPECT_EQ(folder_.FileCount(), 2u);
 }
 
-TEST_F(ConfigStoreTest, overrideFileReplacedByFolder_isNotClobbered) {
+TEST_F(ConfigStoreTest, OverrideFileReplacedByFolderIsNotClobbered) {
   WriteOverrides("[A] = 2\r\n[END]\r\n");
   ConfigStore store(WriteDefaults("[A] = 1\r\n[END]\r\n"));
   ASSERT_TRUE(store.OverridesLoaded());
@@ -347,7 +347,7 @@ class OverrideRefusalTest : public ConfigStoreTest,
 
 // A line that the write-back could not reproduce is not applied, and the file is then kept as
 // written; a line the write-back can reproduce is applied and comes back as it was.
-TEST_P(OverrideRefusalTest, writeBackReadsBackToTheSameEntries) {
+TEST_P(OverrideRefusalTest, WriteBackReadsBackToTheSameEntries) {
   const RefusalCase& c = GetParam();
   const std::string defaults = WriteDefaults("[A] = 1\r\n[B] = 2\r\n[END]\r\n");
   WriteOverrides(c.overrides);
@@ -407,7 +407,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Read as its own override, the defaults file would be cut down to its changed entries at exit.
-TEST_F(ConfigStoreTest, overrideNameOfTheDefaultsFile_loadsNoOverridesAndWritesNothing) {
+TEST_F(ConfigStoreTest, OverrideNameOfTheDefaultsFileLoadsNoOverridesAndWritesNothing) {
   const std::string defaultsText = "[A] = 1\r\n[A] = 2\r\n[END]\r\n";
   std::filesystem::create_directory(folder_.PathOf("sub"));
   std::vector<std::string> names = {"Tavrine.defaults", "./Tavrine.defaults",
@@ -436,7 +436,7 @@ TEST_F(ConfigStoreTest, overrideNameOfTheDefaultsFile_loadsNoOverridesAndWritesN
   }
 }
 
-TEST_F(ConfigStoreTest, longestLegalOverrideName_isWrittenBack) {
+TEST_F(ConfigStoreTest, LongestLegalOverrideNameIsWrittenBack) {
   const std::string name(250, 'o');
   folder_.WriteFile(name, "[A] = 2\r\n[END]\r\n");
   const std::string defaults = folder_.WriteFile(

@@ -106,7 +106,7 @@ class LineReaderTest : public ::testing::TestWithParam<ReaderCase> {
   TempFolder folder_;
 };
 
-TEST_P(LineReaderTest, handsOutLinesAndEndsReading) {
+TEST_P(LineReaderTest, HandsOutLinesAndEndsReading) {
   const ReaderCase& c = GetParam();
   LineReader reader(folder_.WriteFile("input.txt", c.content));
   EXPECT_EQ(reader.IsOpen(), c.opens);
@@ -129,7 +129,7 @@ class LineReaderPathTest : public ::testing::Test {
   TempFolder folder_;
 };
 
-TEST_F(LineReaderPathTest, folderOrMissingFile_doesNotOpenAndEndsAtOnce) {
+TEST_F(LineReaderPathTest, FolderOrMissingFileDoesNotOpenAndEndsAtOnce) {
   std::filesystem::create_directory(folder_.PathOf("folder"));
   for (const std::string& path :
        {folder_.PathOf("folder"), folder_.PathOf("missing.txt"), std::string()}) {
@@ -140,7 +140,7 @@ TEST_F(LineReaderPathTest, folderOrMissingFile_doesNotOpenAndEndsAtOnce) {
   }
 }
 
-TEST_F(LineReaderPathTest, closedReader_endsReadingLoop) {
+TEST_F(LineReaderPathTest, ClosedReaderEndsReadingLoop) {
   LineReader reader(folder_.WriteFile("input.txt", "a\nb\nc\n"));
   ASSERT_TRUE(reader.IsOpen());
   EXPECT_EQ(reader.ReadLine(), "a");
@@ -150,7 +150,7 @@ TEST_F(LineReaderPathTest, closedReader_endsReadingLoop) {
 }
 
 // Every line of the file counts, the skipped ones too, so that a report can point at a line.
-TEST_F(LineReaderPathTest, numbersEveryLineAndTellsACutOne) {
+TEST_F(LineReaderPathTest, NumbersEveryLineAndTellsACutOne) {
   struct Read {
     std::string line;
     int64_t number;
@@ -172,7 +172,7 @@ TEST_F(LineReaderPathTest, numbersEveryLineAndTellsACutOne) {
                 {"first", 1, false}, {longest, 4, true}, {longest, 5, false}, {"last", 6, false}}));
 }
 
-TEST_F(LineReaderPathTest, keepsItsPath) {
+TEST_F(LineReaderPathTest, KeepsItsPath) {
   const std::string path = folder_.WriteFile("input.txt", "a\n");
   EXPECT_EQ(LineReader(path).Path(), path);
 }

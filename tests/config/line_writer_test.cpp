@@ -48,7 +48,7 @@ class LineWriterTest : public ::testing::Test {
   TempFolder folder_;
 };
 
-TEST_F(LineWriterTest, everyLineEndsInCrLf) {
+TEST_F(LineWriterTest, EveryLineEndsInCrLf) {
   const std::string path = folder_.PathOf("out.txt");
   LineWriter writer(path);
   writer.WriteLine("first");
@@ -64,7 +64,7 @@ TEST_F(LineWriterTest, everyLineEndsInCrLf) {
   EXPECT_EQ(folder_.FileCount(), 1u);
 }
 
-TEST_F(LineWriterTest, bytesArriveAsGiven_largeOnesWhole) {
+TEST_F(LineWriterTest, BytesArriveAsGivenLargeOnesWhole) {
   const std::string path = folder_.PathOf("picture.png");
   std::string large(600 * 1024, '\x89');
   large[1000] = '\n';
@@ -76,7 +76,7 @@ TEST_F(LineWriterTest, bytesArriveAsGiven_largeOnesWhole) {
   EXPECT_EQ(ReadFileBytes(path), "\x89PNG\r\n\x1a\n\0\n"s + large);
 }
 
-TEST_F(LineWriterTest, nothingStandsAtTargetBeforeClose) {
+TEST_F(LineWriterTest, NothingStandsAtTargetBeforeClose) {
   const std::string path = folder_.PathOf("out.txt");
   LineWriter writer(path);
   writer.WriteLine("pending");
@@ -85,7 +85,7 @@ TEST_F(LineWriterTest, nothingStandsAtTargetBeforeClose) {
   EXPECT_EQ(ReadFileBytes(path), "pending\r\n");
 }
 
-TEST_F(LineWriterTest, destructionCompletesFile) {
+TEST_F(LineWriterTest, DestructionCompletesFile) {
   const std::string path = folder_.PathOf("out.txt");
   {
     LineWriter writer(path);
@@ -95,7 +95,7 @@ TEST_F(LineWriterTest, destructionCompletesFile) {
   EXPECT_EQ(folder_.FileCount(), 1u);
 }
 
-TEST_F(LineWriterTest, replacesExistingFileAndKeepsItsPermissions) {
+TEST_F(LineWriterTest, ReplacesExistingFileAndKeepsItsPermissions) {
   SKIP_ON_WINDOWS("Windows files have no POSIX mode bits to keep");
   const std::string path =
       folder_.WriteFile("out.txt", "old content that is longer than the new\r\n");
@@ -110,7 +110,7 @@ TEST_F(LineWriterTest, replacesExistingFileAndKeepsItsPermissions) {
   EXPECT_EQ(folder_.FileCount(), 1u);
 }
 
-TEST_F(LineWriterTest, manyLines_arriveWhole) {
+TEST_F(LineWriterTest, ManyLinesArriveWhole) {
   const std::string path = folder_.PathOf("big.txt");
   std::string expected;
   LineWriter writer(path);
@@ -124,7 +124,7 @@ TEST_F(LineWriterTest, manyLines_arriveWhole) {
   EXPECT_EQ(ReadFileBytes(path), expected);
 }
 
-TEST_F(LineWriterTest, secondCloseRepeatsFirstResult) {
+TEST_F(LineWriterTest, SecondCloseRepeatsFirstResult) {
   LineWriter good(folder_.PathOf("out.txt"));
   EXPECT_TRUE(good.Close());
   EXPECT_TRUE(good.Close());
@@ -137,7 +137,7 @@ TEST_F(LineWriterTest, secondCloseRepeatsFirstResult) {
 
 // Given up after lines of more than one block, with and without an earlier file: nothing new
 // stands in the folder, the earlier file is as it was, and a later Close reports the failure.
-TEST_F(LineWriterTest, abandon_leavesNothingAndTheEarlierFileAsItWas) {
+TEST_F(LineWriterTest, AbandonLeavesNothingAndTheEarlierFileAsItWas) {
   const std::string old = "the earlier file\r\n";
   for (const bool earlierFile : {false, true}) {
     SCOPED_TRACE(earlierFile);
@@ -158,7 +158,7 @@ TEST_F(LineWriterTest, abandon_leavesNothingAndTheEarlierFileAsItWas) {
   }
 }
 
-TEST_F(LineWriterTest, abandonAfterClose_keepsTheWrittenFile) {
+TEST_F(LineWriterTest, AbandonAfterCloseKeepsTheWrittenFile) {
   const std::string path = folder_.PathOf("out.txt");
   LineWriter writer(path);
   writer.WriteLine("kept");
@@ -170,7 +170,7 @@ TEST_F(LineWriterTest, abandonAfterClose_keepsTheWrittenFile) {
 
 // Each failure keeps the system's reason: on POSIX in the C library's words, on Windows in the
 // system's own, of the error that the system reports there.
-TEST_F(LineWriterTest, uncreatableTarget_failsWithItsReasonWithoutLeavingAnything) {
+TEST_F(LineWriterTest, UncreatableTargetFailsWithItsReasonWithoutLeavingAnything) {
   struct Case {
     std::string path;
     const char* posixReason;
@@ -201,7 +201,7 @@ TEST_F(LineWriterTest, uncreatableTarget_failsWithItsReasonWithoutLeavingAnythin
 }
 
 // The temporary name takes a suffix; a name that the file system takes must not fail for it.
-TEST_F(LineWriterTest, longestLegalName_isWritten) {
+TEST_F(LineWriterTest, LongestLegalNameIsWritten) {
   for (std::size_t length : {200u, 240u, 255u}) {
     const std::string path = folder_.PathOf(std::string(length, 'n'));
     LineWriter writer(path);
@@ -213,7 +213,7 @@ TEST_F(LineWriterTest, longestLegalName_isWritten) {
   EXPECT_EQ(folder_.FileCount(), 0u);
 }
 
-TEST_F(LineWriterTest, failedWrite_leavesOldFileUntouched) {
+TEST_F(LineWriterTest, FailedWriteLeavesOldFileUntouched) {
   SKIP_ON_WINDOWS("no file size limit of a process makes the write fail halfway on Windows");
   const std::string old = "the earlier file\r\n";
   const std::string path = folder_.WriteFile("out.txt", old);
@@ -233,7 +233,7 @@ TEST_F(LineWriterTest, failedWrite_leavesOldFileUntouched) {
 
 // A write that fails on the writer's thread shows in Failed() within a few blocks, so that a
 // build stops making lines that cannot arrive; Close then names the reason.
-TEST_F(LineWriterTest, failureOnTheWritersThread_showsWithinAFewBlocks) {
+TEST_F(LineWriterTest, FailureOnTheWritersThreadShowsWithinAFewBlocks) {
   SKIP_ON_WINDOWS("no file size limit of a process makes the write fail halfway on Windows");
   const std::string path = folder_.PathOf("out.txt");
   FileSizeLimit limit(4096);
@@ -259,7 +259,7 @@ namespace {
 
 // Where unnamed files exist nothing has a name until Close, which leaves only the target, an
 // earlier one replaced. The pending file's own tests cover file systems without them.
-TEST_F(LineWriterTest, fileHasNoNameUntilClose) {
+TEST_F(LineWriterTest, FileHasNoNameUntilClose) {
   if (!FileSystemHasUnnamedFiles(folder_.Path())) GTEST_SKIP() << "no unnamed files here";
   const std::string path = folder_.WriteFile("out.txt", "earlier\r\n");
   {
@@ -275,7 +275,7 @@ TEST_F(LineWriterTest, fileHasNoNameUntilClose) {
 }
 
 // A scratch file is read back whole and leaves nothing behind.
-TEST_F(LineWriterTest, scratchFile_isCopiedOutAndLeavesNothing) {
+TEST_F(LineWriterTest, ScratchFileIsCopiedOutAndLeavesNothing) {
   std::ostringstream copy;
   {
     LineWriter writer = LineWriter::Scratch(folder_.Path());
@@ -293,7 +293,7 @@ TEST_F(LineWriterTest, scratchFile_isCopiedOutAndLeavesNothing) {
 }
 
 // Finished but given up before it was put in place: the earlier file stands.
-TEST_F(LineWriterTest, abandonAfterFinish_leavesTheEarlierFile) {
+TEST_F(LineWriterTest, AbandonAfterFinishLeavesTheEarlierFile) {
   const std::string path = folder_.WriteFile("out.txt", "earlier\r\n");
   LineWriter writer(path);
   writer.WriteLine("complete");

@@ -11,7 +11,7 @@ namespace tavrine {
 
 namespace {
 
-TEST(ParseIntTest, readsLeadingDecimalAndClampsToInt32) {
+TEST(ParseIntTest, ReadsLeadingDecimalAndClampsToInt32) {
   const std::string manyDigits(100, '9');
   const std::pair<std::string, int32_t> cases[] = {
       {"12abc", 12},
@@ -43,7 +43,7 @@ TEST(ParseIntTest, readsLeadingDecimalAndClampsToInt32) {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
-TEST(ParseRealTest, readsLongestDecimalPrefix) {
+TEST(ParseRealTest, ReadsLongestDecimalPrefix) {
   const std::pair<std::string, float> cases[] = {
       {"1.5e2", 150.0f}, {"1.5d2", 150.0f},     {"1.5D2", 150.0f}, {"1.5E+2", 150.0f},
       {"2d-1x", 0.2f},   {".5", 0.5f},          {"5.", 5.0f},      {"-.25", -0.25f},
@@ -57,7 +57,7 @@ TEST(ParseRealTest, readsLongestDecimalPrefix) {
   }
 }
 
-TEST(ParseRealTest, neverAcceptsNanInfinityOrHex) {
+TEST(ParseRealTest, NeverAcceptsNanInfinityOrHex) {
   for (const char* text : {"nan", "NaN", "inf", "-inf", "infinity", "0x1p3", "0X10"}) {
     const float value = ParseReal(text);
     EXPECT_TRUE(std::isfinite(value)) << text;
@@ -65,7 +65,7 @@ TEST(ParseRealTest, neverAcceptsNanInfinityOrHex) {
   }
 }
 
-TEST(ParseRealTest, roundsToDoubleFirstThenToSingle) {
+TEST(ParseRealTest, RoundsToDoubleFirstThenToSingle) {
   // Just above the midpoint of 1 and the next float: rounded directly it would go up, but in
   // double it becomes that midpoint exactly, which then rounds to even, down to 1.
   EXPECT_EQ(ParseReal("1.000000059604644775390625000000000001"), 1.0f);
@@ -73,7 +73,7 @@ TEST(ParseRealTest, roundsToDoubleFirstThenToSingle) {
   EXPECT_EQ(ParseReal("3.40282350e38"), FLT_MAX);  // above the largest float, below its half unit
 }
 
-TEST(ParseRealTest, valuesBeyondRange_becomeInfinityOrZero) {
+TEST(ParseRealTest, ValuesBeyondRangeBecomeInfinityOrZero) {
   const std::string tinyWithPositiveExponent = "0." + std::string(700, '0') + "1e300";
   const std::string hugeWithoutExponent = "1" + std::string(400, '0');
   const std::pair<std::string, float> cases[] = {

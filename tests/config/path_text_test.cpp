@@ -23,7 +23,7 @@ struct FolderCase {
 
 class FolderOfPathTest : public ::testing::TestWithParam<FolderCase> {};
 
-TEST_P(FolderOfPathTest, endsAtTheLastSeparatorOfTheSystem) {
+TEST_P(FolderOfPathTest, EndsAtTheLastSeparatorOfTheSystem) {
   const FolderCase& c = GetParam();
   EXPECT_EQ(FolderOfPath(c.path), kBackslashSeparates ? c.folderByBackslash : c.folder);
 }
@@ -44,7 +44,7 @@ class FileNameTest : public ::testing::TestWithParam<const char*> {
   TempFolder folder_;
 };
 
-TEST_P(FileNameTest, writtenReplacedAndReadUnderItsOwnName) {
+TEST_P(FileNameTest, WrittenReplacedAndReadUnderItsOwnName) {
   const std::string path = folder_.PathOf(GetParam());
   for (const char* content : {"first", "second, replacing the first"}) {
     LineWriter writer(path);

@@ -52,7 +52,7 @@ class PendingFileTest : public testing::Test {
 // Until it is put in place the target stays as it was, beside at most the temporary name. Put
 // in place, the target holds the new bytes; discarded, it stays as it was. Either way nothing
 // else is left.
-TEST_F(PendingFileTest, putInPlaceReplacesTheTarget_discardLeavesIt_noOtherNameStays) {
+TEST_F(PendingFileTest, PutInPlaceReplacesTheTargetDiscardLeavesItNoOtherNameStays) {
   for (const FileSystemCase& c : FileSystems()) {
     for (const bool putInPlace : {true, false}) {
       SCOPED_TRACE(testing::Message() << c.name << (putInPlace ? ", put in place" : ", discarded"));
@@ -75,7 +75,7 @@ TEST_F(PendingFileTest, putInPlaceReplacesTheTarget_discardLeavesIt_noOtherNameS
 }
 
 // A scratch file never has a name that another process could see; it is read back whole.
-TEST_F(PendingFileTest, scratchFile_hasNoNameAndIsCopiedOutWhole) {
+TEST_F(PendingFileTest, ScratchFileHasNoNameAndIsCopiedOutWhole) {
   for (const FileSystemCase& c : FileSystems()) {
     SCOPED_TRACE(c.name);
     PendingFile file;

@@ -14,8 +14,8 @@ namespace tavrine {
 
 namespace {
 
-TEST(ModuleDirectoryTest, isFolderOfRunningExecutableEndingInSlash) {
-  SKIP_ON_WINDOWS("no /proc/self/exe on Windows; see holdsThisTestProgram");
+TEST(ModuleDirectoryTest, IsFolderOfRunningExecutableEndingInSlash) {
+  SKIP_ON_WINDOWS("no /proc/self/exe on Windows; see HoldsThisTestProgram");
   const std::string directory = ModuleDirectory();
   ASSERT_FALSE(directory.empty());
   EXPECT_EQ(directory.back(), '/');
@@ -25,7 +25,7 @@ TEST(ModuleDirectoryTest, isFolderOfRunningExecutableEndingInSlash) {
 }
 
 // The build names the program; it must lie in the folder, whatever the system's separator.
-TEST(ModuleDirectoryTest, holdsThisTestProgram) {
+TEST(ModuleDirectoryTest, HoldsThisTestProgram) {
   const std::string directory = ModuleDirectory();
   ASSERT_FALSE(directory.empty());
   EXPECT_NE(kPathSeparators.find(directory.back()), std::string_view::npos) << directory;
@@ -33,7 +33,7 @@ TEST(ModuleDirectoryTest, holdsThisTestProgram) {
 }
 
 // The system clock as a run is handed it: the local time of now, as the platform converts it.
-TEST(LocalClockTest, systemEnvironmentReadsTheSystemClock) {
+TEST(LocalClockTest, SystemEnvironmentReadsTheSystemClock) {
   const RunEnvironment environment = SystemEnvironment();
   EXPECT_EQ(environment.moduleDirectory, ModuleDirectory());
   const std::optional<std::tm> now = environment.clock();

@@ -17,7 +17,7 @@ constexpr float kLargestDraw = 1.0f - 0x1p-23f;
 const std::vector<float> kPinnedDraws = {0.23937346f,  0.418449521f, 0.647719502f,  0.553174078f,
                                          0.466757178f, 0.827550888f, 0.00483477255f};
 
-TEST(RandomSourceTest, firstDrawsOfProcess_matchKnownSequence) {
+TEST(RandomSourceTest, FirstDrawsOfProcessMatchKnownSequence) {
   RandomSource source;
   int32_t state = -1;
   EXPECT_EQ(source.Next(state), 0.415999353f);
@@ -26,7 +26,7 @@ TEST(RandomSourceTest, firstDrawsOfProcess_matchKnownSequence) {
   EXPECT_EQ(source.Next(state), 0.75641048f);
 }
 
-TEST(RandomSourceTest, positiveStateAtFirstDraw_startsFromOne) {
+TEST(RandomSourceTest, PositiveStateAtFirstDrawStartsFromOne) {
   RandomSource fromMinusOne;
   RandomSource fromFive;
   int32_t minusOne = -1;
@@ -37,7 +37,7 @@ TEST(RandomSourceTest, positiveStateAtFirstDraw_startsFromOne) {
   }
 }
 
-TEST(RandomSourceTest, reinitialisingWithZeroOrMinusOne_givesSameSequence) {
+TEST(RandomSourceTest, ReinitialisingWithZeroOrMinusOneGivesSameSequence) {
   RandomSource a;
   RandomSource b;
   // Different histories first: the rebuild must not depend on them.
@@ -54,7 +54,7 @@ TEST(RandomSourceTest, reinitialisingWithZeroOrMinusOne_givesSameSequence) {
   }
 }
 
-TEST(RandomSourceTest, smallestIntAsState_startsFromOne) {
+TEST(RandomSourceTest, SmallestIntAsStateStartsFromOne) {
   RandomSource a;
   RandomSource b;
   int32_t smallest = INT32_MIN;
@@ -63,7 +63,7 @@ TEST(RandomSourceTest, smallestIntAsState_startsFromOne) {
   EXPECT_EQ(smallest, one);
 }
 
-TEST(RandomSourceTest, positiveStateAfterInitialisation_takesOneStepWithoutRebuild) {
+TEST(RandomSourceTest, PositiveStateAfterInitialisationTakesOneStepWithoutRebuild) {
   RandomSource source;
   int32_t state = -1;
   source.Next(state);
@@ -79,7 +79,7 @@ TEST(RandomSourceTest, positiveStateAfterInitialisation_takesOneStepWithoutRebui
 // One step from each state where a reduction could slip: the ends of the range, the states
 // around multiples of 127773 (where a 32-bit method changes its quotient) and those whose
 // product lands next to a multiple of 2^31 - 1.
-TEST(RandomSourceTest, oneStepIsTheProductModuloTwoToThe31MinusOne) {
+TEST(RandomSourceTest, OneStepIsTheProductModuloTwoToThe31MinusOne) {
   std::vector<int64_t> states = {1, 2, 16807, 127772, 127773, 127774, 2147483646, 2147483647};
   for (int64_t multiple = 1; multiple <= 16807; multiple += 1201) {
     for (int64_t offset = -1; offset <= 1; ++offset) states.push_back(multiple * 127773 + offset);
@@ -98,7 +98,7 @@ TEST(RandomSourceTest, oneStepIsTheProductModuloTwoToThe31MinusOne) {
   }
 }
 
-TEST(RandomSourceTest, drawsAreEarlierStatesScaledByTwoToMinus31) {
+TEST(RandomSourceTest, DrawsAreEarlierStatesScaledByTwoToMinus31) {
   // The plain generator in 64-bit arithmetic, independent of the 32-bit method under test.
   const auto step = [](int64_t s) { return s * 16807 % 2147483647; };
   const auto scaled = [](int64_t s) {
@@ -125,14 +125,14 @@ TEST(RandomSourceTest, drawsAreEarlierStatesScaledByTwoToMinus31) {
   }
 }
 
-TEST(RandomSourceTest, outputThatWouldRoundToOne_isClampedBelowOne) {
+TEST(RandomSourceTest, OutputThatWouldRoundToOneIsClampedBelowOne) {
   // The first draw from this seed picks a table entry of 2147483602, which scales to 1.0f.
   RandomSource source;
   int32_t state = -21277353;
   EXPECT_EQ(source.Next(state), kLargestDraw);
 }
 
-TEST(RandomSourceTest, manyDraws_stayStrictlyInsideUnitInterval) {
+TEST(RandomSourceTest, ManyDrawsStayStrictlyInsideUnitInterval) {
   RandomSource source;
   int32_t state = -20261215;
   for (int i = 0; i < 200000; ++i) {
@@ -145,7 +145,7 @@ TEST(RandomSourceTest, manyDraws_stayStrictlyInsideUnitInterval) {
 }
 
 // The reseed starts the table from the negated seed; the seed itself is the first state word.
-TEST(RunRandomTest, reseed_rebuildsTheTableFromTheNegatedSeed) {
+TEST(RunRandomTest, ReseedRebuildsTheTableFromTheNegatedSeed) {
   RunRandom random;
   random.Reseed(1018885);
   EXPECT_EQ(random.Seed(), 1018885);
@@ -161,7 +161,7 @@ TEST(RunRandomTest, reseed_rebuildsTheTableFromTheNegatedSeed) {
 
 // Commands and damage lists draw in turn through the one table: the order of their draws fixes
 // every number, and these are the numbers of this seed and order.
-TEST(RunRandomTest, fixedSeed_givesThePinnedInterleavedSequence) {
+TEST(RunRandomTest, FixedSeedGivesThePinnedInterleavedSequence) {
   RunRandom random;
   random.Reseed(1018885);
   random.StartCommandsFromSeed();
@@ -174,7 +174,7 @@ TEST(RunRandomTest, fixedSeed_givesThePinnedInterleavedSequence) {
 }
 
 // Each run owns its table: what one draws does not reach another.
-TEST(RunRandomTest, separateRuns_doNotDisturbEachOther) {
+TEST(RunRandomTest, SeparateRunsDoNotDisturbEachOther) {
   RunRandom alone;
   RunRandom beside;
   RunRandom other;
@@ -191,7 +191,7 @@ TEST(RunRandomTest, separateRuns_doNotDisturbEachOther) {
 }
 
 // A reported seed handed back repeats the run's draws, whatever was drawn before.
-TEST(RunRandomTest, reseedAfterDraws_repeatsTheSequenceOfThatSeed) {
+TEST(RunRandomTest, ReseedAfterDrawsRepeatsTheSequenceOfThatSeed) {
   RunRandom fresh;
   fresh.Reseed(4242);
   fresh.StartCommandsFromSeed();

@@ -96,7 +96,7 @@ void ExpectSameTexts(const std::vector<float>& values, const std::vector<int32_t
 
 const std::vector<int32_t> kRowDecimals = {2, 3, 4, 5};
 
-TEST(RealTextReferenceTest, edgesOfTheFloatRange) {
+TEST(RealTextReferenceTest, EdgesOfTheFloatRange) {
   const float kInf = std::numeric_limits<float>::infinity();
   std::vector<float> values = {
       0.0f,  -0.0f,  FLT_MIN, -FLT_MIN, FLT_TRUE_MIN,  -FLT_TRUE_MIN, FLT_MAX,        -FLT_MAX,
@@ -117,7 +117,7 @@ TEST(RealTextReferenceTest, edgesOfTheFloatRange) {
 
 // Every k / 10^d that rounding must decide, with its float neighbours on both sides: the values
 // a damage value, a coordinate or a fuel value land on most often.
-TEST(RealTextReferenceTest, bothSidesOfEveryRoundingHalf) {
+TEST(RealTextReferenceTest, BothSidesOfEveryRoundingHalf) {
   for (const int32_t decimals : {0, 1, 2, 3, 5}) {
     std::vector<float> values;
     const double unit = std::pow(10.0, -decimals);
@@ -137,7 +137,7 @@ TEST(RealTextReferenceTest, bothSidesOfEveryRoundingHalf) {
 
 // Map coordinates (2 decimals) up to a large map, damage values (3) and fuel values (5) as the
 // rows draw them.
-TEST(RealTextReferenceTest, valuesAsRowsDrawThem) {
+TEST(RealTextReferenceTest, ValuesAsRowsDrawThem) {
   std::mt19937 generator(20261215);
   std::uniform_real_distribution<float> coordinate(-20000.0f, 20000.0f);
   std::uniform_real_distribution<float> fraction(0.0f, 1.0f);
@@ -152,7 +152,7 @@ TEST(RealTextReferenceTest, valuesAsRowsDrawThem) {
 // The formatter counts a value's bits in units of its last bit: every power of two changes the
 // unit, so the floats on both sides of each one, from far below the smallest half unit up to
 // the 32-bit boundary, with the counts of decimals that rows, boxes and long texts ask for.
-TEST(RealTextReferenceTest, bothSidesOfEveryPowerOfTwo) {
+TEST(RealTextReferenceTest, BothSidesOfEveryPowerOfTwo) {
   std::vector<float> values;
   for (int exponent = -45; exponent <= 32; ++exponent) {
     const float power = std::ldexp(1.0f, exponent);
@@ -168,7 +168,7 @@ TEST(RealTextReferenceTest, bothSidesOfEveryPowerOfTwo) {
   ExpectSameTexts(values, {0, 2, 3, 4, 5, 9, 12, 40, 41});
 }
 
-TEST(RealTextReferenceTest, sampleOfAllBitPatterns) {
+TEST(RealTextReferenceTest, SampleOfAllBitPatterns) {
   std::mt19937 generator(8);
   std::vector<float> values;
   for (int i = 0; i < 50000; ++i) values.push_back(FromBits(generator()));

@@ -16,7 +16,7 @@ namespace {
 
 #ifdef _WIN32
 // The system's message, one line: no line end, no closing period for the message to add its own.
-TEST(SystemErrorTextTest, isTheSystemsMessageOnOneLine) {
+TEST(SystemErrorTextTest, IsTheSystemsMessageOnOneLine) {
   for (const int code :
        {ERROR_PATH_NOT_FOUND, ERROR_DISK_FULL, ERROR_ACCESS_DENIED, ERROR_HANDLE_DISK_FULL}) {
     SCOPED_TRACE(code);
@@ -30,12 +30,12 @@ TEST(SystemErrorTextTest, isTheSystemsMessageOnOneLine) {
   EXPECT_NE(SystemErrorText(ERROR_PATH_NOT_FOUND), SystemErrorText(ERROR_DISK_FULL));
 }
 
-TEST(SystemErrorTextTest, aNumberTheSystemHasNoMessageForIsNamed) {
+TEST(SystemErrorTextTest, ANumberTheSystemHasNoMessageForIsNamed) {
   EXPECT_EQ(SystemErrorText(0x2000FFFF), "Unknown error 536936447");
 }
 #else
 // The C library's English wording, whatever the locale says, for the errors of writing a file.
-TEST(SystemErrorTextTest, isTheStandardWording) {
+TEST(SystemErrorTextTest, IsTheStandardWording) {
   const std::pair<int, const char*> cases[] = {
       {ENOSPC, "No space left on device"}, {ENOENT, "No such file or directory"},
       {EACCES, "Permission denied"},       {EROFS, "Read-only file system"},
@@ -46,7 +46,7 @@ TEST(SystemErrorTextTest, isTheStandardWording) {
   for (const auto& [code, words] : cases) EXPECT_EQ(SystemErrorText(code), words) << code;
 }
 
-TEST(SystemErrorTextTest, aNumberWithoutWordsIsNamed) {
+TEST(SystemErrorTextTest, ANumberWithoutWordsIsNamed) {
   EXPECT_EQ(SystemErrorText(0), "Unknown error 0");
   EXPECT_EQ(SystemErrorText(-3), "Unknown error -3");
   EXPECT_EQ(SystemErrorText(99999), "Unknown error 99999");

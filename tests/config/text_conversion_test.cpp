@@ -18,7 +18,7 @@ struct RealCase {
 
 class RealToTextTest : public ::testing::TestWithParam<RealCase> {};
 
-TEST_P(RealToTextTest, formatsWithSinglePrecisionSteps) {
+TEST_P(RealToTextTest, FormatsWithSinglePrecisionSteps) {
   const RealCase& c = GetParam();
   EXPECT_EQ(RealToText(c.x, c.decimals), c.text) << "x=" << c.x << " decimals=" << c.decimals;
 }
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A count below zero is taken as zero rather than read as a huge offset.
                       RealCase{2.5f, -3, "3."}));
 
-TEST(IntToTextTest, writesDecimalDigitsWithMinusOnly) {
+TEST(IntToTextTest, WritesDecimalDigitsWithMinusOnly) {
   const std::pair<int64_t, const char*> cases[] = {
       {0, "0"},
       {7, "7"},
@@ -66,7 +66,7 @@ TEST(IntToTextTest, writesDecimalDigitsWithMinusOnly) {
   }
 }
 
-TEST(TextWideningTest, everyByteSurvivesTheRoundTrip) {
+TEST(TextWideningTest, EveryByteSurvivesTheRoundTrip) {
   std::string all;
   for (int b = 1; b < 256; ++b) {
     all.push_back(static_cast<char>(b));
@@ -77,14 +77,14 @@ TEST(TextWideningTest, everyByteSurvivesTheRoundTrip) {
   EXPECT_EQ(WideToNarrow(wide), all);
 }
 
-TEST(TextWideningTest, narrowingStopsAtZeroAndKeepsLowByte) {
+TEST(TextWideningTest, NarrowingStopsAtZeroAndKeepsLowByte) {
   const std::u16string text = {u'a', u'\u0142', u'b', 0, u'c', 0};
   EXPECT_EQ(WideToNarrow(text), std::string("a\x42"
                                             "b"));
   EXPECT_EQ(NarrowToWide(std::string("x\0y", 3)), (std::u16string{u'x', 0, u'y'}));
 }
 
-TEST(TextWideningTest, narrowFromWide_keepsAtMost255Units) {
+TEST(TextWideningTest, NarrowFromWideKeepsAtMost255Units) {
   const std::u16string longText(300, u'q');
   EXPECT_EQ(NarrowFromWide(longText), std::string(255, 'q'));
   EXPECT_EQ(NarrowFromWide(u"short"), "short");

@@ -29,7 +29,7 @@ class WholeFileLimitTest : public ::testing::TestWithParam<LimitCase> {
   TempFolder folder_;
 };
 
-TEST_P(WholeFileLimitTest, readsEveryByteUpToTheLimit_andNoFileBeyondIt) {
+TEST_P(WholeFileLimitTest, ReadsEveryByteUpToTheLimitAndNoFileBeyondIt) {
   const LimitCase& c = GetParam();
   std::string content(c.size, '\0');
   for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>(i * 7 + 1);
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, WholeFileLimitTest,
                                            LimitCase{2 * kMiB + 5, 3 * kMiB,
                                                      WholeFileRead::kRead}));
 
-TEST(WholeFileTest, missingFileAndFolderCannotBeRead) {
+TEST(WholeFileTest, MissingFileAndFolderCannotBeRead) {
   TempFolder folder;
   std::vector<uint8_t> bytes;
   EXPECT_EQ(ReadWholeFile(folder.PathOf("missing.png"), 100, bytes), WholeFileRead::kCannotRead);
@@ -63,7 +63,7 @@ TEST(WholeFileTest, missingFileAndFolderCannotBeRead) {
 
 // A folder named outside ASCII and outside every ANSI code page: the logic's UTF-8 bytes must
 // open the file on every system.
-TEST(WholeFileTest, readsFromAFolderNamedOutsideAscii) {
+TEST(WholeFileTest, ReadsFromAFolderNamedOutsideAscii) {
   TempFolder folder;
   const std::string sub =
       "Karten \xE2\x80\x93 \xC3\x9C"

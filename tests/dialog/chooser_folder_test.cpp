@@ -26,7 +26,7 @@ constexpr char kSeparator = '\\';
 constexpr char kSeparator = '/';
 #endif
 
-TEST(ChooserFolderTest, startsInTheGivenFolder_elseTheRememberedOneWhileItExists) {
+TEST(ChooserFolderTest, StartsInTheGivenFolderElseTheRememberedOneWhileItExists) {
   TempFolder temp;
   const std::string folder = temp.PathOf(
       "Fahrzeuge \xE2\x80\x93 \xC3\x9C"

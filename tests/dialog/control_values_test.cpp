@@ -100,7 +100,7 @@ TEST(ControlValuesTest, ReadTextSeesAtMost59Characters) {
 }
 
 // The window holds UTF-8; a text set here that is not UTF-8 shows one character per byte.
-TEST(ControlValuesTest, TextNotUtf8_readsBackAsItsBytesUntilTheOperatorChangesIt) {
+TEST(ControlValuesTest, TextNotUtf8ReadsBackAsItsBytesUntilTheOperatorChangesIt) {
   HandlerRuns h;
   RecordingEvents operatorEvents;
   h.window.Attach(operatorEvents);
@@ -127,7 +127,7 @@ TEST(ControlValuesTest, TextNotUtf8_readsBackAsItsBytesUntilTheOperatorChangesIt
   EXPECT_EQ(h.values.ReadText(box), "Fahrzeug\xC3\xA9");
 }
 
-TEST(ControlValuesTest, ReadTextCountsCharacters_neverSplittingOne) {
+TEST(ControlValuesTest, ReadTextCountsCharactersNeverSplittingOne) {
   HandlerRuns h;
   RecordingEvents operatorEvents;
   h.window.Attach(operatorEvents);

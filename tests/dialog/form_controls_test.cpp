@@ -92,7 +92,7 @@ std::map<int, ResourceControl> ResourceControls() {
   return controls;
 }
 
-TEST(FormControlsTest, dialogResource_holdsEveryControlOfTheTableWithItsKindAndLabel) {
+TEST(FormControlsTest, DialogResourceHoldsEveryControlOfTheTableWithItsKindAndLabel) {
   const std::map<int, ResourceControl> resource = ResourceControls();
   std::set<int> tableIds;
   for (const FormControl& control : kFormControls) {
@@ -124,7 +124,7 @@ TEST(FormControlsTest, dialogResource_holdsEveryControlOfTheTableWithItsKindAndL
 }
 
 // The form's own words, as the operator reads them.
-TEST(FormControlsTest, labels_areTheFormsTexts) {
+TEST(FormControlsTest, LabelsAreTheFormsTexts) {
   const std::map<int, std::string> labels = {
       {ControlId::kDistributionPath, "Location of dynamic_vehicles.sqf file:"},
       {ControlId::kSelect, "SELECT"},
@@ -158,7 +158,7 @@ TEST(FormControlsTest, labels_areTheFormsTexts) {
   for (const auto& [id, label] : labels) EXPECT_STREQ(LabelOf(id), label.c_str()) << id;
 }
 
-TEST(FormControlsTest, everyIdOnce_andEachRadioGroupHoldsOnlyItsOwnButtons) {
+TEST(FormControlsTest, EveryIdOnceAndEachRadioGroupHoldsOnlyItsOwnButtons) {
   std::set<int> ids;
   for (const FormControl& control : kFormControls) {
     EXPECT_TRUE(ids.insert(control.id).second) << control.id;

@@ -113,7 +113,7 @@ TEST(MessageLogTest, HundredThousandLinesStayAsAppended) {
 
 // While a long command runs, its lines reach the window a few times a second, at the progress
 // reports; all of them when it ends, after which each line goes at once again.
-TEST(MessageLogTest, Batch_showsTheNewLinesEvery250msAndAllAtTheEnd) {
+TEST(MessageLogTest, BatchShowsTheNewLinesEvery250msAndAllAtTheEnd) {
   std::chrono::steady_clock::time_point now{};
   FakeDialogWindow window;
   MessageLog log(window, kList, MessageLog::kMaxLines, MessageLog::kDroppedAtOnce,

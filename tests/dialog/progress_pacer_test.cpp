@@ -25,7 +25,7 @@ class ProgressPacerTest : public testing::Test {
 
 // A report acts 50 ms after the last one that acted, counted from that one, not from the
 // reports in between; the report of the finished command acts at once.
-TEST_F(ProgressPacerTest, actsEvery50ms_andOnTheLastReport) {
+TEST_F(ProgressPacerTest, ActsEvery50msAndOnTheLastReport) {
   struct Report {
     int afterMs;
     int64_t done;
@@ -44,7 +44,7 @@ TEST_F(ProgressPacerTest, actsEvery50ms_andOnTheLastReport) {
 
 // Due half a second after the first report, as of the last report that acted: a report that
 // does not act shows nothing, so it cannot show the dialog either.
-TEST_F(ProgressPacerTest, dueToShow_halfASecondAfterTheStart_asOfTheLastStep) {
+TEST_F(ProgressPacerTest, DueToShowHalfASecondAfterTheStartAsOfTheLastStep) {
   EXPECT_FALSE(pacer.DueToShow());
   ASSERT_TRUE(ReportAfter(480, 1));
   EXPECT_FALSE(pacer.DueToShow());

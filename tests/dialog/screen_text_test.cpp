@@ -11,7 +11,7 @@ namespace tavrine {
 
 namespace {
 
-TEST(ScreenTextTest, bytesShowAsUtf8_orElseOneCharacterPerByte) {
+TEST(ScreenTextTest, BytesShowAsUtf8OrElseOneCharacterPerByte) {
   struct Case {
     std::string bytes;
     std::string shown;
@@ -41,13 +41,13 @@ TEST(ScreenTextTest, bytesShowAsUtf8_orElseOneCharacterPerByte) {
   }
 }
 
-TEST(ScreenTextTest, cutToCapacity_keepsAtMostCapacityMinusOneWholeCharacters) {
+TEST(ScreenTextTest, CutToCapacityKeepsAtMostCapacityMinusOneWholeCharacters) {
   for (const CapacityCase& c : CapacityCases()) {
     EXPECT_EQ(CutToCapacity(c.utf8, c.capacity), c.expected) << c.utf8 << " " << c.capacity;
   }
 }
 
-TEST(ScreenTextTest, windowText_isUtf8CutTo255Characters) {
+TEST(ScreenTextTest, WindowTextIsUtf8CutTo255Characters) {
   const std::string start(kWindowTextLimit - 1, 'a');
   EXPECT_EQ(ToWindowText(start + "\xC3\xA9\xC3\xA9"), start + "\xC3\xA9");
   EXPECT_EQ(ToWindowText(start + "\xE9\xE9"), start + "\xC3\xA9");

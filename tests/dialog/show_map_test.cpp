@@ -38,7 +38,7 @@ class ShowMapTest : public DialogTest {
   }
 };
 
-TEST_F(ShowMapTest, disabledFromTheStartUntilABuildWroteItsFile) {
+TEST_F(ShowMapTest, DisabledFromTheStartUntilABuildWroteItsFile) {
   Start(ValidSettings());
   EXPECT_FALSE(ShowMapEnabled());
   OpenForm();
@@ -48,14 +48,14 @@ TEST_F(ShowMapTest, disabledFromTheStartUntilABuildWroteItsFile) {
   EXPECT_TRUE(ShowMapEnabled());
 }
 
-TEST_F(ShowMapTest, disabledWhenTheSettingsDoNotLetTheFormRun) {
+TEST_F(ShowMapTest, DisabledWhenTheSettingsDoNotLetTheFormRun) {
   Start(Without(ValidSettings(), "MAP_X_MIN"));
   EXPECT_FALSE(ShowMapEnabled());
 }
 
 // The window gets the picture of the build: every vehicle at the place its row says, in the
 // TYPE of its class, the subject taken from the settings and the form.
-TEST_F(ShowMapTest, opensThePictureOfTheBuildWithOneMarkPerRow) {
+TEST_F(ShowMapTest, OpensThePictureOfTheBuildWithOneMarkPerRow) {
   Build("5");
   ASSERT_TRUE(window_.Click(kShowMap));
   ASSERT_EQ(window_.ShownMaps().size(), 1u);
@@ -83,7 +83,7 @@ TEST_F(ShowMapTest, opensThePictureOfTheBuildWithOneMarkPerRow) {
   EXPECT_EQ(subject.classNames.size(), dialog_->Distribution().entries.size());
 }
 
-TEST_F(ShowMapTest, eachBuildReplacesThePicture) {
+TEST_F(ShowMapTest, EachBuildReplacesThePicture) {
   Build("3");
   ASSERT_TRUE(window_.Type(kVehicleCount, "7"));
   ASSERT_TRUE(window_.Click(kBuildSql));
@@ -93,7 +93,7 @@ TEST_F(ShowMapTest, eachBuildReplacesThePicture) {
 
 // The window is told of every build that wrote its file, so that an open map shows it; one that
 // wrote nothing leaves the map as it was.
-TEST_F(ShowMapTest, eachWrittenBuildRefreshesTheMapWindow) {
+TEST_F(ShowMapTest, EachWrittenBuildRefreshesTheMapWindow) {
   Build("3");
   ASSERT_EQ(window_.RefreshedMaps().size(), 1u);
   EXPECT_EQ(window_.RefreshedMaps().back(), dialog_->LastBuildPicture());
@@ -108,7 +108,7 @@ TEST_F(ShowMapTest, eachWrittenBuildRefreshesTheMapWindow) {
   EXPECT_TRUE(window_.ShownMaps().empty());
 }
 
-TEST_F(ShowMapTest, pastTwentyThousandVehiclesThePictureShowsDensity) {
+TEST_F(ShowMapTest, PastTwentyThousandVehiclesThePictureShowsDensity) {
   Build("20001");
   ASSERT_TRUE(window_.Click(kShowMap));
   const PlacementCollector& picture = *window_.ShownMaps().back();
@@ -117,7 +117,7 @@ TEST_F(ShowMapTest, pastTwentyThousandVehiclesThePictureShowsDensity) {
   EXPECT_EQ(LegendTotal(picture), 20001);
 }
 
-TEST_F(ShowMapTest, clearMessagesAndResetDisablesIt_untilTheNextBuild) {
+TEST_F(ShowMapTest, ClearMessagesAndResetDisablesItUntilTheNextBuild) {
   Build("3");
   ASSERT_TRUE(window_.Click(kClearAndReset));
   EXPECT_FALSE(ShowMapEnabled());
@@ -133,7 +133,7 @@ TEST_F(ShowMapTest, clearMessagesAndResetDisablesIt_untilTheNextBuild) {
 
 // A build that wrote no file has no picture; one that failed after a good one leaves the
 // picture of the file that is still there.
-TEST_F(ShowMapTest, buildThatWroteNoFileShowsNoPictureOfIt) {
+TEST_F(ShowMapTest, BuildThatWroteNoFileShowsNoPictureOfIt) {
   OpenForm();
   ASSERT_TRUE(window_.Type(kOutputFileName, "no-such-folder/spawn"));
   ASSERT_TRUE(window_.Click(kBuildSql));
@@ -172,7 +172,7 @@ class PlacedShowMapTest : public ShowMapTest {
   }
 };
 
-TEST_F(PlacedShowMapTest, maskPlacesTheBuildAndLiesBeneathThePicture) {
+TEST_F(PlacedShowMapTest, MaskPlacesTheBuildAndLiesBeneathThePicture) {
   OpenFormWith(With(With(ValidSettings(), "MAP_MASK_FILE", "mask.png"), "MIN_VEHICLE_SPACING", "3"),
                "12");
   ASSERT_TRUE(window_.Click(kBuildSql));
@@ -197,7 +197,7 @@ TEST_F(PlacedShowMapTest, maskPlacesTheBuildAndLiesBeneathThePicture) {
 // The window reads the spots and limits from the settings, says the plan before the rows, and
 // stands each vehicle of the spots' TYPE on a spot of its own; a count above what they allow is
 // refused before the first row.
-TEST_F(PlacedShowMapTest, spotsAndLimitsOfTheSettingsPlaceTheBuild) {
+TEST_F(PlacedShowMapTest, SpotsAndLimitsOfTheSettingsPlaceTheBuild) {
   directory_.WriteFile("pads.txt",
                        "// pads\n-90, 40, 90, CAR1\n10.5, -20, , CAR1\n50, 0, 0, CAR1\n");
   const Settings settings =
@@ -226,7 +226,7 @@ TEST_F(PlacedShowMapTest, spotsAndLimitsOfTheSettingsPlaceTheBuild) {
 }
 
 // A map image that cannot be read costs the picture its image, not the build its file.
-TEST_F(PlacedShowMapTest, unreadableMapImageIsSaidAndTheBuildStands) {
+TEST_F(PlacedShowMapTest, UnreadableMapImageIsSaidAndTheBuildStands) {
   directory_.WriteFile("world.png", "not a picture");
   OpenFormWith(
       With(With(ValidSettings(), "MAP_MASK_FILE", "mask.png"), "MAP_IMAGE_FILE", "world.png"), "3");
@@ -239,7 +239,7 @@ TEST_F(PlacedShowMapTest, unreadableMapImageIsSaidAndTheBuildStands) {
 }
 
 // A build the mask cannot place writes nothing and leaves Show Map as it was.
-TEST_F(PlacedShowMapTest, buildThatCannotBePlacedWritesNothing) {
+TEST_F(PlacedShowMapTest, BuildThatCannotBePlacedWritesNothing) {
   OpenFormWith(With(With(ValidSettings(), "MAP_MASK_FILE", "mask.png"), "WATER_TYPES", "CAR1"),
                "12");
   // The north-east quarter: nowhere only.

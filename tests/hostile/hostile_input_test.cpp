@@ -545,7 +545,7 @@ std::vector<HostileWorld> WorldCases() {
 
 class HostileWorldTest : public ::testing::TestWithParam<HostileWorld> {};
 
-TEST_P(HostileWorldTest, isReadOrRefusedWithOneLine) {
+TEST_P(HostileWorldTest, IsReadOrRefusedWithOneLine) {
   const HostileWorld& c = GetParam();
   TempFolder folder;
   const std::string path = folder.WriteFile("world.sql", c.content());

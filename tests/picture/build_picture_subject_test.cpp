@@ -9,7 +9,7 @@ namespace tavrine {
 
 namespace {
 
-TEST(BuildPictureSubject, takesTypesAndClassesInIndexOrder_bikesAsTheSpecDataSays) {
+TEST(BuildPictureSubject, TakesTypesAndClassesInIndexOrderBikesAsTheSpecDataSays) {
   VehicleSpecData specData;
   for (const char* name : {"CAR1", "BIKE", "Bike"})
     specData.AddType({name, {{"Engine", 0.0f, 1.0f}}});

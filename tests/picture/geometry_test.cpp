@@ -15,7 +15,7 @@ namespace tavrine {
 
 namespace {
 
-TEST(MapTransform, toMapUndoesToScreen_atAnyView) {
+TEST(MapTransform, ToMapUndoesToScreenAtAnyView) {
   const PictureSubject subject = SquareMapSubject();
   for (const MapView& view : {MapView{}, MapView{3.5, -120.0, 42.0}, MapView{0.5, 10.0, 10.0}}) {
     const MapTransform transform(subject, kSize, view);
@@ -26,7 +26,7 @@ TEST(MapTransform, toMapUndoesToScreen_atAnyView) {
 }
 
 // The plot area of this size is taller than wide: the square map spans its width.
-TEST(MapTransform, wholeMapFitsThePlotArea_centred) {
+TEST(MapTransform, WholeMapFitsThePlotAreaCentred) {
   const MapTransform transform(SquareMapSubject(), kSize, {});
   const ScreenRect& plot = transform.Layout().plot;
   ASSERT_LT(plot.width, plot.height);
@@ -37,7 +37,7 @@ TEST(MapTransform, wholeMapFitsThePlotArea_centred) {
   EXPECT_NEAR(northWest.y - plot.top, plot.Bottom() - southEast.y, 1e-9);
 }
 
-TEST(MapTransform, mapWithoutWidthStillGetsAScale) {
+TEST(MapTransform, MapWithoutWidthStillGetsAScale) {
   PictureSubject subject = SquareMapSubject();
   subject.mapBounds = {50.0f, 50.0f, 0.0f, 0.0f};
   subject.chosenRect = subject.mapBounds;
@@ -47,7 +47,7 @@ TEST(MapTransform, mapWithoutWidthStillGetsAScale) {
   EXPECT_TRUE(transform.Layout().plot.Contains(transform.ToScreen(50.0, 0.0)));
 }
 
-TEST(MapView, zoomKeepsThePointUnderThePointer_panMovesEverything) {
+TEST(MapView, ZoomKeepsThePointUnderThePointerPanMovesEverything) {
   const PictureSubject subject = SquareMapSubject();
   const ScreenPoint pointer{150.0, 90.0};
   MapView view;
@@ -67,7 +67,7 @@ TEST(MapView, zoomKeepsThePointUnderThePointer_panMovesEverything) {
 }
 
 // Hiding the background is the operator's choice: zoom, pan and Whole Map keep it.
-TEST(MapView, everyChangeOfViewKeepsTheBackgroundHidden) {
+TEST(MapView, EveryChangeOfViewKeepsTheBackgroundHidden) {
   const MapView hidden = WithBackground(ZoomedAbout({}, {10.0, 20.0}, 2.0), false);
   EXPECT_EQ(hidden.zoom, 2.0);
   EXPECT_FALSE(ZoomedAbout(hidden, {40.0, 30.0}, 1.25).showBackground);
@@ -80,12 +80,12 @@ TEST(MapView, everyChangeOfViewKeepsTheBackgroundHidden) {
   EXPECT_TRUE(WithBackground(whole, true).showBackground);
 }
 
-TEST(MapView, zoomStaysWithinItsLimits) {
+TEST(MapView, ZoomStaysWithinItsLimits) {
   EXPECT_EQ(ZoomedAbout({}, {0.0, 0.0}, 1e9).zoom, kMaxZoom);
   EXPECT_EQ(ZoomedAbout({}, {0.0, 0.0}, 1e-9).zoom, kMinZoom);
 }
 
-TEST(AxisTicks, roundStepsWithTheDecimalsTheyNeed) {
+TEST(AxisTicks, RoundStepsWithTheDecimalsTheyNeed) {
   const struct {
     double from, to;
     int maxTicks;
@@ -107,13 +107,13 @@ TEST(AxisTicks, roundStepsWithTheDecimalsTheyNeed) {
   }
 }
 
-TEST(AxisTicks, noTicksForAnEmptyOrUnboundedRange) {
+TEST(AxisTicks, NoTicksForAnEmptyOrUnboundedRange) {
   EXPECT_TRUE(AxisTicks(5.0, 5.0, 5).empty());
   EXPECT_TRUE(AxisTicks(0.0, std::numeric_limits<double>::infinity(), 5).empty());
   EXPECT_TRUE(AxisTicks(std::numeric_limits<double>::quiet_NaN(), 1.0, 5).empty());
 }
 
-TEST(HitTest, findsTheNearestMarkUnderThePointer_andDescribesIt) {
+TEST(HitTest, FindsTheNearestMarkUnderThePointerAndDescribesIt) {
   PlacementCollector collector(SquareMapSubject());
   VehiclePlacement lorry = PlacementAt(500.0f, 400.0f, 1, 187);
   lorry.objectId = 17;
@@ -131,7 +131,7 @@ TEST(HitTest, findsTheNearestMarkUnderThePointer_andDescribesIt) {
   EXPECT_FALSE(MarkAt(collector, transform, {at.x - 20.0, at.y}).has_value());
 }
 
-TEST(HitTest, noMarkOutsideThePlotArea_noneInTheDensityView) {
+TEST(HitTest, NoMarkOutsideThePlotAreaNoneInTheDensityView) {
   PlacementCollector collector(SquareMapSubject(), 1);
   collector.Add(PlacementAt(500.0f, 400.0f, 0));
   // Panned so that the mark sits under the legend.
@@ -143,7 +143,7 @@ TEST(HitTest, noMarkOutsideThePlotArea_noneInTheDensityView) {
   EXPECT_FALSE(MarkAt(collector, plain, plain.ToScreen(500.0, 400.0)).has_value());
 }
 
-TEST(HitTest, densityCellUnderThePointerTellsItsCountAndPlace) {
+TEST(HitTest, DensityCellUnderThePointerTellsItsCountAndPlace) {
   PlacementCollector collector(SquareMapSubject(), 0);
   for (int i = 0; i < 12; ++i) collector.Add(PlacementAt(500.0f, 400.0f, 0));
   const MapTransform transform(collector.Subject(), kSize, {});

@@ -27,7 +27,7 @@ uint32_t Level(uint32_t word) {
 }
 
 // A 2 x 1 image over 8 x 2 pixels: blocks take the image pixel under each pixel's centre.
-TEST(ResampledImage, blocksTakeThePixelUnderEachCentre) {
+TEST(ResampledImage, BlocksTakeThePixelUnderEachCentre) {
   const MapBackground image = Image(2, 1, {Grey(10), Grey(200)});
   const MapBackground out =
       ResampledImage(image, {0.0, 0.0, 8.0, 2.0}, {0, 0, 8, 2}, ImageSmoothing::kBlocks);
@@ -39,7 +39,7 @@ TEST(ResampledImage, blocksTakeThePixelUnderEachCentre) {
 }
 
 // Smoothing reads between pixel centres and repeats the edge pixels outward.
-TEST(ResampledImage, smoothingBlendsBetweenCentres_edgesRepeat) {
+TEST(ResampledImage, SmoothingBlendsBetweenCentresEdgesRepeat) {
   const MapBackground image = Image(2, 1, {Grey(0), Grey(200)});
   const MapBackground out =
       ResampledImage(image, {0.0, 0.0, 8.0, 1.0}, {0, 0, 8, 1}, ImageSmoothing::kSmooth);
@@ -50,7 +50,7 @@ TEST(ResampledImage, smoothingBlendsBetweenCentres_edgesRepeat) {
 }
 
 // Shrunk, several reads per pixel average the image instead of picking some of its pixels.
-TEST(ResampledImage, shrinkingAverages) {
+TEST(ResampledImage, ShrinkingAverages) {
   const MapBackground image = Image(4, 1, {Grey(0), Grey(200), Grey(0), Grey(200)});
   const MapBackground out =
       ResampledImage(image, {0.0, 0.0, 1.0, 1.0}, {0, 0, 1, 1}, ImageSmoothing::kSmooth);
@@ -58,7 +58,7 @@ TEST(ResampledImage, shrinkingAverages) {
 }
 
 // Only the box is made; pixels whose centre the rectangle does not cover stay clear.
-TEST(ResampledImage, outsideTheRectangleIsClear_theBoxMayStartAnywhere) {
+TEST(ResampledImage, OutsideTheRectangleIsClearTheBoxMayStartAnywhere) {
   const MapBackground image = Image(1, 1, {Grey(90)});
   const MapBackground out =
       ResampledImage(image, {10.0, 20.0, 3.0, 2.0}, {9, 19, 5, 4}, ImageSmoothing::kSmooth);

@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Corners, VehicleAtMapCorner,
                                          CornerCase{"southEast", 980.0f, 20.0f, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_P(VehicleAtMapCorner, landsInTheMatchingCornerOfThePicture_northUp) {
+TEST_P(VehicleAtMapCorner, LandsInTheMatchingCornerOfThePictureNorthUp) {
   const CornerCase& corner = GetParam();
   PlacementCollector collector(SquareMapSubject());
   collector.Add(PlacementAt(corner.x, corner.y, 0, 45));
@@ -55,7 +55,7 @@ TEST_P(VehicleAtMapCorner, landsInTheMatchingCornerOfThePicture_northUp) {
   EXPECT_NEAR(mark.mean.y, corner.north ? centreY - half : centreY + half, 10.0);
 }
 
-TEST(MapRendering, twoTypesGetTwoColours_bikesAndUnknownTypesTheirOwn) {
+TEST(MapRendering, TwoTypesGetTwoColoursBikesAndUnknownTypesTheirOwn) {
   PlacementCollector collector(SquareMapSubject());
   const struct {
     float x;
@@ -79,7 +79,7 @@ TEST(MapRendering, twoTypesGetTwoColours_bikesAndUnknownTypesTheirOwn) {
   }
 }
 
-TEST(MapRendering, markPointsTheWayOfItsDirection) {
+TEST(MapRendering, MarkPointsTheWayOfItsDirection) {
   for (const int32_t direction : {0, 90, 180, 270}) {
     SCOPED_TRACE(direction);
     PlacementCollector collector(SquareMapSubject());
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, ChosenRectangle,
                                          EdgeCase{"south", 500.0f, 100.0f, 0.0, -1.0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_P(ChosenRectangle, outlineStandsOnItsEdge_mapFillEitherSide) {
+TEST_P(ChosenRectangle, OutlineStandsOnItsEdgeMapFillEitherSide) {
   const EdgeCase& edge = GetParam();
   const PlacementCollector collector(SquareMapSubject());
   const Pixels pixels = Render(collector);
@@ -126,7 +126,7 @@ TEST_P(ChosenRectangle, outlineStandsOnItsEdge_mapFillEitherSide) {
             picture_colours::kMapFill);
 }
 
-TEST(MapRendering, keepsTheMapsAspectRatio) {
+TEST(MapRendering, KeepsTheMapsAspectRatio) {
   PictureSubject subject = SquareMapSubject();
   subject.mapBounds = {0.0f, 2000.0f, 0.0f, 500.0f};
   subject.chosenRect = subject.mapBounds;
@@ -137,7 +137,7 @@ TEST(MapRendering, keepsTheMapsAspectRatio) {
 
 // Each cell of the grid's north-west quarter holds two CARS, of the south-east quarter two
 // TRUKs and of the north-east quarter one of each, so every cell is as full as the fullest.
-TEST(MapRendering, densityViewShadesCellsInTheirTypeColour_mixedWhereTypesMeet) {
+TEST(MapRendering, DensityViewShadesCellsInTheirTypeColourMixedWhereTypesMeet) {
   PictureSubject subject = SquareMapSubject();
   subject.chosenRect = subject.mapBounds;
   PlacementCollector collector(subject, 100);
@@ -169,7 +169,7 @@ TEST(MapRendering, densityViewShadesCellsInTheirTypeColour_mixedWhereTypesMeet) 
 }
 
 // Zoomed in about a cell far enough that the pixel under the pointer shows that cell alone.
-TEST(MapRendering, densityViewShadesFullerCellsStronger) {
+TEST(MapRendering, DensityViewShadesFullerCellsStronger) {
   const PictureSubject subject = SquareMapSubject();
   PlacementCollector collector(subject, 0);
   for (int i = 0; i < 50; ++i) collector.Add(PlacementAt(300.0f, 600.0f, 0));
@@ -248,7 +248,7 @@ bool Dark(Rgb colour) {
 
 // Each TYPE's row shows its mark at the left and its count at the right; a different count of
 // one TYPE changes only its own count and the total's, in the counts' column.
-TEST(LegendRendering, rowsShowTheirMarkAndCount_andOnlyTheCountsChangeWithThem) {
+TEST(LegendRendering, RowsShowTheirMarkAndCountAndOnlyTheCountsChangeWithThem) {
   const auto build = [](int cars) {
     PlacementCollector collector(SquareMapSubject());
     for (int i = 0; i < cars; ++i) collector.Add(PlacementAt(300.0f, 300.0f + i, 0));

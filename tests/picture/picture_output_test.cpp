@@ -19,7 +19,7 @@ PlacementCollector SmallBuild() {
   return collector;
 }
 
-TEST(PictureFormat, comesFromTheExtensionInAnyCase) {
+TEST(PictureFormat, ComesFromTheExtensionInAnyCase) {
   EXPECT_EQ(PictureFormatOf("map.png"), PictureFormat::kPng);
   EXPECT_EQ(PictureFormatOf("/tmp/dir.svg/Map.PNG"), PictureFormat::kPng);
   EXPECT_EQ(PictureFormatOf("map.Svg"), PictureFormat::kSvg);
@@ -28,7 +28,7 @@ TEST(PictureFormat, comesFromTheExtensionInAnyCase) {
   EXPECT_EQ(PictureFormatOf(""), std::nullopt);
 }
 
-TEST(PictureFormat, aSavedPictureIsNamedAfterTheBuildsFile) {
+TEST(PictureFormat, ASavedPictureIsNamedAfterTheBuildsFile) {
   const struct {
     const char* outputFile;
     const char* pictureName;
@@ -44,7 +44,7 @@ TEST(PictureFormat, aSavedPictureIsNamedAfterTheBuildsFile) {
     EXPECT_EQ(PictureNameFor(c.outputFile), c.pictureName) << c.outputFile;
 }
 
-TEST(WritePicture, pngAndSvgFromTheSameDrawing) {
+TEST(WritePicture, PngAndSvgFromTheSameDrawing) {
   const TempFolder folder;
   const PlacementCollector collector = SmallBuild();
   std::string errorText;
@@ -62,7 +62,7 @@ TEST(WritePicture, pngAndSvgFromTheSameDrawing) {
   EXPECT_EQ(folder.FileCount(), 2u);
 }
 
-TEST(WritePicture, refusesAnUnknownExtension_writesNothing) {
+TEST(WritePicture, RefusesAnUnknownExtensionWritesNothing) {
   const TempFolder folder;
   std::string errorText;
   EXPECT_FALSE(WritePicture(SmallBuild(), {640, 480}, {}, folder.PathOf("map.jpg"), errorText));
@@ -70,7 +70,7 @@ TEST(WritePicture, refusesAnUnknownExtension_writesNothing) {
   EXPECT_EQ(folder.FileCount(), 0u);
 }
 
-TEST(WritePicture, failsWhereNoFileCanBeMade_andKeepsAnEarlierPicture) {
+TEST(WritePicture, FailsWhereNoFileCanBeMadeAndKeepsAnEarlierPicture) {
   const TempFolder folder;
   std::string errorText;
   const std::string missing = folder.PathOf("no-such-folder/map.png");
@@ -84,7 +84,7 @@ TEST(WritePicture, failsWhereNoFileCanBeMade_andKeepsAnEarlierPicture) {
   EXPECT_EQ(folder.ReadFile("earlier.png"), "earlier");
 }
 
-TEST(RenderPixels, namesThatAreNotUtf8StillDrawEverything) {
+TEST(RenderPixels, NamesThatAreNotUtf8StillDrawEverything) {
   PictureSubject subject = SquareMapSubject();
   subject.fileName = "f\xe4hrzeuge.sql";
   subject.types[0].name = "\xff\xfe\xfd\xfc";
@@ -93,12 +93,12 @@ TEST(RenderPixels, namesThatAreNotUtf8StillDrawEverything) {
   EXPECT_FALSE(RenderPixels(collector, {320, 240}).empty());
 }
 
-TEST(RenderPixels, refusesASizeItCannotDraw) {
+TEST(RenderPixels, RefusesASizeItCannotDraw) {
   EXPECT_TRUE(RenderPixels(SmallBuild(), {0, 240}).empty());
   EXPECT_TRUE(RenderPixels(SmallBuild(), {320, -1}).empty());
 }
 
-TEST(DrawableText, keepsUtf8_readsOtherBytesAsLatin1) {
+TEST(DrawableText, KeepsUtf8ReadsOtherBytesAsLatin1) {
   const struct {
     std::string bytes;
     std::string drawn;

@@ -27,7 +27,7 @@ uint64_t GridTotal(const DensityGrid& grid) {
   return total;
 }
 
-TEST(PlacementCollector, keepsEveryMarkUpToTheLimit_thenOnlyTheDensityGrid) {
+TEST(PlacementCollector, KeepsEveryMarkUpToTheLimitThenOnlyTheDensityGrid) {
   PlacementCollector collector(SquareMapSubject(), 10);
   for (int i = 0; i < 10; ++i) collector.Add(PlacementAt(300.0f + i, 400.0f, i % 3));
   EXPECT_FALSE(collector.ShowsDensity());
@@ -43,7 +43,7 @@ TEST(PlacementCollector, keepsEveryMarkUpToTheLimit_thenOnlyTheDensityGrid) {
   EXPECT_EQ(GridTotal(collector.Density()), 11u);
 }
 
-TEST(PlacementCollector, heldMemoryStaysTheSamePastTheLimit) {
+TEST(PlacementCollector, HeldMemoryStaysTheSamePastTheLimit) {
   PlacementCollector collector(SquareMapSubject(), 100);
   for (int i = 0; i <= 100; ++i) collector.Add(PlacementAt(200.0f + i, 100.0f + i, i % 3));
   const std::size_t heldAtSwitch = collector.HeldBytes();
@@ -55,7 +55,7 @@ TEST(PlacementCollector, heldMemoryStaysTheSamePastTheLimit) {
   EXPECT_EQ(GridTotal(collector.Density()), 300101u);
 }
 
-TEST(PlacementCollector, densityGridCoversTheChosenRectangleNorthRowFirst) {
+TEST(PlacementCollector, DensityGridCoversTheChosenRectangleNorthRowFirst) {
   PlacementCollector collector(SquareMapSubject(), 0);
   const DensityGrid& grid = collector.Density();
   // The chosen rectangle is square, so the cells are too.
@@ -69,7 +69,7 @@ TEST(PlacementCollector, densityGridCoversTheChosenRectangleNorthRowFirst) {
   EXPECT_EQ(grid.MaxCount(), 2u);
 }
 
-TEST(PlacementCollector, densityGridOfAFlatRectangleHasOneRow) {
+TEST(PlacementCollector, DensityGridOfAFlatRectangleHasOneRow) {
   PictureSubject subject = SquareMapSubject();
   subject.chosenRect = {0.0f, 1000.0f, 300.0f, 300.0f};
   PlacementCollector collector(subject, 0);
@@ -79,7 +79,7 @@ TEST(PlacementCollector, densityGridOfAFlatRectangleHasOneRow) {
   EXPECT_EQ(collector.Density().CountAt(DensityGrid::kCellsOnLongSide - 1, 0), 1u);
 }
 
-TEST(PlacementCollector, densityCellMixesTheTypeColoursOfItsPlacements) {
+TEST(PlacementCollector, DensityCellMixesTheTypeColoursOfItsPlacements) {
   PlacementCollector collector(SquareMapSubject(), 0);
   collector.Add(PlacementAt(500.0f, 500.0f, 0));
   collector.Add(PlacementAt(500.0f, 500.0f, 0));
@@ -92,7 +92,7 @@ TEST(PlacementCollector, densityCellMixesTheTypeColoursOfItsPlacements) {
   EXPECT_EQ(mixed.blue, (2 * a.blue + b.blue) / 3);
 }
 
-TEST(Legend, countsAddUpToTheVehicles_inMarksAndInDensity) {
+TEST(Legend, CountsAddUpToTheVehiclesInMarksAndInDensity) {
   for (const int64_t markLimit : {int64_t{1000}, int64_t{5}}) {
     SCOPED_TRACE(markLimit);
     PlacementCollector collector(SquareMapSubject(), markLimit);
@@ -113,7 +113,7 @@ TEST(Legend, countsAddUpToTheVehicles_inMarksAndInDensity) {
   }
 }
 
-TEST(Legend, listsEveryTypeEvenWithoutVehicles_andNoUnknownRowWithoutUnknowns) {
+TEST(Legend, ListsEveryTypeEvenWithoutVehiclesAndNoUnknownRowWithoutUnknowns) {
   PlacementCollector collector(SquareMapSubject());
   collector.Add(PlacementAt(500.0f, 400.0f, 1));
   const std::vector<LegendEntry> entries = LegendEntries(collector);
@@ -122,7 +122,7 @@ TEST(Legend, listsEveryTypeEvenWithoutVehicles_andNoUnknownRowWithoutUnknowns) {
   EXPECT_EQ(LegendTotal(entries), 1);
 }
 
-TEST(MarkStyle, bikesAndUnknownTypesLookApartFromTheOthers) {
+TEST(MarkStyle, BikesAndUnknownTypesLookApartFromTheOthers) {
   const PictureSubject subject = SquareMapSubject();
   const MarkStyle cars = StyleOfType(subject.types, 0);
   const MarkStyle trucks = StyleOfType(subject.types, 1);
@@ -136,7 +136,7 @@ TEST(MarkStyle, bikesAndUnknownTypesLookApartFromTheOthers) {
   EXPECT_EQ(StyleOfType(subject.types, 3).shape, MarkShape::kUnknownCross);
 }
 
-TEST(MarkStyle, manyTypesGetDifferentColoursFromEachOtherAndTheFurniture) {
+TEST(MarkStyle, ManyTypesGetDifferentColoursFromEachOtherAndTheFurniture) {
   std::vector<PictureType> types(40);
   for (int t = 0; t < 40; ++t) types[t].name = "T" + std::to_string(100 + t);
   const std::vector<Rgb> furniture = {picture_colours::kMapFill, picture_colours::kChosenRect,

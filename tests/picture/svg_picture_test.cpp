@@ -76,7 +76,7 @@ std::optional<RgbaImage> EmbeddedImage(const std::string& svg, std::size_t from 
 
 // Every TYPE's marks, the unknown TYPE's crosses included, one per vehicle, each where the
 // transform puts its vehicle; the legend adds one mark per TYPE.
-TEST(SvgPicture, oneMarkPerVehicle_atItsPlace_inItsTypesGroup) {
+TEST(SvgPicture, OneMarkPerVehicleAtItsPlaceInItsTypesGroup) {
   PlacementCollector collector(SquareMapSubject());
   const struct {
     float x, y;
@@ -118,7 +118,7 @@ TEST(SvgPicture, oneMarkPerVehicle_atItsPlace_inItsTypesGroup) {
   }
 }
 
-TEST(SvgPicture, legendNamesEveryTypeWithItsCount_andTheTotal) {
+TEST(SvgPicture, LegendNamesEveryTypeWithItsCountAndTheTotal) {
   PlacementCollector collector(SquareMapSubject());
   for (int i = 0; i < 7; ++i) collector.Add(PlacementAt(300.0f + i, 300.0f, 0));
   for (int i = 0; i < 12; ++i) collector.Add(PlacementAt(300.0f, 500.0f + i, 2));
@@ -142,7 +142,7 @@ TEST(SvgPicture, legendNamesEveryTypeWithItsCount_andTheTotal) {
   EXPECT_NE(svg.find(">one mark per vehicle</text>"), std::string::npos);
 }
 
-TEST(SvgPicture, pastTheMarkLimitShowsTheDensityImage_notMarks) {
+TEST(SvgPicture, PastTheMarkLimitShowsTheDensityImageNotMarks) {
   PlacementCollector collector(SquareMapSubject(), 10);
   for (int i = 0; i < 50; ++i) collector.Add(PlacementAt(300.0f + i, 300.0f, i % 3));
   ASSERT_TRUE(collector.ShowsDensity());
@@ -172,7 +172,7 @@ TEST(SvgPicture, pastTheMarkLimitShowsTheDensityImage_notMarks) {
 
 // The background is embedded as a PNG of its own pixels, stretched over the map bounds, and left
 // out when the view hides it.
-TEST(SvgPicture, backgroundIsAnEmbeddedPngOverTheMapBounds) {
+TEST(SvgPicture, BackgroundIsAnEmbeddedPngOverTheMapBounds) {
   PlacementCollector collector(SquareMapSubject());
   RgbaImage image;
   image.width = 3;
@@ -201,7 +201,7 @@ TEST(SvgPicture, backgroundIsAnEmbeddedPngOverTheMapBounds) {
 }
 
 // Names come from files: markup characters are escaped, characters that XML forbids left out.
-TEST(SvgPicture, namesWithMarkupOrControlCharactersStayWellFormed) {
+TEST(SvgPicture, NamesWithMarkupOrControlCharactersStayWellFormed) {
   PictureSubject subject = SquareMapSubject();
   subject.fileName = "a<b>&\"c\x01\x1f.sql";
   subject.types[0].name = "T\xef\xbf\xbe\x7fX";

@@ -70,7 +70,7 @@ class BuildSessionTest : public ::testing::Test {
 
 // Without a placement the session adds nothing to the bytes of the command, and without being
 // asked it collects no picture.
-TEST_F(BuildSessionTest, withoutPlacementWritesTheCommandsBytes_andNoPicture) {
+TEST_F(BuildSessionTest, WithoutPlacementWritesTheCommandsBytesAndNoPicture) {
   BuildSession session = Session();
   ASSERT_TRUE(session.Run({}));
   EXPECT_EQ(session.Picture(), nullptr);
@@ -85,7 +85,7 @@ TEST_F(BuildSessionTest, withoutPlacementWritesTheCommandsBytes_andNoPicture) {
   EXPECT_NE(viaSession.find("COMMIT;"), std::string::npos);
 }
 
-TEST_F(BuildSessionTest, filesOfTheSettingsAreFoundInTheSettingsFolder) {
+TEST_F(BuildSessionTest, FilesOfTheSettingsAreFoundInTheSettingsFolder) {
   settings_.placement = {"mask.png", {"BOAT"}, 0.0f, "world.png"};
   BuildSession session = Session();
   EXPECT_EQ(session.Placement().maskFile, folder_.PathOf("mask.png"));
@@ -94,7 +94,7 @@ TEST_F(BuildSessionTest, filesOfTheSettingsAreFoundInTheSettingsFolder) {
 }
 
 // A front end's own value, put in after the session was made, is the one the build places by.
-TEST_F(BuildSessionTest, placementChangedBeforeTheRunRulesTheBuild) {
+TEST_F(BuildSessionTest, PlacementChangedBeforeTheRunRulesTheBuild) {
   BuildSession session = Session();
   session.CollectPicture("out.sql");
   session.Placement().minSpacing = 15000.0f;  // room for one vehicle, not forty
@@ -104,7 +104,7 @@ TEST_F(BuildSessionTest, placementChangedBeforeTheRunRulesTheBuild) {
   EXPECT_NE(messages_.back().find("nothing was written"), std::string::npos) << messages_.back();
 }
 
-TEST_F(BuildSessionTest, pictureCountsTheRowsAndShowsTheMaskWithoutAMapImage) {
+TEST_F(BuildSessionTest, PictureCountsTheRowsAndShowsTheMaskWithoutAMapImage) {
   settings_.placement = {"mask.png", {"BOAT"}, 0.0f, ""};
   BuildSession session = Session();
   session.CollectPicture("title.sql");
@@ -122,7 +122,7 @@ TEST_F(BuildSessionTest, pictureCountsTheRowsAndShowsTheMaskWithoutAMapImage) {
 // The map image read before the rows is the one the picture shows, whatever happens to its file
 // meanwhile; not read before, it is read after the file, and one that cannot be read then costs
 // only the background, with the line that says why.
-TEST_F(BuildSessionTest, mapImageReadBeforeTheRowsOrAfterTheFile) {
+TEST_F(BuildSessionTest, MapImageReadBeforeTheRowsOrAfterTheFile) {
   settings_.placement = {"mask.png", {"BOAT"}, 0.0f, "world.png"};
   {
     BuildSession session = Session();
@@ -146,7 +146,7 @@ TEST_F(BuildSessionTest, mapImageReadBeforeTheRowsOrAfterTheFile) {
   EXPECT_TRUE(folder_.Exists("out.sql"));
 }
 
-TEST_F(BuildSessionTest, mapImageThatCannotBeReadFirstIsSaid_noneNamedReadsAsNothing) {
+TEST_F(BuildSessionTest, MapImageThatCannotBeReadFirstIsSaidNoneNamedReadsAsNothing) {
   BuildSession without = Session();
   EXPECT_TRUE(without.ReadMapImage());
   EXPECT_TRUE(messages_.empty());

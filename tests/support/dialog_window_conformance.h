@@ -33,7 +33,7 @@ class DialogWindowConformance : public testing::Test {
 
 TYPED_TEST_SUITE_P(DialogWindowConformance);
 
-TYPED_TEST_P(DialogWindowConformance, programText_showsItsCharactersAndReadsBackUnchanged) {
+TYPED_TEST_P(DialogWindowConformance, ProgramTextShowsItsCharactersAndReadsBackUnchanged) {
   DialogWindow& window = this->driver.Window();
   MessageLog log(window);
   for (const ShownCase& c : ShownCases()) {
@@ -49,7 +49,7 @@ TYPED_TEST_P(DialogWindowConformance, programText_showsItsCharactersAndReadsBack
   }
 }
 
-TYPED_TEST_P(DialogWindowConformance, getControlText_keepsAtMostCapacityMinusOneWholeCharacters) {
+TYPED_TEST_P(DialogWindowConformance, GetControlTextKeepsAtMostCapacityMinusOneWholeCharacters) {
   DialogWindow& window = this->driver.Window();
   const int id = ControlId::kOutputFileName;
   for (const CapacityCase& c : CapacityCases()) {
@@ -63,7 +63,7 @@ TYPED_TEST_P(DialogWindowConformance, getControlText_keepsAtMostCapacityMinusOne
 
 // Every edit box reports the operator's typing, which reads back as UTF-8; the program's own
 // sets are never reported, also when they change nothing.
-TYPED_TEST_P(DialogWindowConformance, typingIsReported_programSetsAreNot) {
+TYPED_TEST_P(DialogWindowConformance, TypingIsReportedProgramSetsAreNot) {
   DialogWindow& window = this->driver.Window();
   for (const FormControl& control : kFormControls) {
     if (control.kind != ControlKind::kEdit) continue;
@@ -85,7 +85,7 @@ TYPED_TEST_P(DialogWindowConformance, typingIsReported_programSetsAreNot) {
 
 // The operator's click checks a radio button and unchecks the rest of its group only; the
 // program checks and unchecks each button on its own.
-TYPED_TEST_P(DialogWindowConformance, radioClick_checksOnlyWithinItsGroup_programSetsEachAlone) {
+TYPED_TEST_P(DialogWindowConformance, RadioClickChecksOnlyWithinItsGroupProgramSetsEachAlone) {
   DialogWindow& window = this->driver.Window();
   this->driver.events.events.clear();
   window.SetChecked(ControlId::kNoFuel, true);
@@ -112,7 +112,7 @@ TYPED_TEST_P(DialogWindowConformance, radioClick_checksOnlyWithinItsGroup_progra
   EXPECT_TRUE(window.IsChecked(ControlId::kFullFuel));
 }
 
-TYPED_TEST_P(DialogWindowConformance, enabledStateAndSliders_holdWhatTheProgramSet) {
+TYPED_TEST_P(DialogWindowConformance, EnabledStateAndSlidersHoldWhatTheProgramSet) {
   DialogWindow& window = this->driver.Window();
   for (const FormControl& control : kFormControls) {
     window.EnableControl(control.id, false);
@@ -129,10 +129,10 @@ TYPED_TEST_P(DialogWindowConformance, enabledStateAndSliders_holdWhatTheProgramS
 }
 
 REGISTER_TYPED_TEST_SUITE_P(DialogWindowConformance,
-                            programText_showsItsCharactersAndReadsBackUnchanged,
-                            getControlText_keepsAtMostCapacityMinusOneWholeCharacters,
-                            typingIsReported_programSetsAreNot,
-                            radioClick_checksOnlyWithinItsGroup_programSetsEachAlone,
-                            enabledStateAndSliders_holdWhatTheProgramSet);
+                            ProgramTextShowsItsCharactersAndReadsBackUnchanged,
+                            GetControlTextKeepsAtMostCapacityMinusOneWholeCharacters,
+                            TypingIsReportedProgramSetsAreNot,
+                            RadioClickChecksOnlyWithinItsGroupProgramSetsEachAlone,
+                            EnabledStateAndSlidersHoldWhatTheProgramSet);
 
 }  // namespace tavrine

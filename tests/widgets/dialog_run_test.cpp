@@ -109,7 +109,7 @@ class DialogRunTest : public testing::Test {
   std::unique_ptr<CTavrineDlg> dialog;
 };
 
-TEST_F(DialogRunTest, withoutDefaultsFile_oneErrorLineAndEveryInputDisabled) {
+TEST_F(DialogRunTest, WithoutDefaultsFileOneErrorLineAndEveryInputDisabled) {
   Open();
   EXPECT_EQ(Messages(), QStringList{"Error locating or opening configuration data: cannot run."});
   EXPECT_EQ(EnabledInputs(), std::vector<int>{});
@@ -118,7 +118,7 @@ TEST_F(DialogRunTest, withoutDefaultsFile_oneErrorLineAndEveryInputDisabled) {
   }
 }
 
-TEST_F(DialogRunTest, withSampleSettings_opensReadyForSelect) {
+TEST_F(DialogRunTest, WithSampleSettingsOpensReadyForSelect) {
   CopySampleFiles();
   Open();
   EXPECT_EQ(Messages(), QStringList{});
@@ -128,7 +128,7 @@ TEST_F(DialogRunTest, withSampleSettings_opensReadyForSelect) {
   EXPECT_EQ(dialog->Form().outputFileName, "tavrine_spawn");
 }
 
-TEST_F(DialogRunTest, selectCountAndBuildSql_writeTheFileAndReportTheSpawnedVehicles) {
+TEST_F(DialogRunTest, SelectCountAndBuildSqlWriteTheFileAndReportTheSpawnedVehicles) {
   LoadSampleData();
   EXPECT_TRUE(dialog->Distribution().loaded);
   EXPECT_EQ(EnabledInputs(), std::vector<int>{ControlId::kVehicleCount});
@@ -155,7 +155,7 @@ TEST_F(DialogRunTest, selectCountAndBuildSql_writeTheFileAndReportTheSpawnedVehi
 
 // "Show Map" after a build opens the map window over the form: one mark per vehicle where its
 // row put it, a legend that adds up; "Clear Messages and Reset" turns the button off again.
-TEST_F(DialogRunTest, showMapAfterABuild_opensTheMapWindowWithOneMarkPerVehicle) {
+TEST_F(DialogRunTest, ShowMapAfterABuildOpensTheMapWindowWithOneMarkPerVehicle) {
   LoadSampleData();
   Type(ControlId::kVehicleCount, "4");
   EXPECT_FALSE(window.Control(ControlId::kShowMap)->isEnabled());
@@ -192,7 +192,7 @@ TEST_F(DialogRunTest, showMapAfterABuild_opensTheMapWindowWithOneMarkPerVehicle)
 
 // A map window left open shows the next build as soon as it is written, where it stands; a
 // closed one stays closed.
-TEST_F(DialogRunTest, openMapWindow_showsTheNextBuild_closedOneStaysClosed) {
+TEST_F(DialogRunTest, OpenMapWindowShowsTheNextBuildClosedOneStaysClosed) {
   LoadSampleData();
   Type(ControlId::kVehicleCount, "4");
   Click(ControlId::kBuildSql);
@@ -215,7 +215,7 @@ TEST_F(DialogRunTest, openMapWindow_showsTheNextBuild_closedOneStaysClosed) {
 }
 
 // Past 20,000 vehicles the window shows the density view; its legend still adds up.
-TEST_F(DialogRunTest, showMapPastTwentyThousandVehicles_showsTheDensityView) {
+TEST_F(DialogRunTest, ShowMapPastTwentyThousandVehiclesShowsTheDensityView) {
   LoadSampleData();
   Type(ControlId::kVehicleCount, "20001");
   Click(ControlId::kBuildSql);
@@ -229,7 +229,7 @@ TEST_F(DialogRunTest, showMapPastTwentyThousandVehicles_showsTheDensityView) {
   EXPECT_EQ(legendTotal, 20001);
 }
 
-TEST_F(DialogRunTest, typedValues_reachTheFormAndBadOnesAreReplaced) {
+TEST_F(DialogRunTest, TypedValuesReachTheFormAndBadOnesAreReplaced) {
   LoadSampleData();
   Type(ControlId::kVehicleCount, "12");
   struct Case {
@@ -269,7 +269,7 @@ TEST_F(DialogRunTest, typedValues_reachTheFormAndBadOnesAreReplaced) {
 }
 
 // File names here are UTF-8 bytes: the window shows them decoded and hands them on unchanged.
-TEST_F(DialogRunTest, nonAsciiFolder_showsDecodedAndItsFilesOpenByTheirBytes) {
+TEST_F(DialogRunTest, NonAsciiFolderShowsDecodedAndItsFilesOpenByTheirBytes) {
   CopySampleFiles();
   const std::string folder = directory.PathOf("Fahrzeug\xC3\xA9/");
   std::filesystem::create_directory(folder);
@@ -294,7 +294,7 @@ TEST_F(DialogRunTest, nonAsciiFolder_showsDecodedAndItsFilesOpenByTheirBytes) {
   EXPECT_TRUE(dialog->Distribution().loaded);
 }
 
-TEST_F(DialogRunTest, typedNonAsciiOutputName_namesTheSqlFileInUtf8) {
+TEST_F(DialogRunTest, TypedNonAsciiOutputNameNamesTheSqlFileInUtf8) {
   LoadSampleData();
   Type(ControlId::kVehicleCount, "2");
   Type(ControlId::kOutputFileName, QString::fromUtf8("Fahrzeugé_lauf"));
@@ -305,7 +305,7 @@ TEST_F(DialogRunTest, typedNonAsciiOutputName_namesTheSqlFileInUtf8) {
   EXPECT_NE(directory.ReadFile("Fahrzeug\xC3\xA9_lauf.sql"), "");
 }
 
-TEST_F(DialogRunTest, radioClicks_setTheModesAndTheSliders) {
+TEST_F(DialogRunTest, RadioClicksSetTheModesAndTheSliders) {
   LoadSampleData();
   Type(ControlId::kVehicleCount, "5");
   struct Case {
@@ -332,7 +332,7 @@ TEST_F(DialogRunTest, radioClicks_setTheModesAndTheSliders) {
 }
 
 // The higher the handle, the higher the value; the minimum never stays above the maximum.
-TEST_F(DialogRunTest, sliderDrags_setTheValuesAndKeepMinimumBelowMaximum) {
+TEST_F(DialogRunTest, SliderDragsSetTheValuesAndKeepMinimumBelowMaximum) {
   LoadSampleData();
   Type(ControlId::kVehicleCount, "5");
   Click(ControlId::kRandomFuel);
@@ -367,7 +367,7 @@ TEST_F(DialogRunTest, sliderDrags_setTheValuesAndKeepMinimumBelowMaximum) {
 // A build long enough to show the progress dialog, stopped with its Cancel button: the window
 // painted on, no file stands in the folder, the last line says the build was cancelled and no
 // Spawned line follows.
-TEST_F(DialogRunTest, cancelInTheProgressDialog_writesNothingAndSaysSo) {
+TEST_F(DialogRunTest, CancelInTheProgressDialogWritesNothingAndSaysSo) {
   LoadSampleData();
   Type(ControlId::kVehicleCount, "5000000");
   const std::size_t filesBefore = directory.FileCount();

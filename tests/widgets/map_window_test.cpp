@@ -81,7 +81,7 @@ class MapWindowTest : public testing::Test {
   MapWindow window{nullptr, [this](QWidget*, const QString&) { return nextSavePath; }};
 };
 
-TEST_F(MapWindowTest, opensAsASeparateResizableWindowThatBlocksNothing) {
+TEST_F(MapWindowTest, OpensAsASeparateResizableWindowThatBlocksNothing) {
   EXPECT_TRUE(window.isWindow());
   EXPECT_EQ(window.windowModality(), Qt::NonModal);
   EXPECT_NE(window.minimumSize(), window.maximumSize());
@@ -97,12 +97,12 @@ TEST_F(MapWindowTest, opensAsASeparateResizableWindowThatBlocksNothing) {
             QString::fromUtf8("Save Picture…"));
 }
 
-TEST_F(MapWindowTest, escapeClosesIt) {
+TEST_F(MapWindowTest, EscapeClosesIt) {
   QTest::keyClick(&window.Canvas(), Qt::Key_Escape);
   EXPECT_FALSE(window.isVisible());
 }
 
-TEST_F(MapWindowTest, paintsEachMarkWhereThePictureLayerPutsIt) {
+TEST_F(MapWindowTest, PaintsEachMarkWhereThePictureLayerPutsIt) {
   const QImage& image = window.Canvas().Image();
   EXPECT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied);
   const MapTransform transform = Transform();
@@ -115,7 +115,7 @@ TEST_F(MapWindowTest, paintsEachMarkWhereThePictureLayerPutsIt) {
   EXPECT_EQ(pixels.At(transform.ToScreen(400.0, 300.0)), picture_colours::kMapFill);
 }
 
-TEST_F(MapWindowTest, wheelZoomsAboutThePointer_dragPans_wholeMapUndoesBoth) {
+TEST_F(MapWindowTest, WheelZoomsAboutThePointerDragPansWholeMapUndoesBoth) {
   const QPoint pointer = CanvasPoint(300.0, 600.0);
   const ScreenPoint before = Transform().ToMap({pointer.x() + 0.0, pointer.y() + 0.0});
   Wheel(pointer, 240);
@@ -138,7 +138,7 @@ TEST_F(MapWindowTest, wheelZoomsAboutThePointer_dragPans_wholeMapUndoesBoth) {
 
 // The tooltip is Qt's own: resting on a mark shows it, moving off hides it, and a new picture
 // takes away what it told of the old one.
-TEST_F(MapWindowTest, tooltipTellsTheMarkUnderThePointer_andGoesWithIt) {
+TEST_F(MapWindowTest, TooltipTellsTheMarkUnderThePointerAndGoesWithIt) {
   EXPECT_EQ(TooltipAt(CanvasPoint(300.0, 600.0)),
             QStringLiteral("Lorry, object ID 41, at 300.00, 600.00, direction 90"));
   QTest::mouseMove(&window.Canvas(), CanvasPoint(400.0, 300.0));
@@ -148,7 +148,7 @@ TEST_F(MapWindowTest, tooltipTellsTheMarkUnderThePointer_andGoesWithIt) {
   EXPECT_TRUE(TooltipGone());
 }
 
-TEST_F(MapWindowTest, tooltipInTheDensityViewTellsTheCellsCount) {
+TEST_F(MapWindowTest, TooltipInTheDensityViewTellsTheCellsCount) {
   auto dense = std::make_shared<PlacementCollector>(SquareMapSubject(), 2);
   for (int i = 0; i < 5; ++i) dense->Add(PlacementAt(500.0f, 400.0f, 0));
   picture = dense;
@@ -156,7 +156,7 @@ TEST_F(MapWindowTest, tooltipInTheDensityViewTellsTheCellsCount) {
   EXPECT_TRUE(TooltipAt(CanvasPoint(500.0, 400.0)).startsWith(QStringLiteral("5 vehicles in ")));
 }
 
-TEST_F(MapWindowTest, savePicture_writesWhatTheWindowShowsAsPngOrSvg) {
+TEST_F(MapWindowTest, SavePictureWritesWhatTheWindowShowsAsPngOrSvg) {
   QTemporaryDir folder;
   for (const char* name : {"/shown.png", "/shown.svg"}) {
     const QString path = folder.path() + QString::fromLatin1(name);
@@ -173,7 +173,7 @@ TEST_F(MapWindowTest, savePicture_writesWhatTheWindowShowsAsPngOrSvg) {
             shown.convertToFormat(QImage::Format_RGB32));
 }
 
-TEST_F(MapWindowTest, savePicture_cancelWritesNothing_badNameSaysWhy) {
+TEST_F(MapWindowTest, SavePictureCancelWritesNothingBadNameSaysWhy) {
   nextSavePath.reset();
   window.SavePicture();
   EXPECT_TRUE(window.Status().isEmpty());
@@ -187,7 +187,7 @@ TEST_F(MapWindowTest, savePicture_cancelWritesNothing_badNameSaysWhy) {
 }
 
 // The real save dialog: a name typed without an extension takes the chosen filter's.
-TEST(MapWindowSaveDialogTest, aNameWithoutExtensionTakesTheChosenFilters) {
+TEST(MapWindowSaveDialogTest, ANameWithoutExtensionTakesTheChosenFilters) {
   MapWindow window;
   window.ShowPicture(ThreeVehicles());
   QTemporaryDir folder;
@@ -221,7 +221,7 @@ namespace {
 
 // A map picture of one colour beneath the marks: a background is drawn stretched over the map
 // bounds, and the window's check box takes it away and brings it back.
-TEST(MapWindowBackgroundTest, checkBoxShowsAndHidesTheBackground) {
+TEST(MapWindowBackgroundTest, CheckBoxShowsAndHidesTheBackground) {
   auto picture = std::make_shared<PlacementCollector>(SquareMapSubject());
   RgbaImage teal;
   teal.width = 2;
@@ -250,7 +250,7 @@ TEST(MapWindowBackgroundTest, checkBoxShowsAndHidesTheBackground) {
   EXPECT_EQ(colourAtCentre(), (Rgb{0, 128, 128}));
 }
 
-TEST(MapWindowBackgroundTest, pictureWithoutBackgroundHasNothingToSwitch) {
+TEST(MapWindowBackgroundTest, PictureWithoutBackgroundHasNothingToSwitch) {
   MapWindow window;
   window.ShowPicture(ThreeVehicles());
   EXPECT_FALSE(window.findChild<QCheckBox*>("showBackground")->isEnabled());

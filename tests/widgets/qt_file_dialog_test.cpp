@@ -17,7 +17,7 @@ namespace tavrine {
 
 namespace {
 
-TEST(QtFileDialogTest, nameFilters_comeFromDescriptionPatternPairs) {
+TEST(QtFileDialogTest, NameFiltersComeFromDescriptionPatternPairs) {
   struct Case {
     const char* filter;
     QStringList expected;
@@ -73,7 +73,7 @@ class QtFileDialogChoiceTest : public testing::Test {
   QString directory;
 };
 
-TEST_F(QtFileDialogChoiceTest, confirmedFileInANonAsciiFolder_comesBackAsItsBytes) {
+TEST_F(QtFileDialogChoiceTest, ConfirmedFileInANonAsciiFolderComesBackAsItsBytes) {
   const QString start = QFileInfo(path).absolutePath();
   AnswerDialog([this](QFileDialog& dialog) {
     dialog.selectFile(path);
@@ -94,7 +94,7 @@ TEST_F(QtFileDialogChoiceTest, confirmedFileInANonAsciiFolder_comesBackAsItsByte
 
 // The chooser opens where the last file was chosen, also in a window made afresh, as after a
 // restart: the folder lies in Qt's settings store on the disk. A folder given opens instead.
-TEST_F(QtFileDialogChoiceTest, opensInTheFolderOfTheLastChosenFile_alsoAfterARestart) {
+TEST_F(QtFileDialogChoiceTest, OpensInTheFolderOfTheLastChosenFileAlsoAfterARestart) {
   const QString chosenFolder = QFileInfo(path).absolutePath();
   QtDialogWindow answered(nullptr,
                           [this](QWidget*, const QString&, const QString&) { return path; });
@@ -123,7 +123,7 @@ TEST_F(QtFileDialogChoiceTest, opensInTheFolderOfTheLastChosenFile_alsoAfterARes
   }
 }
 
-TEST_F(QtFileDialogChoiceTest, cancel_returnsNothing) {
+TEST_F(QtFileDialogChoiceTest, CancelReturnsNothing) {
   AnswerDialog([](QFileDialog& dialog) { dialog.reject(); });
   EXPECT_FALSE(window.ChooseOpenFile("Files of type (*.sqf)|*.sqf||", "").has_value());
   EXPECT_TRUE(sawDialog);

@@ -45,7 +45,7 @@ class WindowLayoutTest : public testing::Test {
   QtDialogWindow window;
 };
 
-TEST_F(WindowLayoutTest, everyControl_hasItsIdAsObjectNameAndItsAccessibleName) {
+TEST_F(WindowLayoutTest, EveryControlHasItsIdAsObjectNameAndItsAccessibleName) {
   for (const FormControl& control : kFormControls) {
     SCOPED_TRACE(control.id);
     QWidget* widget = window.Control(control.id);
@@ -59,7 +59,7 @@ TEST_F(WindowLayoutTest, everyControl_hasItsIdAsObjectNameAndItsAccessibleName) 
   }
 }
 
-TEST_F(WindowLayoutTest, everyEditBox_isTheBuddyOfItsLabel) {
+TEST_F(WindowLayoutTest, EveryEditBoxIsTheBuddyOfItsLabel) {
   const QList<QLabel*> labels = window.findChildren<QLabel*>();
   for (const FormControl& control : kFormControls) {
     if (control.kind != Kind::kEdit) continue;
@@ -73,7 +73,7 @@ TEST_F(WindowLayoutTest, everyEditBox_isTheBuddyOfItsLabel) {
   }
 }
 
-TEST_F(WindowLayoutTest, groupsAndHeadings_carryTheirTexts) {
+TEST_F(WindowLayoutTest, GroupsAndHeadingsCarryTheirTexts) {
   QStringList titles;
   for (const QGroupBox* group : window.findChildren<QGroupBox*>()) titles.append(group->title());
   titles.sort();
@@ -87,7 +87,7 @@ TEST_F(WindowLayoutTest, groupsAndHeadings_carryTheirTexts) {
   EXPECT_EQ(headings.value("MAX"), 2);
 }
 
-TEST_F(WindowLayoutTest, fuelAndDamageControls_shareTheirUntitledGroup) {
+TEST_F(WindowLayoutTest, FuelAndDamageControlsShareTheirUntitledGroup) {
   const int groups[][4] = {
       {ControlId::kNoFuel, ControlId::kRandomFuel, ControlId::kFullFuel, ControlId::kFuelMin},
       {ControlId::kRandomDamage, ControlId::kNotDamaged, ControlId::kDamageMin,
@@ -103,7 +103,7 @@ TEST_F(WindowLayoutTest, fuelAndDamageControls_shareTheirUntitledGroup) {
             window.Control(ControlId::kRandomDamage)->parentWidget());
 }
 
-TEST_F(WindowLayoutTest, window_hasCaptionIconDefaultButtonAndNoCloseBox) {
+TEST_F(WindowLayoutTest, WindowHasCaptionIconDefaultButtonAndNoCloseBox) {
   EXPECT_EQ(window.windowTitle(), "Vehicle Tavrine");
   EXPECT_FALSE(window.windowIcon().isNull());
   const Qt::WindowFlags flags = window.windowFlags();
@@ -114,7 +114,7 @@ TEST_F(WindowLayoutTest, window_hasCaptionIconDefaultButtonAndNoCloseBox) {
   EXPECT_TRUE(done->isDefault());
 }
 
-TEST_F(WindowLayoutTest, showMap_standsInTheBottomRowBetweenClearAndDone) {
+TEST_F(WindowLayoutTest, ShowMapStandsInTheBottomRowBetweenClearAndDone) {
   const QRect clear = window.Control(ControlId::kClearAndReset)->geometry();
   const QRect showMap = window.Control(ControlId::kShowMap)->geometry();
   const QRect done = window.Control(ControlId::kDone)->geometry();
@@ -125,7 +125,7 @@ TEST_F(WindowLayoutTest, showMap_standsInTheBottomRowBetweenClearAndDone) {
   EXPECT_FALSE(qobject_cast<QPushButton*>(window.Control(ControlId::kShowMap))->isDefault());
 }
 
-TEST_F(WindowLayoutTest, sliders_areVerticalWithTicksBothSidesAndLowestValueOnTop) {
+TEST_F(WindowLayoutTest, SlidersAreVerticalWithTicksBothSidesAndLowestValueOnTop) {
   for (int id :
        {ControlId::kFuelMin, ControlId::kFuelMax, ControlId::kDamageMin, ControlId::kDamageMax}) {
     auto* slider = qobject_cast<QSlider*>(window.Control(id));
@@ -136,7 +136,7 @@ TEST_F(WindowLayoutTest, sliders_areVerticalWithTicksBothSidesAndLowestValueOnTo
   }
 }
 
-TEST_F(WindowLayoutTest, messageList_spansTheFullWidthWithAVerticalScrollBarOnly) {
+TEST_F(WindowLayoutTest, MessageListSpansTheFullWidthWithAVerticalScrollBarOnly) {
   auto* list = qobject_cast<QListView*>(window.Control(ControlId::kMessages));
   EXPECT_EQ(list->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   EXPECT_NE(list->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -146,7 +146,7 @@ TEST_F(WindowLayoutTest, messageList_spansTheFullWidthWithAVerticalScrollBarOnly
   }
 }
 
-TEST_F(WindowLayoutTest, nothingIsCutOff_atTheDefaultFont) {
+TEST_F(WindowLayoutTest, NothingIsCutOffAtTheDefaultFont) {
   const QRect inside = window.rect();
   QList<QWidget*> widgets = window.findChildren<QWidget*>();
   for (QWidget* widget : widgets) {

@@ -25,7 +25,7 @@ struct EndCase {
 };
 
 // DONE, Enter in an edit box and Escape end the modal run, and none reaches the logic.
-TEST(WindowModalTest, runModal_initialisesBeforeShowingAndEndsOnDoneEnterOrEscape) {
+TEST(WindowModalTest, RunModalInitialisesBeforeShowingAndEndsOnDoneEnterOrEscape) {
   const EndCase cases[] = {
       {"DONE",
        [](QtDialogWindow& w) { QTest::mouseClick(w.Control(ControlId::kDone), Qt::LeftButton); }},
@@ -73,7 +73,7 @@ class MessageListTest : public testing::Test {
   QtDialogWindow window;
 };
 
-TEST_F(MessageListTest, appends_keepOrderAndTheNewestLineEndsSelected) {
+TEST_F(MessageListTest, AppendsKeepOrderAndTheNewestLineEndsSelected) {
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   MessageLog log(window);
@@ -83,7 +83,7 @@ TEST_F(MessageListTest, appends_keepOrderAndTheNewestLineEndsSelected) {
   EXPECT_EQ(List()->selectionModel()->selectedRows().size(), 1);
 }
 
-TEST_F(MessageListTest, longRun_endsWithTheLastLineSelectedAndInView) {
+TEST_F(MessageListTest, LongRunEndsWithTheLastLineSelectedAndInView) {
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   MessageLog log(window);
@@ -95,7 +95,7 @@ TEST_F(MessageListTest, longRun_endsWithTheLastLineSelectedAndInView) {
   EXPECT_TRUE(List()->viewport()->rect().contains(last));
 }
 
-TEST_F(MessageListTest, clear_leavesNoLineAndNoSelection) {
+TEST_F(MessageListTest, ClearLeavesNoLineAndNoSelection) {
   MessageLog log(window);
   for (const char* line : {"a", "b", "c"}) log.Append(line);
   QTRY_COMPARE(List()->currentIndex().row(), 2);
@@ -110,7 +110,7 @@ TEST_F(MessageListTest, clear_leavesNoLineAndNoSelection) {
 // The message log's bound holds in the real list, line by line as in the in-memory window, both
 // when lines reach the list at once and in the batches of a long command; the lines outlive the
 // log that showed them.
-TEST_F(MessageListTest, boundedLog_keepsTheNewestLinesBelowTheNotice) {
+TEST_F(MessageListTest, BoundedLogKeepsTheNewestLinesBelowTheNotice) {
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   const QStringList expected = {

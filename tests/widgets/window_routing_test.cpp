@@ -57,7 +57,7 @@ class WindowRoutingTest : public testing::Test {
   QtDialogWindow window;
 };
 
-TEST_F(WindowRoutingTest, typing_reportsEveryKeystrokeOfEveryEditBox) {
+TEST_F(WindowRoutingTest, TypingReportsEveryKeystrokeOfEveryEditBox) {
   for (int id : kEditIds) {
     events.events.clear();
     QTest::keyClicks(Edit(id), "12a");
@@ -66,7 +66,7 @@ TEST_F(WindowRoutingTest, typing_reportsEveryKeystrokeOfEveryEditBox) {
   }
 }
 
-TEST_F(WindowRoutingTest, programSetText_isNotReportedEvenWhenItChanges) {
+TEST_F(WindowRoutingTest, ProgramSetTextIsNotReportedEvenWhenItChanges) {
   for (int id : kEditIds) {
     window.SetControlText(id, "first");
     window.SetControlText(id, "first");
@@ -79,7 +79,7 @@ TEST_F(WindowRoutingTest, programSetText_isNotReportedEvenWhenItChanges) {
 
 // Paste, undo and assistive tools change the text without textEdited; each must still run the
 // box's handler.
-TEST_F(WindowRoutingTest, changesOtherThanTyping_areReportedOnce) {
+TEST_F(WindowRoutingTest, ChangesOtherThanTypingAreReportedOnce) {
   const int id = ControlId::kOutputFileName;
   QLineEdit* edit = Edit(id);
   edit->setFocus();
@@ -104,7 +104,7 @@ TEST_F(WindowRoutingTest, changesOtherThanTyping_areReportedOnce) {
 
 // The logic clamps a typed value by setting the box's text from inside the box's own handler;
 // that set must not come back as another change.
-TEST_F(WindowRoutingTest, textSetFromInsideTheHandler_replacesTheTypedTextQuietly) {
+TEST_F(WindowRoutingTest, TextSetFromInsideTheHandlerReplacesTheTypedTextQuietly) {
   const int id = ControlId::kVehicleCount;
   events.onTextChanged = [this](int changed) {
     if (window.GetControlText(changed, 20) != "50") window.SetControlText(changed, "50");
@@ -117,7 +117,7 @@ TEST_F(WindowRoutingTest, textSetFromInsideTheHandler_replacesTheTypedTextQuietl
   EXPECT_EQ(events.events, TextChanges(id, 2));
 }
 
-TEST_F(WindowRoutingTest, clicks_reportTheirButtonOrRadio) {
+TEST_F(WindowRoutingTest, ClicksReportTheirButtonOrRadio) {
   for (int id : kClickIds) {
     events.events.clear();
     QTest::mouseClick(window.Control(id), Qt::LeftButton);
@@ -125,7 +125,7 @@ TEST_F(WindowRoutingTest, clicks_reportTheirButtonOrRadio) {
   }
 }
 
-TEST_F(WindowRoutingTest, disabledControls_reportNothing) {
+TEST_F(WindowRoutingTest, DisabledControlsReportNothing) {
   for (int id : kClickIds) window.EnableControl(id, false);
   for (int id : kEditIds) window.EnableControl(id, false);
   for (int id : kClickIds) {
@@ -138,7 +138,7 @@ TEST_F(WindowRoutingTest, disabledControls_reportNothing) {
   EXPECT_TRUE(window.IsControlEnabled(ControlId::kSelect));
 }
 
-TEST_F(WindowRoutingTest, sliderRelease_isReportedAndSettingAPositionIsNot) {
+TEST_F(WindowRoutingTest, SliderReleaseIsReportedAndSettingAPositionIsNot) {
   for (int id : kSliderIds) {
     window.SetSliderRange(id, 0, 100);
     window.SetSliderPosition(id, 30);
@@ -158,7 +158,7 @@ TEST_F(WindowRoutingTest, sliderRelease_isReportedAndSettingAPositionIsNot) {
   }
 }
 
-TEST_F(WindowRoutingTest, sliderHandle_standsHigherForLowerValues) {
+TEST_F(WindowRoutingTest, SliderHandleStandsHigherForLowerValues) {
   for (int id : kSliderIds) {
     window.SetSliderRange(id, 10, 90);
     window.SetSliderPosition(id, 10);
@@ -169,7 +169,7 @@ TEST_F(WindowRoutingTest, sliderHandle_standsHigherForLowerValues) {
   }
 }
 
-TEST_F(WindowRoutingTest, draggingAHandle_movesItAndReportsOneRelease) {
+TEST_F(WindowRoutingTest, DraggingAHandleMovesItAndReportsOneRelease) {
   for (int id : kSliderIds) {
     window.SetSliderRange(id, 0, 100);
     window.SetSliderPosition(id, 100);

@@ -67,7 +67,7 @@ class DialogRunTest : public testing::Test {
   std::unique_ptr<CTavrineDlg> dialog;
 };
 
-TEST_F(DialogRunTest, opensReadyForSelect) {
+TEST_F(DialogRunTest, OpensReadyForSelect) {
   EXPECT_EQ(Messages(), std::vector<std::wstring>{});
   EXPECT_EQ(WindowTextOf(window.Control(ControlId::kDistributionPath)), L" ");
   EXPECT_EQ(EnabledInputs(), (std::vector<int>{ControlId::kDistributionPath, ControlId::kSelect}));
@@ -76,7 +76,7 @@ TEST_F(DialogRunTest, opensReadyForSelect) {
 }
 
 // A distribution in a folder of any name opens, and the box shows the path as chosen.
-TEST_F(DialogRunTest, selectFromANonAsciiFolder_countAndBuildSql_writeTheFile) {
+TEST_F(DialogRunTest, SelectFromANonAsciiFolderCountAndBuildSqlWriteTheFile) {
   const std::wstring folder =
       WideFromUtf8(directory.Path()) + L"Fahrzeuge \u2013 \u00DCbersicht J\u00FCrgen";
   ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
@@ -110,7 +110,7 @@ TEST_F(DialogRunTest, selectFromANonAsciiFolder_countAndBuildSql_writeTheFile) {
   EXPECT_NE(sql.find("(102, "), std::string::npos);
 }
 
-TEST_F(DialogRunTest, cancelledChooser_addsTheAbortLineOnly) {
+TEST_F(DialogRunTest, CancelledChooserAddsTheAbortLineOnly) {
   chosenFile.reset();
   Click(ControlId::kSelect);
   EXPECT_EQ(Messages(),
@@ -120,7 +120,7 @@ TEST_F(DialogRunTest, cancelledChooser_addsTheAbortLineOnly) {
 
 // "Show Map" is on after a build that wrote its file and opens the map window over the form,
 // showing the build; an open map window follows each new build; a reset turns it off again.
-TEST_F(DialogRunTest, showMapAfterABuild_opensTheMapWindow) {
+TEST_F(DialogRunTest, ShowMapAfterABuildOpensTheMapWindow) {
   Select(WideFromUtf8(directory.PathOf("dynamic_vehicles.sqf")));
   ReplaceTyping(window.Control(ControlId::kVehicleCount), L"4");
   EXPECT_FALSE(IsWindowEnabled(window.Control(ControlId::kShowMap)));

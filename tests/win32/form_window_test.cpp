@@ -39,7 +39,7 @@ class FormWindowTest : public testing::Test {
   Win32DialogWindow window;
 };
 
-TEST_F(FormWindowTest, everyControlExistsByIdWithItsKindAndText) {
+TEST_F(FormWindowTest, EveryControlExistsByIdWithItsKindAndText) {
   const auto classOf = [](ControlKind kind) -> const wchar_t* {
     switch (kind) {
       case ControlKind::kEdit:
@@ -73,7 +73,7 @@ TEST_F(FormWindowTest, everyControlExistsByIdWithItsKindAndText) {
   EXPECT_EQ(WindowTextOf(window.Form()), L"" FORM_TEXT_CAPTION);
 }
 
-TEST_F(FormWindowTest, styles_followTheForm) {
+TEST_F(FormWindowTest, StylesFollowTheForm) {
   const auto style = [this](int id) { return GetWindowLongW(Control(id), GWL_STYLE); };
   const LONG formStyle = GetWindowLongW(window.Form(), GWL_STYLE);
   EXPECT_TRUE(formStyle & WS_CAPTION);
@@ -108,7 +108,7 @@ TEST_F(FormWindowTest, styles_followTheForm) {
 
 // The program's manifest (linked into this test program as into Tavrine.exe) gives the form the
 // common controls 6 and per-monitor DPI awareness.
-TEST_F(FormWindowTest, manifest_commonControls6AndPerMonitorDpiAwareness) {
+TEST_F(FormWindowTest, ManifestCommonControls6AndPerMonitorDpiAwareness) {
   HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
   ASSERT_NE(found, nullptr);
   const auto* bytes = static_cast<const char*>(LockResource(LoadResource(nullptr, found)));
@@ -121,7 +121,7 @@ TEST_F(FormWindowTest, manifest_commonControls6AndPerMonitorDpiAwareness) {
 }
 
 // Laid out in dialog units: no control reaches past the form, whatever the font's size.
-TEST_F(FormWindowTest, everyControlLiesInsideTheForm) {
+TEST_F(FormWindowTest, EveryControlLiesInsideTheForm) {
   RECT client;
   GetClientRect(window.Form(), &client);
   for (int id = ControlId::kMessages; id <= ControlId::kShowMap; ++id) {
@@ -135,7 +135,7 @@ TEST_F(FormWindowTest, everyControlLiesInsideTheForm) {
   }
 }
 
-TEST_F(FormWindowTest, typing_reportsEachChange_programTextIsNotReported) {
+TEST_F(FormWindowTest, TypingReportsEachChangeProgramTextIsNotReported) {
   events.onTextChanged = [this](int id) {
     // The logic reads the box inside the handler and may set it again: that set stays quiet.
     if (window.GetControlText(id, 20) == "-5") window.SetControlText(id, "0");
@@ -159,7 +159,7 @@ TEST_F(FormWindowTest, typing_reportsEachChange_programTextIsNotReported) {
       (std::vector<RecordingEvents::Event>{{Kind::kTextChanged, ControlId::kOutputFileName}}));
 }
 
-TEST_F(FormWindowTest, clicks_reachTheLogicById) {
+TEST_F(FormWindowTest, ClicksReachTheLogicById) {
   for (int id :
        {ControlId::kSelect, ControlId::kBuildSql, ControlId::kClearAndReset,
         ControlId::kResetRanges, ControlId::kPlus, ControlId::kMinus, ControlId::kShowMap}) {
@@ -171,7 +171,7 @@ TEST_F(FormWindowTest, clicks_reachTheLogicById) {
 
 // The run ends with DONE, with Enter in an edit box (DONE is the default button), and with
 // Escape; the logic hears of none of them.
-TEST(FormWindowModalTest, doneEnterAndEscape_endTheModalRun) {
+TEST(FormWindowModalTest, DoneEnterAndEscapeEndTheModalRun) {
   struct Case {
     const char* name;
     std::function<void(Win32DialogWindow&)> act;
@@ -202,7 +202,7 @@ TEST(FormWindowModalTest, doneEnterAndEscape_endTheModalRun) {
 
 // The lowest position is at the top; the mouse letting go of a slider is reported once, keys
 // move it without a report.
-TEST_F(FormWindowTest, slider_mouseReleaseReportedOnce_keysNotReported) {
+TEST_F(FormWindowTest, SliderMouseReleaseReportedOnceKeysNotReported) {
   const int id = ControlId::kFuelMax;
   window.SetSliderRange(id, 0, 100);
   window.SetSliderPosition(id, 0);
@@ -230,7 +230,7 @@ TEST_F(FormWindowTest, slider_mouseReleaseReportedOnce_keysNotReported) {
   EXPECT_TRUE(events.events.empty());
 }
 
-TEST_F(FormWindowTest, enableAndSliderCalls_reachTheControls) {
+TEST_F(FormWindowTest, EnableAndSliderCallsReachTheControls) {
   window.EnableControl(ControlId::kBuildSql, false);
   EXPECT_FALSE(IsWindowEnabled(Control(ControlId::kBuildSql)));
   EXPECT_FALSE(window.IsControlEnabled(ControlId::kBuildSql));

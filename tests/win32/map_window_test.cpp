@@ -118,7 +118,7 @@ class MapWindowTest : public testing::Test {
   std::vector<std::wstring> suggestedNames;
 };
 
-TEST_F(MapWindowTest, showPicture_opensOverTheFormWithEachMarkOnTheScreen) {
+TEST_F(MapWindowTest, ShowPictureOpensOverTheFormWithEachMarkOnTheScreen) {
   const auto picture = ThreeVehicles();
   map->ShowPicture(picture);
   ASSERT_TRUE(map->IsOpen());
@@ -140,7 +140,7 @@ TEST_F(MapWindowTest, showPicture_opensOverTheFormWithEachMarkOnTheScreen) {
 
 // Resting on a mark tells its vehicle in the tooltip; the wheel zooms about the pointer, so the
 // same vehicle stays under it, and takes the tooltip away; dragging pans; Whole Map undoes both.
-TEST_F(MapWindowTest, hoverWheelDragAndWholeMap) {
+TEST_F(MapWindowTest, HoverWheelDragAndWholeMap) {
   map->ShowPicture(ThreeVehicles());
   const POINT lorry = Rounded(Transform().ToScreen(300.0f, 600.0f));
   const std::wstring told = L"Lorry, object ID 17, at 300.00, 600.00, direction 90";
@@ -173,7 +173,7 @@ TEST_F(MapWindowTest, hoverWheelDragAndWholeMap) {
   EXPECT_EQ(VisibleTooltips(), 0) << "a new picture takes the tooltip away";
 }
 
-TEST_F(MapWindowTest, backgroundCheckBox_onlyWithABackground_andKeptByWholeMap) {
+TEST_F(MapWindowTest, BackgroundCheckBoxOnlyWithABackgroundAndKeptByWholeMap) {
   map->ShowPicture(ThreeVehicles());
   EXPECT_FALSE(IsWindowEnabled(Control(MapWindow::kBackgroundId)));
 
@@ -195,7 +195,7 @@ TEST_F(MapWindowTest, backgroundCheckBox_onlyWithABackground_andKeptByWholeMap) 
 }
 
 // Save Picture… writes what the window shows, at its size, as the name's extension says.
-TEST_F(MapWindowTest, savePicture_writesPngAndSvg_andSaysWhenItCannot) {
+TEST_F(MapWindowTest, SavePictureWritesPngAndSvgAndSaysWhenItCannot) {
   map->ShowPicture(ThreeVehicles());
   const PictureSize size = map->Viewer().Size();
   TempFolder folder;
@@ -227,7 +227,7 @@ TEST_F(MapWindowTest, savePicture_writesPngAndSvg_andSaysWhenItCannot) {
 }
 
 // Either way, a tooltip that shows goes with the window: it is a window of its own.
-TEST_F(MapWindowTest, escapeAndTheCloseBoxHide_showMapOpensAgain) {
+TEST_F(MapWindowTest, EscapeAndTheCloseBoxHideShowMapOpensAgain) {
   map->ShowPicture(ThreeVehicles());
   const POINT lorry = Rounded(Transform().ToScreen(300.0f, 600.0f));
   ASSERT_NE(TooltipAt(lorry), L"");

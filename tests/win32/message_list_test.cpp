@@ -51,7 +51,7 @@ class MessageListTest : public testing::Test {
   HWND list = nullptr;
 };
 
-TEST_F(MessageListTest, appendsKeepTheirOrderAndSelectTheNewest_clearEmptiesTheList) {
+TEST_F(MessageListTest, AppendsKeepTheirOrderAndSelectTheNewestClearEmptiesTheList) {
   MessageLog log(window);
   for (const char* line : {"first", "", "   third"}) log.Append(line);
   EXPECT_EQ(ListLines(list), (std::vector<std::wstring>{L"first", L"", L"   third"}));
@@ -67,7 +67,7 @@ TEST_F(MessageListTest, appendsKeepTheirOrderAndSelectTheNewest_clearEmptiesTheL
 // The bound drops the oldest lines in blocks and names them on the first line: the list view
 // shows what the in-memory window holds after the same appends, with and without the batches of
 // a long command.
-TEST_F(MessageListTest, boundedLog_showsTheSameLinesAsTheInMemoryWindow) {
+TEST_F(MessageListTest, BoundedLogShowsTheSameLinesAsTheInMemoryWindow) {
   FakeDialogWindow fake;
   MessageLog expectedLog(fake, ControlId::kMessages, 40, 15);
   for (const bool batching : {false, true}) {
@@ -95,7 +95,7 @@ TEST_F(MessageListTest, boundedLog_showsTheSameLinesAsTheInMemoryWindow) {
 
 // A long build under the progress dialog: each batch shows every line the log holds, all
 // 100,000 of them, and dropping the oldest 10,000 keeps the newest line selected and in view.
-TEST_F(MessageListTest, longBuild_showsEveryLineThroughout_droppingKeepsTheNewestSelected) {
+TEST_F(MessageListTest, LongBuildShowsEveryLineThroughoutDroppingKeepsTheNewestSelected) {
   std::chrono::steady_clock::time_point now{};
   const auto clock = [&now] { return now; };
   FakeDialogWindow fake;
@@ -143,7 +143,7 @@ TEST_F(MessageListTest, longBuild_showsEveryLineThroughout_droppingKeepsTheNewes
 
 // The newest line shows in the system's selection colours across the whole row also while the
 // list has no focus, as in a list box; the other rows in the window's colours.
-TEST_F(MessageListTest, newestLine_inTheSelectionColoursWithoutFocus) {
+TEST_F(MessageListTest, NewestLineInTheSelectionColoursWithoutFocus) {
   MessageLog log(window);
   for (const char* line : {"first", "Spawned 2 vehicles."}) log.Append(line);
   ASSERT_NE(GetFocus(), list);
@@ -170,7 +170,7 @@ TEST_F(MessageListTest, newestLine_inTheSelectionColoursWithoutFocus) {
 
 // Typing in the list jumps to the next line that starts with the typed letters, as in a list
 // box; a letter that starts no line leaves the selection where it is.
-TEST_F(MessageListTest, typedLetters_selectTheNextLineStartingWithThem) {
+TEST_F(MessageListTest, TypedLettersSelectTheNextLineStartingWithThem) {
   MessageLog log(window);
   for (const char* line : {"alpha", "Beta", "gamma", "beta two"}) log.Append(line);
   SetFocus(list);

@@ -66,13 +66,13 @@ class OpenFileChooserTest : public testing::Test {
   std::optional<OpenFileRequest> request;
 };
 
-TEST(OpenFileFilterTest, descriptionPatternPairsEndedByZeros) {
+TEST(OpenFileFilterTest, DescriptionPatternPairsEndedByZeros) {
   EXPECT_EQ(OpenFileFilter(L"Files of type (*.sqf)|*.sqf||"),
             std::wstring(L"Files of type (*.sqf)\0*.sqf\0\0\0", 31));
   EXPECT_EQ(OpenFileFilter(L"A|*.a|B|*.b"), std::wstring(L"A\0*.a\0B\0*.b\0\0", 13));
 }
 
-TEST_F(OpenFileChooserTest, chosenPathWithAnyCharacters_comesBackAsUtf8Bytes) {
+TEST_F(OpenFileChooserTest, ChosenPathWithAnyCharactersComesBackAsUtf8Bytes) {
   auto window = NewWindow();
   AnswerWith(chosen);
   const std::optional<std::string> path = window->ChooseOpenFile(kFilter, "");
@@ -84,7 +84,7 @@ TEST_F(OpenFileChooserTest, chosenPathWithAnyCharacters_comesBackAsUtf8Bytes) {
   EXPECT_EQ(*path, Utf8FromWide(chosen));
 }
 
-TEST_F(OpenFileChooserTest, opensInTheFolderOfTheLastChosenFile_alsoAfterARestart) {
+TEST_F(OpenFileChooserTest, OpensInTheFolderOfTheLastChosenFileAlsoAfterARestart) {
   {
     auto window = NewWindow();
     AnswerWith(chosen);
@@ -119,7 +119,7 @@ TEST_F(OpenFileChooserTest, opensInTheFolderOfTheLastChosenFile_alsoAfterARestar
   EXPECT_EQ(request->initialFolder, L"");
 }
 
-TEST_F(OpenFileChooserTest, defaultMemory_isTheUsersTavrineKey) {
+TEST_F(OpenFileChooserTest, DefaultMemoryIsTheUsersTavrineKey) {
   Win32DialogWindow window(nullptr, Chooser());
   window.Initialise(events);
   AnswerWith(chosen);
@@ -132,7 +132,7 @@ TEST_F(OpenFileChooserTest, defaultMemory_isTheUsersTavrineKey) {
   EXPECT_EQ(std::wstring(stored), chosen.substr(0, chosen.rfind(L'\\') + 1));
 }
 
-TEST_F(OpenFileChooserTest, cancel_returnsNothingAndRemembersNothing) {
+TEST_F(OpenFileChooserTest, CancelReturnsNothingAndRemembersNothing) {
   auto window = NewWindow();
   AnswerWith(std::nullopt);
   EXPECT_FALSE(window->ChooseOpenFile(kFilter, "").has_value());

@@ -38,7 +38,7 @@ class ProgressWindowTest : public testing::Test {
   Win32DialogWindow window;
 };
 
-TEST_F(ProgressWindowTest, shortCommand_showsNoDialog) {
+TEST_F(ProgressWindowTest, ShortCommandShowsNoDialog) {
   EXPECT_TRUE(ReportFor(200, 1000000));
   ASSERT_NE(window.Progress(), nullptr);
   EXPECT_EQ(window.Progress()->Dialog(), nullptr);
@@ -47,7 +47,7 @@ TEST_F(ProgressWindowTest, shortCommand_showsNoDialog) {
   EXPECT_EQ(window.Progress(), nullptr);
 }
 
-TEST_F(ProgressWindowTest, longCommand_showsTheDialogOverADisabledFormUntilItEnds) {
+TEST_F(ProgressWindowTest, LongCommandShowsTheDialogOverADisabledFormUntilItEnds) {
   EXPECT_TRUE(ReportFor(700, 1000000));
   ASSERT_NE(window.Progress(), nullptr);
   HWND dialog = window.Progress()->Dialog();
@@ -65,7 +65,7 @@ TEST_F(ProgressWindowTest, longCommand_showsTheDialogOverADisabledFormUntilItEnd
 
 // Cancel is pressed while the command runs: the click waits in the queue until a report
 // processes it, and from then on every report says stop.
-TEST_F(ProgressWindowTest, cancel_stopsTheCommandAtTheNextReport) {
+TEST_F(ProgressWindowTest, CancelStopsTheCommandAtTheNextReport) {
   EXPECT_TRUE(ReportFor(600, 1000000));
   HWND dialog = window.Progress()->Dialog();
   ASSERT_NE(dialog, nullptr);
@@ -77,7 +77,7 @@ TEST_F(ProgressWindowTest, cancel_stopsTheCommandAtTheNextReport) {
 }
 
 // While the dialog shows, a click on the form's buttons reaches nothing.
-TEST_F(ProgressWindowTest, clicksOnTheFormMeanwhile_reachNothing) {
+TEST_F(ProgressWindowTest, ClicksOnTheFormMeanwhileReachNothing) {
   EXPECT_TRUE(ReportFor(600, 1000000));
   ASSERT_NE(window.Progress()->Dialog(), nullptr);
   events.events.clear();

@@ -88,7 +88,7 @@ const std::vector<BadWorld>& BadWorldCases() {
 
 class BadWorldTest : public ::testing::TestWithParam<BadWorld> {};
 
-TEST_P(BadWorldTest, isRefusedNamingTheFileAndTheLine) {
+TEST_P(BadWorldTest, IsRefusedNamingTheFileAndTheLine) {
   const BadWorld& c = GetParam();
   TempFolder folder;
   const std::string good =
@@ -104,7 +104,7 @@ TEST_P(BadWorldTest, isRefusedNamingTheFileAndTheLine) {
 INSTANTIATE_TEST_SUITE_P(Files, BadWorldTest, ::testing::ValuesIn(BadWorldCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(BadWorldFileTest, aMissingFileOrAFolderIsRefusedWithoutALine) {
+TEST(BadWorldFileTest, AMissingFileOrAFolderIsRefusedWithoutALine) {
   TempFolder folder;
   ASSERT_TRUE(std::filesystem::create_directory(NativePath(folder.PathOf("folder.sql"))));
   for (const std::string& path : {folder.PathOf("missing.sql"), folder.PathOf("folder.sql")}) {

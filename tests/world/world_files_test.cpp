@@ -96,7 +96,7 @@ void ExpectHolds(const World& world, const std::vector<ExpectedObject>& objects,
 // mariadb-dump of the table of data/world_objects.sql: its comments, /*! */ statements, LOCK
 // TABLES, several INSERTs of many rows, backslash escapes; the rows hold quotes, backslashes,
 // "),(", ";", a tab and a line end.
-TEST(WorldFilesTest, mariadbDumpReadsBackItsRows) {
+TEST(WorldFilesTest, MariadbDumpReadsBackItsRows) {
   ExpectHolds(ReadOrFail({Fixture("mariadb_dump.sql")}), ExpectedObjects(), true);
 }
 
@@ -104,11 +104,11 @@ TEST(WorldFilesTest, mariadbDumpReadsBackItsRows) {
 // comments, one row a statement, doubled quotes, and backslashes that are plain characters.
 // (A line end inside a string it writes as a replace() call, which counts as a class of that
 // text.)
-TEST(WorldFilesTest, sqliteDumpReadsBackItsRows) {
+TEST(WorldFilesTest, SqliteDumpReadsBackItsRows) {
   ExpectHolds(ReadOrFail({Fixture("sqlite_dump.sql")}), ExpectedObjects(), false);
 }
 
-TEST(WorldFilesTest, clientExportReadsEveryFormOfValue) {
+TEST(WorldFilesTest, ClientExportReadsEveryFormOfValue) {
   const std::string path = Fixture("client_export.sql");
   const World world = ReadOrFail({path});
   ASSERT_EQ(world.ObjectCount(), 4);
@@ -142,7 +142,7 @@ TEST(WorldFilesTest, clientExportReadsEveryFormOfValue) {
 
 // Every golden file that Tavrine wrote (CR LF line ends), read back against the rows taken apart by
 // the tests' own reading of Tavrine's rows.
-TEST(WorldFilesTest, filesTavrineWroteReadBackTheirRows) {
+TEST(WorldFilesTest, FilesTavrineWroteReadBackTheirRows) {
   for (const auto& entry :
        std::filesystem::directory_iterator(CheckoutPath("tests/commands/golden/"))) {
     const std::string path = entry.path().string();
@@ -177,7 +177,7 @@ TEST(WorldFilesTest, filesTavrineWroteReadBackTheirRows) {
 
 // Files read in order make one world; each keeps its own ID range, and a clash names the file
 // that holds the ID.
-TEST(WorldFilesTest, severalFilesMakeOneWorld) {
+TEST(WorldFilesTest, SeveralFilesMakeOneWorld) {
   const std::string golden =
       CheckoutPath("tests/commands/golden/random_fuel_statements_of_3_7.sql");
   const std::string client = Fixture("client_export.sql");
@@ -200,7 +200,7 @@ TEST(WorldFilesTest, severalFilesMakeOneWorld) {
 
 // A folder named outside ASCII and outside every ANSI code page: the logic's UTF-8 bytes open
 // the file on every system, and the error names it as given.
-TEST(WorldFilesTest, readsFromAFolderNamedOutsideAscii) {
+TEST(WorldFilesTest, ReadsFromAFolderNamedOutsideAscii) {
   TempFolder folder;
   const std::string sub =
       "Welt \xE2\x80\x93 \xC3\x9C"

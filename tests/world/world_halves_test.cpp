@@ -71,7 +71,7 @@ const std::vector<Halves>& HalvesCases() {
 
 class WorldHalvesTest : public ::testing::TestWithParam<Halves> {};
 
-TEST_P(WorldHalvesTest, readsWhatOneScanReads) {
+TEST_P(WorldHalvesTest, ReadsWhatOneScanReads) {
   TempFolder folder;
   const std::string path = folder.WriteFile("world.sql", GetParam().content);
   Message wholeError;

@@ -40,7 +40,7 @@ World Read(const TempFolder& folder, const std::string& content) {
   return world ? std::move(*world) : World();
 }
 
-TEST(WorldQueriesTest, anEmptyWorldHoldsNothing) {
+TEST(WorldQueriesTest, AnEmptyWorldHoldsNothing) {
   TempFolder folder;
   for (const World& world : {World(), Read(folder, ""), Read(folder, "BEGIN;\nCOMMIT;\n")}) {
     EXPECT_EQ(world.ObjectCount(), 0);
@@ -55,7 +55,7 @@ TEST(WorldQueriesTest, anEmptyWorldHoldsNothing) {
   }
 }
 
-TEST(WorldQueriesTest, idsAnswerTheRangesTheyMeet) {
+TEST(WorldQueriesTest, IdsAnswerTheRangesTheyMeet) {
   TempFolder folder;
   // Out of order and with a gap, as rows of several runs come.
   const World world =
@@ -74,7 +74,7 @@ TEST(WorldQueriesTest, idsAnswerTheRangesTheyMeet) {
   EXPECT_EQ(world.FirstIdIn(100, 100), std::nullopt);  // an empty range meets nothing
 }
 
-TEST(WorldQueriesTest, theLargestIdLeavesNoFreeIdAfterIt) {
+TEST(WorldQueriesTest, TheLargestIdLeavesNoFreeIdAfterIt) {
   TempFolder folder;
   const World world =
       Read(folder,
@@ -85,7 +85,7 @@ TEST(WorldQueriesTest, theLargestIdLeavesNoFreeIdAfterIt) {
 
 // UIDs are compared as the number the database stores: quoted or not, leading zeros do not
 // count; each instance keeps its own.
-TEST(WorldQueriesTest, uidsCountAsNumbersPerInstance) {
+TEST(WorldQueriesTest, UidsCountAsNumbersPerInstance) {
   TempFolder folder;
   const World world = Read(folder, "INSERT INTO t VALUES " + Row(1, "0042", 11, "A") + "," +
                                        Row(2, "'042'", 11, "A") + "," + Row(3, "'0999'", 11, "A") +
@@ -108,7 +108,7 @@ TEST(WorldQueriesTest, uidsCountAsNumbersPerInstance) {
 
 // Enough UIDs, out of order and repeated, spread over every byte of 64 bits, that they are sorted
 // by their bytes rather than by comparing: they come back ascending, each once, per instance.
-TEST(WorldQueriesTest, manyUidsComeBackAscendingEachOnce) {
+TEST(WorldQueriesTest, ManyUidsComeBackAscendingEachOnce) {
   TempFolder folder;
   std::vector<uint64_t> uids;
   uint64_t state = 7;
@@ -138,7 +138,7 @@ TEST(WorldQueriesTest, manyUidsComeBackAscendingEachOnce) {
 
 // Positions read as the database would: each coordinate the nearest single-precision value to
 // the decimal written, however many digits it has and in whichever form.
-TEST(WorldQueriesTest, positionsReadTheNearestValueOfEveryDecimalForm) {
+TEST(WorldQueriesTest, PositionsReadTheNearestValueOfEveryDecimalForm) {
   const std::vector<std::string> coordinates = {"0",
                                                 "0.0",
                                                 "-0.0",
@@ -170,7 +170,7 @@ TEST(WorldQueriesTest, positionsReadTheNearestValueOfEveryDecimalForm) {
   }
 }
 
-TEST(WorldQueriesTest, summaryCountsTheDistributionsClassesHeld) {
+TEST(WorldQueriesTest, SummaryCountsTheDistributionsClassesHeld) {
   TempFolder folder;
   const World world =
       Read(folder, "INSERT INTO t VALUES " + Row(10, "1", 11, "Car_A") + "," +
@@ -189,7 +189,7 @@ TEST(WorldQueriesTest, summaryCountsTheDistributionsClassesHeld) {
 
 // Far more than one part of the file at a time: rows, strings and comments cross the parts'
 // borders at many places; the answers and the line of a late bad row stay right.
-TEST(WorldQueriesTest, aLargeFileReadsAcrossItsParts) {
+TEST(WorldQueriesTest, ALargeFileReadsAcrossItsParts) {
   TempFolder folder;
   std::string content;
   int64_t lines = 0;  // in content so far
