@@ -78,10 +78,11 @@ RowBuilder::RowBuilder(const BuildSqlForm& form, const TypeDistribution& distrib
 const std::string& RowBuilder::Row(int32_t r) {
   // Widened before the sum: a high starting ID must not wrap around.
   const int64_t objectId = static_cast<int64_t>(form_.startingObjectId) + r;
-  do {
+  FirstUidOfRow(r);
+  while (!uids_.Take(objectUid_)) {
     objectUid_.clear();
     AppendObjectUid(objectUid_, form_.objectUidDigits, random_);
-  } while (!uids_.Take(objectUid_));
+  }
   if (!classDraw_.AnyOpen()) {
     noClassLeft_ = true;
     rowIndex_ = r;
@@ -128,7 +129,28 @@ const std::string& RowBuilder::Row(int32_t r) {
   WriteVehicleRow(row_, {objectId, objectUid_, rowClass.quotedName, timeStamp_, placement_, damage,
                          fuel, endsStatement});
   rowClass_ = &rowClass;
+  if (uids_.Tracks() && r + 1 < form_.vehicleCount) DrawUidAhead(r + 1);
   return row_;
+}
+
+void RowBuilder::FirstUidOfRow(int32_t r) {
+  if (uidAheadRow_ == r && random_.CommandState() == uidAheadFrom_) {
+    random_ = uidAheadRandom_;
+    objectUid_.swap(uidAhead_);
+  } else {
+    objectUid_.clear();
+    AppendObjectUid(objectUid_, form_.objectUidDigits, random_);
+  }
+  uidAheadRow_ = -1;
+}
+
+void RowBuilder::DrawUidAhead(int32_t r) {
+  uidAheadFrom_ = random_.CommandState();
+  uidAheadRandom_ = random_;
+  uidAhead_.clear();
+  AppendObjectUid(uidAhead_, form_.objectUidDigits, uidAheadRandom_);
+  uids_.Prefetch(uidAhead_);
+  uidAheadRow_ = r;
 }
 
 Message RowBuilder::NoPlaceMessage() const {

@@ -10,6 +10,7 @@
 #include "commands/command_context.h"
 #include "commands/uid_register.h"
 #include "config/message.h"
+#include "config/run_random.h"
 #include "map/map_range.h"
 #include "map/vehicle_placement.h"
 #include "placement/placement_plan.h"
@@ -79,6 +80,13 @@ class RowBuilder {
   // direction or one more draw's. The spot is then taken for every TYPE it names.
   void PlaceOnSpot(int32_t typeIndex);
 
+  // The first UID of row r: drawn ahead when the last row was made, else drawn now.
+  void FirstUidOfRow(int32_t r);
+  // Draws row r's first UID on a copy of the random state and has its place in the register
+  // fetched, so that the fetch from memory overlaps the writing of the row before. The run's own
+  // state is left as it was; row r takes the copy when nothing has drawn since.
+  void DrawUidAhead(int32_t r);
+
   const BuildSqlForm& form_;
   ClassDraw classDraw_;
   const std::vector<RowClass> classes_;
@@ -99,6 +107,12 @@ class RowBuilder {
   VehiclePlacement placed_;
   PlacementPlan* rule_;
   UidRegister& uids_;
+  // What DrawUidAhead drew, the command state it drew from and the state after it; for no row
+  // while uidAheadRow_ is -1.
+  int32_t uidAheadFrom_ = 0;
+  RunRandom uidAheadRandom_;
+  std::string uidAhead_;
+  int32_t uidAheadRow_ = -1;
   MapRange drawRange_;
   bool unplaced_ = false;
   bool noClassLeft_ = false;

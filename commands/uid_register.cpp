@@ -98,6 +98,14 @@ bool UidRegister::Take(std::string_view digits) {
   return TakeInTable(uid);
 }
 
+void UidRegister::Prefetch(std::string_view digits) const {
+  if (!tracks_) return;
+  const uint64_t uid = UidValue(digits);
+  const uint64_t* place =
+      useBits_ ? &bits_[static_cast<std::size_t>(uid / 64)] : &table_[SlotOf(uid, table_.size())];
+  __builtin_prefetch(place, 1);
+}
+
 bool UidRegister::TakeInTable(uint64_t uid) {
   if (uid == 0) {
     if (zeroDrawn_) return false;

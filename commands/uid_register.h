@@ -28,6 +28,10 @@ class UidRegister {
   // True when the drawn `digits` make a UID that is free, which is then no longer free; false
   // when it must be drawn again.
   bool Take(std::string_view digits);
+  // Whether any draw can be refused: without a world every draw stands.
+  bool Tracks() const { return tracks_; }
+  // Starts fetching the memory that Take(`digits`) reads, which is rarely in the cache.
+  void Prefetch(std::string_view digits) const;
 
  private:
   void PutHeldInTable(std::span<const uint64_t> held);

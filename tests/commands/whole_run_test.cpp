@@ -1,6 +1,7 @@
 // Whole runs through the dialog on the in-memory window: SELECT, a vehicle count, the modes and
 // sliders, Build SQL; the SQL file compared byte for byte with a golden file. The pinned clock
 // fixes the seed, the seed fixes every draw, so each run writes the same bytes.
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <ostream>
@@ -31,10 +32,30 @@ struct WholeRun {
   int32_t damageMinimum;
   int32_t damageMaximum;
   Settings moreSettings = {};
+  // The text of the one world file beside the settings; none when empty.
+  std::string world = {};
 };
 
 void PrintTo(const WholeRun& c, std::ostream* os) {
   *os << c.golden;
+}
+
+// A world that holds every UID of two digits in the rows' instance (11) but `free`, and every one
+// in another instance, which does not count. Its IDs lie past the rows'.
+std::string WorldHoldingUidsBut(const std::vector<int>& free) {
+  std::string text = "INSERT INTO `object_data` VALUES\n";
+  int64_t id = 1000;
+  for (const int instance : {11, 12}) {
+    for (int uid = 0; uid < 100; ++uid) {
+      if (instance == 11 && std::find(free.begin(), free.end(), uid) != free.end()) continue;
+      text += id == 1000 ? "\t(" : ",\n\t(";
+      text += std::to_string(id++) + ", " + std::to_string(uid) + ", " + std::to_string(instance);
+      text +=
+          ", 'Car_A', '2014-08-26 09:05:03', '2014-08-26 09:05:03', 0, '[0,[10.00,10.00,0.0]]', "
+          "'[]', '[]', 0.0, 0.00000)";
+    }
+  }
+  return text + ";\n";
 }
 
 const std::vector<WholeRun> kWholeRuns = {
@@ -58,6 +79,19 @@ const std::vector<WholeRun> kWholeRuns = {
       {"SQL_STATEMENT_LINES", "2"},
       {"SQL_STATEMENT_LINE_1", "-- next statement"},
       {"SQL_STATEMENT_LINE_2", "INSERT INTO `object_data` VALUES"}}},
+    // Seven rows of two-digit UIDs beside a world that leaves ten of them: most draws are drawn
+    // again, each from where the last one left the random state.
+    {"world_leaves_ten_uids_7",
+     "7",
+     "2",
+     ControlId::kRandomFuel,
+     0,
+     100,
+     ControlId::kRandomDamage,
+     0,
+     100,
+     {{"WORLD_FILES", "1"}, {"WORLD_FILE_1", "world.sql"}},
+     WorldHoldingUidsBut({3, 17, 28, 36, 45, 59, 64, 71, 88, 92})},
 };
 
 constexpr int32_t kScaleValuesMax = 100;
@@ -110,6 +144,7 @@ TEST_P(WholeRunTest, MatchesGoldenFile) {
   directory_.WriteFile("dynamic_vehicles.sqf",
                        DistributionText({{"Car_A", 4}, {"O'Hara_Van", 3}, {"Bike_C", 3}}));
   directory_.WriteFile("specs.txt", kSpecText);
+  if (!run.world.empty()) directory_.WriteFile("world.sql", run.world);
 
   dialog_ = std::make_unique<CTavrineDlg>(window_, directory_.Environment(clock_.Source()));
   window_.Attach(*dialog_);
