@@ -1,7 +1,6 @@
 #include "commands/uid_register.h"
 
 #include <algorithm>
-#include <bit>
 #include <span>
 
 #include "world/world.h"
@@ -31,17 +30,21 @@ uint64_t UidValue(std::string_view digits) {
   return value;
 }
 
-// Slots for `count` UIDs at most three quarters full: a power of two, so that a slot is a mask.
+// Slots for `count` UIDs at most three quarters full.
 std::size_t TableSlotsFor(int64_t count) {
-  std::size_t slots = kFirstTableSlots;
-  while (static_cast<std::size_t>(count) * 4 > slots * 3) slots *= 2;
-  return slots;
+  return std::max(kFirstTableSlots, static_cast<std::size_t>(count) / 3 * 4 + 4);
 }
 
 std::size_t SlotOf(uint64_t uid, std::size_t slots) {
-  // Fibonacci hashing: the high bits of the product spread even UIDs of a pattern.
-  const int shift = 64 - std::countr_zero(slots);
-  return static_cast<std::size_t>((uid * 0x9E3779B97F4A7C15ULL) >> shift);
+  // Fibonacci hashing: the high bits of the product spread even UIDs of a pattern. They are
+  // scaled to the slots rather than masked, so that the table takes no more memory than its
+  // load asks: every page of it costs a fault when first touched.
+  const uint64_t spread = (uid * 0x9E3779B97F4A7C15ULL) >> 32;
+  return static_cast<std::size_t>((spread * slots) >> 32);
+}
+
+std::size_t NextSlot(std::size_t slot, std::size_t slots) {
+  return slot + 1 == slots ? 0 : slot + 1;
 }
 
 }  // namespace
@@ -71,18 +74,15 @@ UidRegister::UidRegister(int32_t digits, int64_t vehicles, const World* world, i
 }
 
 void UidRegister::PutHeldInTable(std::span<const uint64_t> held) {
-  // Put in by the region of the table their slots fall in, front to back, rather than in the
-  // order of their numbers, which scatters them over it: a world of a million UIDs then fills the
-  // table from the cache, not from memory.
-  constexpr int kRegionBits = 12;
-  const int shift = std::max(0, std::countr_zero(table_.size()) - kRegionBits);
-  std::vector<std::size_t> starts((std::size_t{1} << kRegionBits) + 1, 0);
-  for (const uint64_t uid : held) ++starts[(SlotOf(uid, table_.size()) >> shift) + 1];
-  for (std::size_t region = 1; region < starts.size(); ++region)
-    starts[region] += starts[region - 1];
-  std::vector<uint64_t> ordered(held.size());
-  for (const uint64_t uid : held) ordered[starts[SlotOf(uid, table_.size()) >> shift]++] = uid;
-  for (const uint64_t uid : ordered) TakeInTable(uid);
+  // They fall at random over the table: each slot is fetched a few UIDs ahead of its turn, so
+  // that the fetches from memory overlap.
+  constexpr std::size_t kAhead = 16;
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    if (i + kAhead < held.size()) {
+      __builtin_prefetch(&table_[SlotOf(held[i + kAhead], table_.size())], 1);
+    }
+    TakeInTable(held[i]);
+  }
 }
 
 bool UidRegister::Take(std::string_view digits) {
@@ -114,8 +114,7 @@ bool UidRegister::TakeInTable(uint64_t uid) {
   }
   // At most three quarters full, so that a look ends after a few slots.
   if (static_cast<std::size_t>(tableUsed_ + 1) * 4 > table_.size() * 3) GrowTable();
-  const std::size_t mask = table_.size() - 1;
-  for (std::size_t slot = SlotOf(uid, table_.size());; slot = (slot + 1) & mask) {
+  for (std::size_t slot = SlotOf(uid, table_.size());; slot = NextSlot(slot, table_.size())) {
     if (table_[slot] == uid) return false;
     if (table_[slot] == 0) {
       table_[slot] = uid;
@@ -128,11 +127,10 @@ bool UidRegister::TakeInTable(uint64_t uid) {
 void UidRegister::GrowTable() {
   std::vector<uint64_t> old(std::max(kFirstTableSlots, table_.size() * 2), 0);
   old.swap(table_);
-  const std::size_t mask = table_.size() - 1;
   for (const uint64_t uid : old) {
     if (uid == 0) continue;
     std::size_t slot = SlotOf(uid, table_.size());
-    while (table_[slot] != 0) slot = (slot + 1) & mask;
+    while (table_[slot] != 0) slot = NextSlot(slot, table_.size());
     table_[slot] = uid;
   }
 }

@@ -96,6 +96,19 @@ void WorldBuilder::BeginFile(std::string path) {
   world_.files_.push_back(std::move(file));
 }
 
+void WorldBuilder::ExpectMore(int64_t objects) {
+  if (objects <= 0) return;
+  const std::size_t total = world_.ids_.size() + static_cast<std::size_t>(objects);
+  world_.ids_.reserve(total);
+  world_.positions_.reserve(total);
+  // Most worlds hold one instance: the room goes to the one met so far, else the next.
+  if (lastUids_ != nullptr) {
+    lastUids_->reserve(lastUids_->size() + static_cast<std::size_t>(objects));
+  } else {
+    expectedUids_ = static_cast<std::size_t>(objects);
+  }
+}
+
 void WorldBuilder::Add(const WorldObject& object) {
   world_.ids_.push_back(object.id);
   world_.positions_.push_back(MapPoint{object.x, object.y});
@@ -109,6 +122,8 @@ void WorldBuilder::Add(const WorldObject& object) {
     if (lastUids_ == nullptr || lastInstance_ != *object.instance) {
       lastUids_ = &world_.uidsByInstance_[*object.instance];
       lastInstance_ = *object.instance;
+      if (expectedUids_ > 0)
+        lastUids_->reserve(lastUids_->size() + std::exchange(expectedUids_, 0));
     }
     lastUids_->push_back(*object.uid);
   }

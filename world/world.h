@@ -90,6 +90,10 @@ class WorldBuilder {
   // The objects added from now on come from the file at `path`.
   void BeginFile(std::string path);
   void Add(const WorldObject& object);
+  // Makes room for about `objects` more objects than those added so far, so that the lists do
+  // not grow again and again: each growth copies them into fresh memory, and every page of
+  // fresh memory costs the system a fault. Rooms that stay empty cost no memory.
+  void ExpectMore(int64_t objects);
   // Adds what `later` was given, as if its objects had been added here one by one after those
   // given so far: its file, if any, continues the one begun here last.
   void Join(WorldBuilder&& later);
@@ -100,6 +104,8 @@ class WorldBuilder {
   // The UIDs of the instance of the last object, which the next one most likely shares.
   std::vector<uint64_t>* lastUids_ = nullptr;
   int64_t lastInstance_ = 0;
+  // Room for the UIDs of the next instance met; 0 when made already.
+  std::size_t expectedUids_ = 0;
 };
 
 }  // namespace tavrine

@@ -81,25 +81,48 @@ bool StartsInsert(std::string_view text) {
   return !std::isalnum(static_cast<unsigned char>(text[kInsert.size()]));
 }
 
-// The first place from `from` on, within a few kilobytes, where a scan may hand over: a "(" whose
-// last character before it (blanks aside) is ",", or a line that begins with INSERT. None when
-// there is none. The stream's reading position is left anywhere.
-std::optional<ScanHandover> FindHandover(std::FILE* stream, int64_t from) {
+// What a few kilobytes from the middle of a file say: the first place from there on where a scan
+// may hand over, and how many rows seem to begin in them.
+struct MiddleOfFile {
+  // A "(" whose last character before it (blanks aside) is ",", or a line that begins with
+  // INSERT; none when there is none.
+  std::optional<ScanHandover> handover;
+  int64_t rowBeginnings = 0;
+  int64_t bytes = 0;
+};
+
+// Reads the middle from `from` on. The stream's reading position is left anywhere.
+MiddleOfFile ReadMiddle(std::FILE* stream, int64_t from) {
   constexpr std::size_t kSearchBytes = 1 << 16;
+  MiddleOfFile middle;
   std::vector<char> bytes(kSearchBytes);
-  if (!SeekTo(stream, from)) return std::nullopt;
+  if (!SeekTo(stream, from)) return middle;
   const std::string_view read(bytes.data(), std::fread(bytes.data(), 1, bytes.size(), stream));
+  middle.bytes = static_cast<int64_t>(read.size());
   char lastSeen = 0;  // the last character before the reading place that is not blank
   for (std::size_t i = 0; i < read.size(); ++i) {
     const char c = read[i];
     const int64_t offset = from + static_cast<int64_t>(i);
-    if (c == '(' && lastSeen == ',') return ScanHandover{offset, ScanHandover::At::kRow};
+    std::optional<ScanHandover> here;
+    if (c == '(' && lastSeen == ',') here = ScanHandover{offset, ScanHandover::At::kRow};
     if (i > 0 && read[i - 1] == '\n' && StartsInsert(read.substr(i))) {
-      return ScanHandover{offset, ScanHandover::At::kStatement};
+      here = ScanHandover{offset, ScanHandover::At::kStatement};
+    }
+    if (here) {
+      ++middle.rowBeginnings;
+      if (!middle.handover) middle.handover = here;
     }
     if (c != ' ' && c != '\t' && c != '\r' && c != '\n') lastSeen = c;
   }
-  return std::nullopt;
+  return middle;
+}
+
+// About how many objects the `bytes` from the middle on hold, at the middle's rows per byte.
+int64_t ObjectsExpected(const MiddleOfFile& middle, int64_t bytes) {
+  if (middle.bytes == 0) return 0;
+  return static_cast<int64_t>(static_cast<double>(bytes) *
+                              static_cast<double>(middle.rowBeginnings) /
+                              static_cast<double>(middle.bytes));
 }
 
 // Reads the file at `path` into `builder`; the error line of its first fault. A file of at
@@ -113,16 +136,20 @@ std::optional<std::string> ReadWorldFile(const std::string& path, WorldBuilder& 
   const OpenFile rest = OpenWorldFile(path);
   if (!rest) return ErrorText(path, std::nullopt, world_messages::kCannotBeRead);
   const int64_t size = SizeOfFile(rest.get());
-  std::optional<ScanHandover> handover;
-  if (size >= leastBytesInHalves && size > 0) handover = FindHandover(rest.get(), size / 2);
+  MiddleOfFile middle;
+  if (size >= leastBytesInHalves && size > 0) middle = ReadMiddle(rest.get(), size / 2);
+  const std::optional<ScanHandover>& handover = middle.handover;
   // A small file, or one without a place to hand over at, is read by one scan of this stream.
   if (!SeekTo(rest.get(), handover ? handover->offset : 0)) {
     return ErrorText(path, std::nullopt, world_messages::kCannotBeRead);
   }
   if (!handover) return ScanWorldStream(rest.get(), path, add);
 
+  // The first half's lists hold the whole file in the end, the second's their half.
+  builder.ExpectMore(ObjectsExpected(middle, size));
   WorldBuilder later;
   later.BeginFile(path);
+  later.ExpectMore(ObjectsExpected(middle, size - handover->offset));
   std::atomic<bool> unwanted = false;
   std::optional<SqlScanError> laterFault;
   WorldObject laterObject;
