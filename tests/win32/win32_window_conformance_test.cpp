@@ -63,13 +63,8 @@ struct Win32WindowDriver {
 
   DialogWindow& Window() { return window; }
 
-  // The keys reach the window with the focus: the box, once it has taken the focus.
   void Type(int id, const std::u16string& text) {
-    SetFocus(window.Control(id));
-    HWND focus = GetFocus();
-    if (focus == nullptr) return;
-    SendMessageW(focus, EM_SETSEL, 0, -1);
-    for (char16_t character : text) SendMessageW(focus, WM_CHAR, character, 1);
+    ReplaceTyping(window.Control(id), std::wstring(text.begin(), text.end()));
   }
 
   void Click(int id) {
