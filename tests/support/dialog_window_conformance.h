@@ -20,13 +20,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "app/message_log.h"
 #include "app/platform/control_ids.h"
 #include "app/platform/form_controls.h"
+#include "tests/support/form_control_ids.h"
 #include "tests/support/recording_events.h"
 #include "tests/support/screen_text_cases.h"
 
@@ -37,28 +37,17 @@ namespace conformance {
 using Event = RecordingEvents::Event;
 using EventKind = RecordingEvents::Kind;
 
-// The ids of the form's controls of these kinds, in the order of the form's table.
-inline std::vector<int> IdsOf(std::initializer_list<ControlKind> kinds) {
-  std::vector<int> ids;
-  for (const FormControl& control : kFormControls) {
-    for (ControlKind kind : kinds) {
-      if (control.kind == kind) ids.push_back(control.id);
-    }
-  }
-  return ids;
-}
-
 inline std::vector<int> EditIds() {
-  return IdsOf({ControlKind::kEdit});
+  return FormControlIdsOf({ControlKind::kEdit});
 }
 
 inline std::vector<int> SliderIds() {
-  return IdsOf({ControlKind::kSlider});
+  return FormControlIdsOf({ControlKind::kSlider});
 }
 
 // The buttons whose clicks reach the logic: every one but DONE, which ends the run itself.
 inline std::vector<int> ReportedButtonIds() {
-  std::vector<int> ids = IdsOf({ControlKind::kPushButton, ControlKind::kRadio});
+  std::vector<int> ids = FormControlIdsOf({ControlKind::kPushButton, ControlKind::kRadio});
   std::erase(ids, ControlId::kDone);
   return ids;
 }
@@ -240,7 +229,7 @@ TYPED_TEST_P(DialogWindowConformance, DisabledControlsShowItAndReportNothing) {
   this->OperateEveryControl();
   EXPECT_TRUE(this->Events().empty());
   for (int id : conformance::EditIds()) EXPECT_EQ(window.GetControlText(id, 60), "kept") << id;
-  for (int id : conformance::IdsOf({ControlKind::kRadio})) EXPECT_FALSE(window.IsChecked(id)) << id;
+  for (int id : FormControlIdsOf({ControlKind::kRadio})) EXPECT_FALSE(window.IsChecked(id)) << id;
 
   for (const FormControl& control : kFormControls) {
     window.EnableControl(control.id, true);

@@ -13,26 +13,14 @@
 #include <vector>
 
 #include "app/platform/control_ids.h"
-#include "app/platform/form_controls.h"
 #include "app/qt/qt_dialog_window.h"
+#include "tests/support/form_control_ids.h"
 #include "tests/support/recording_events.h"
 #include "tests/widgets/slider_handle.h"
 
 namespace tavrine {
 
 namespace {
-
-using Kind = RecordingEvents::Kind;
-using Event = RecordingEvents::Event;
-
-// The form's sliders, from its table of controls.
-std::vector<int> SliderIds() {
-  std::vector<int> ids;
-  for (const FormControl& control : kFormControls) {
-    if (control.kind == ControlKind::kSlider) ids.push_back(control.id);
-  }
-  return ids;
-}
 
 class WindowRoutingTest : public testing::Test {
  protected:
@@ -46,8 +34,10 @@ class WindowRoutingTest : public testing::Test {
   QLineEdit* Edit(int id) { return qobject_cast<QLineEdit*>(window.Control(id)); }
   QSlider* Slider(int id) { return qobject_cast<QSlider*>(window.Control(id)); }
 
-  std::vector<Event> TextChanges(int id, int count) {
-    return std::vector<Event>(static_cast<std::size_t>(count), Event{Kind::kTextChanged, id});
+  std::vector<RecordingEvents::Event> TextChanges(int id, int count) {
+    return std::vector<RecordingEvents::Event>(
+        static_cast<std::size_t>(count),
+        RecordingEvents::Event{RecordingEvents::Kind::kTextChanged, id});
   }
 
   RecordingEvents events;
@@ -80,7 +70,7 @@ TEST_F(WindowRoutingTest, ChangesOtherThanTypingAreReportedOnce) {
 }
 
 TEST_F(WindowRoutingTest, SliderHandleStandsHigherForLowerValues) {
-  for (int id : SliderIds()) {
+  for (int id : FormControlIdsOf({ControlKind::kSlider})) {
     window.SetSliderRange(id, 10, 90);
     window.SetSliderPosition(id, 10);
     const int top = SliderHandleCentre(*Slider(id)).y();
@@ -91,14 +81,16 @@ TEST_F(WindowRoutingTest, SliderHandleStandsHigherForLowerValues) {
 }
 
 TEST_F(WindowRoutingTest, DraggingAHandleMovesItAndReportsOneRelease) {
-  for (int id : SliderIds()) {
+  for (int id : FormControlIdsOf({ControlKind::kSlider})) {
     window.SetSliderRange(id, 0, 100);
     window.SetSliderPosition(id, 100);
     events.events.clear();
     QSlider* slider = Slider(id);
     DragSliderHandle(*slider, QPoint(slider->width() / 2, 0));
     EXPECT_EQ(window.GetSliderPosition(id), 0) << id;
-    EXPECT_EQ(events.events, (std::vector<Event>{{Kind::kSliderReleased, id}})) << id;
+    EXPECT_EQ(events.events,
+              (std::vector<RecordingEvents::Event>{{RecordingEvents::Kind::kSliderReleased, id}}))
+        << id;
   }
 }
 
