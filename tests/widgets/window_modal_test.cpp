@@ -17,8 +17,6 @@ namespace tavrine {
 
 namespace {
 
-using Kind = RecordingEvents::Kind;
-
 struct EndCase {
   const char* name;
   std::function<void(QtDialogWindow&)> end;
@@ -56,7 +54,7 @@ TEST(WindowModalTest, RunModalInitialisesBeforeShowingAndEndsOnDoneEnterOrEscape
     EXPECT_TRUE(shownModally);
     EXPECT_FALSE(window.isVisible());
     ASSERT_EQ(events.events.size(), 1u);
-    EXPECT_EQ(events.events[0].kind, Kind::kInit);
+    EXPECT_EQ(events.events[0].kind, RecordingEvents::Kind::kInit);
   }
 }
 
