@@ -18,19 +18,17 @@ namespace tavrine {
 
 namespace {
 
-using Kind = ControlKind;
-
-bool HasKind(QWidget* widget, Kind kind) {
+bool HasKind(QWidget* widget, ControlKind kind) {
   switch (kind) {
-    case Kind::kEdit:
+    case ControlKind::kEdit:
       return qobject_cast<QLineEdit*>(widget) != nullptr;
-    case Kind::kPushButton:
+    case ControlKind::kPushButton:
       return qobject_cast<QPushButton*>(widget) != nullptr;
-    case Kind::kRadio:
+    case ControlKind::kRadio:
       return qobject_cast<QRadioButton*>(widget) != nullptr;
-    case Kind::kSlider:
+    case ControlKind::kSlider:
       return qobject_cast<QSlider*>(widget) != nullptr;
-    case Kind::kList:
+    case ControlKind::kList:
       return qobject_cast<QListView*>(widget) != nullptr;
   }
   return false;
@@ -62,7 +60,7 @@ TEST_F(WindowLayoutTest, EveryControlHasItsIdAsObjectNameAndItsAccessibleName) {
 TEST_F(WindowLayoutTest, EveryEditBoxIsTheBuddyOfItsLabel) {
   const QList<QLabel*> labels = window.findChildren<QLabel*>();
   for (const FormControl& control : kFormControls) {
-    if (control.kind != Kind::kEdit) continue;
+    if (control.kind != ControlKind::kEdit) continue;
     SCOPED_TRACE(control.label);
     QWidget* edit = window.Control(control.id);
     const auto label = std::find_if(labels.begin(), labels.end(), [edit](QLabel* candidate) {

@@ -21,16 +21,15 @@ inline void ProcessMessages() {
   }
 }
 
-// Types the characters into the box, one WM_CHAR each, as the keyboard does.
-inline void TypeInto(HWND box, const std::wstring& text) {
-  SetFocus(box);
-  for (wchar_t character : text) SendMessageW(box, WM_CHAR, character, 1);
-}
-
-// Selects everything in the box and types `text` over it.
+// Selects everything in the box, gives it the focus and types `text` over it, one WM_CHAR a
+// UTF-16 unit, as the keyboard does: the keys reach the window with the focus, which a disabled
+// box does not take.
 inline void ReplaceTyping(HWND box, const std::wstring& text) {
   SendMessageW(box, EM_SETSEL, 0, -1);
-  TypeInto(box, text);
+  SetFocus(box);
+  HWND focus = GetFocus();
+  if (focus == nullptr) return;
+  for (wchar_t character : text) SendMessageW(focus, WM_CHAR, character, 1);
 }
 
 inline std::wstring WindowTextOf(HWND window) {

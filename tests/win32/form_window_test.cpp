@@ -1,5 +1,6 @@
-// The Win32 form in process: its controls by id as the dialog resource makes them, and the
-// routing of the operator's actions to the dialog logic.
+// The Win32 form in process: its controls by id as the dialog resource makes them, their styles
+// and layout, and what the operator does beyond the window contract that every window keeps
+// (tests/support/dialog_window_conformance.h).
 #include <windows.h>
 
 #include <commctrl.h>
@@ -8,7 +9,6 @@
 #include <functional>
 #include <string>
 
-#include "app/control_groups.h"
 #include "app/message_log.h"
 #include "app/platform/control_ids.h"
 #include "app/platform/form_controls.h"
@@ -135,38 +135,15 @@ TEST_F(FormWindowTest, EveryControlLiesInsideTheForm) {
   }
 }
 
-TEST_F(FormWindowTest, TypingReportsEachChangeProgramTextIsNotReported) {
-  events.onTextChanged = [this](int id) {
-    // The logic reads the box inside the handler and may set it again: that set stays quiet.
-    if (window.GetControlText(id, 20) == "-5") window.SetControlText(id, "0");
-  };
-  TypeInto(Control(ControlId::kVehicleCount), L"12");
-  EXPECT_EQ(events.events,
-            (std::vector<RecordingEvents::Event>{{Kind::kTextChanged, ControlId::kVehicleCount},
-                                                 {Kind::kTextChanged, ControlId::kVehicleCount}}));
-  events.events.clear();
-  window.SetControlText(ControlId::kVehicleCount, "7");
-  window.SetControlText(ControlId::kVehicleCount, "7");
-  EXPECT_TRUE(events.events.empty());
-  ReplaceTyping(Control(ControlId::kVehicleCount), L"-5");
-  EXPECT_EQ(WindowTextOf(Control(ControlId::kVehicleCount)), L"0");
-  // Paste reaches the logic as well.
-  events.events.clear();
+// Another program setting a box's text, as an assistive tool does, reaches the logic as typing
+// does.
+TEST_F(FormWindowTest, TextSetByAnotherProgramIsReported) {
   SendMessageW(Control(ControlId::kOutputFileName), WM_SETTEXT, 0,
                reinterpret_cast<LPARAM>(L"set by another program"));
   EXPECT_EQ(
       events.events,
       (std::vector<RecordingEvents::Event>{{Kind::kTextChanged, ControlId::kOutputFileName}}));
-}
-
-TEST_F(FormWindowTest, ClicksReachTheLogicById) {
-  for (int id :
-       {ControlId::kSelect, ControlId::kBuildSql, ControlId::kClearAndReset,
-        ControlId::kResetRanges, ControlId::kPlus, ControlId::kMinus, ControlId::kShowMap}) {
-    events.events.clear();
-    SendMessageW(Control(id), BM_CLICK, 0, 0);
-    EXPECT_EQ(events.events, (std::vector<RecordingEvents::Event>{{Kind::kClicked, id}})) << id;
-  }
+  EXPECT_EQ(window.GetControlText(ControlId::kOutputFileName, 60), "set by another program");
 }
 
 // The run ends with DONE, with Enter in an edit box (DONE is the default button), and with
@@ -200,9 +177,9 @@ TEST(FormWindowModalTest, DoneEnterAndEscapeEndTheModalRun) {
   }
 }
 
-// The lowest position is at the top; the mouse letting go of a slider is reported once, keys
-// move it without a report.
-TEST_F(FormWindowTest, SliderMouseReleaseReportedOnceKeysNotReported) {
+// The lowest position is at the top; keys move a slider without a report, as the logic takes a
+// slider's value only when the mouse lets go of it.
+TEST_F(FormWindowTest, SliderLowestAtTheTopKeysMoveItWithoutAReport) {
   const int id = ControlId::kFuelMax;
   window.SetSliderRange(id, 0, 100);
   window.SetSliderPosition(id, 0);
@@ -215,8 +192,6 @@ TEST_F(FormWindowTest, SliderMouseReleaseReportedOnceKeysNotReported) {
   const POINT lower{grip.x, grip.y + (client.bottom - client.top) / 2};
   DragWithMouse(slider, grip, lower);
   ProcessMessages();
-  EXPECT_EQ(events.events,
-            (std::vector<RecordingEvents::Event>{{Kind::kSliderReleased, ControlId::kFuelMax}}));
   const int32_t dragged = window.GetSliderPosition(id);
   EXPECT_GT(dragged, 20) << "dragged down, to a higher position";
   EXPECT_LT(dragged, 80);
@@ -230,26 +205,13 @@ TEST_F(FormWindowTest, SliderMouseReleaseReportedOnceKeysNotReported) {
   EXPECT_TRUE(events.events.empty());
 }
 
-TEST_F(FormWindowTest, EnableAndSliderCallsReachTheControls) {
-  window.EnableControl(ControlId::kBuildSql, false);
-  EXPECT_FALSE(IsWindowEnabled(Control(ControlId::kBuildSql)));
-  EXPECT_FALSE(window.IsControlEnabled(ControlId::kBuildSql));
-  window.EnableControl(ControlId::kBuildSql, true);
-  EXPECT_TRUE(window.IsControlEnabled(ControlId::kBuildSql));
-
-  // Disabling the control with the focus hands the focus on.
+// A disabled control that kept the focus would leave the keyboard nowhere to go.
+TEST_F(FormWindowTest, DisablingTheFocusedControlHandsTheFocusOn) {
   SetFocus(Control(ControlId::kSelect));
   window.EnableControl(ControlId::kSelect, false);
   ProcessMessages();
   EXPECT_NE(GetFocus(), Control(ControlId::kSelect));
   EXPECT_NE(GetFocus(), nullptr);
-
-  window.SetSliderRange(ControlId::kDamageMin, 5, 250);
-  window.SetSliderPosition(ControlId::kDamageMin, 300);
-  EXPECT_EQ(window.GetSliderPosition(ControlId::kDamageMin), 250);
-  EXPECT_EQ(SendMessageW(Control(ControlId::kDamageMin), TBM_GETRANGEMIN, 0, 0), 5);
-  window.SetSliderPosition(ControlId::kDamageMin, 17);
-  EXPECT_EQ(window.GetSliderPosition(ControlId::kDamageMin), 17);
 }
 
 }  // namespace

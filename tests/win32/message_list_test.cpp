@@ -1,6 +1,6 @@
-// The message list of the Win32 window: the lines a screen reader or another program reads from
-// the list view are the lines the logic wrote, through the bound of the message log, also while
-// a long command batches them; the newest line is selected and in view.
+// The message list of the Win32 window beyond the window contract that every window keeps
+// (tests/support/dialog_window_conformance.h): a long build's lines through the bound of the
+// message log, the newest in view; the selection's colours; typing to find a line.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -50,48 +50,6 @@ class MessageListTest : public testing::Test {
   Win32DialogWindow window;
   HWND list = nullptr;
 };
-
-TEST_F(MessageListTest, AppendsKeepTheirOrderAndSelectTheNewestClearEmptiesTheList) {
-  MessageLog log(window);
-  for (const char* line : {"first", "", "   third"}) log.Append(line);
-  EXPECT_EQ(ListLines(list), (std::vector<std::wstring>{L"first", L"", L"   third"}));
-  EXPECT_EQ(SelectedRow(list), 2);
-  log.Clear();
-  EXPECT_EQ(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 0);
-  EXPECT_EQ(SelectedRow(list), -1);
-  log.Append("again");
-  EXPECT_EQ(ListLines(list), std::vector<std::wstring>{L"again"});
-  EXPECT_EQ(SelectedRow(list), 0);
-}
-
-// The bound drops the oldest lines in blocks and names them on the first line: the list view
-// shows what the in-memory window holds after the same appends, with and without the batches of
-// a long command.
-TEST_F(MessageListTest, BoundedLogShowsTheSameLinesAsTheInMemoryWindow) {
-  FakeDialogWindow fake;
-  MessageLog expectedLog(fake, ControlId::kMessages, 40, 15);
-  for (const bool batching : {false, true}) {
-    SCOPED_TRACE(batching ? "batching" : "at once");
-    MessageLog log(window, ControlId::kMessages, 40, 15);
-    log.Clear();
-    expectedLog.Clear();
-    for (int i = 0; i < 137; ++i) {
-      const std::string line = "    Spawning line " + IntToText(i);
-      log.Append(line);
-      expectedLog.Append(line);
-      if (batching) {
-        log.Batch();
-        window.ReportProgress(i, 1000);
-      }
-    }
-    if (batching) {
-      window.EndProgress();
-      log.EndBatch();
-    }
-    ExpectShows(fake);
-    EXPECT_LE(ListLines(list).size(), 41u);
-  }
-}
 
 // A long build under the progress dialog: each batch shows every line the log holds, all
 // 100,000 of them, and dropping the oldest 10,000 keeps the newest line selected and in view.
