@@ -15,7 +15,7 @@ namespace {
 constexpr int32_t kHeli = 0;
 constexpr int32_t kPlane = 1;
 constexpr int32_t kBoat = 2;  // on no spot
-constexpr MapRange kRange{0.0f, 100.0f, 0.0f, 100.0f};
+constexpr MapRange kPoolRange{0.0f, 100.0f, 0.0f, 100.0f};
 
 // Four spots in the range (two for helicopters only, one each shared and for planes only) and
 // one for planes beyond it.
@@ -25,7 +25,7 @@ SpotPool FourPads() {
                    {500.0f, 50.0f, -1, {kPlane}},
                    {30.0f, 30.0f, -1, {kHeli}},
                    {40.0f, 40.0f, -1, {kPlane}}},
-                  kRange, 3);
+                  kPoolRange, 3);
 }
 
 TEST(SpotPoolTest, KeepsTheSpotsInTheRangeForEveryTypeTheyName) {
@@ -45,7 +45,7 @@ TEST(SpotPoolTest, KeepsTheSpotsInTheRangeForEveryTypeTheyName) {
 // A TYPE whose spots all lie beyond the range still stands on spots only: it has none free, and
 // is not placed at random instead.
 TEST(SpotPoolTest, TypeWithSpotsOnlyBeyondTheRangeHasNoneFree) {
-  const SpotPool pool({{500.0f, 50.0f, -1, {kPlane}}, {10.0f, 10.0f, -1, {kHeli}}}, kRange, 3);
+  const SpotPool pool({{500.0f, 50.0f, -1, {kPlane}}, {10.0f, 10.0f, -1, {kHeli}}}, kPoolRange, 3);
   EXPECT_TRUE(pool.OnSpots(kPlane));
   EXPECT_EQ(pool.FreeFor(kPlane), 0);
   EXPECT_EQ(pool.FreeInAll(), 1);
