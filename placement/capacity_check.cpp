@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "placement/as_index.h"
 #include "placement/placement_messages.h"
 #include "vehicles/type_distribution.h"
 #include "vehicles/vehicle_spec_data.h"
@@ -13,10 +14,6 @@ namespace tavrine {
 namespace {
 
 using namespace PlacementMessage;
-
-std::size_t Index(int32_t index) {
-  return static_cast<std::size_t>(index);
-}
 
 // The vehicles that stand on one set of regions of the mask: how many (by the distribution's
 // weights), how many at most (by the limits; -1 for no end), and which class and TYPE come
@@ -43,7 +40,7 @@ bool CheckZones(const PlanParts& plan, const MapRange& range, const VehicleSpecD
     const ZoneSetting& zone = plan.settings.zones[k];
     for (const std::string& name : zone.types) {
       const int32_t typeIndex = specData.FindTypeIndex(name);
-      if (!usedTypes[Index(typeIndex)] || plan.spots.OnSpots(typeIndex)) continue;
+      if (!usedTypes[AsIndex(typeIndex)] || plan.spots.OnSpots(typeIndex)) continue;
       const GroundShares shares = plan.mask->SharesWithin(range);
       appendMessage(ZoneTakesNoPixel(zone.name, zone.colour, shares, name));
       return false;
@@ -94,8 +91,8 @@ std::vector<PlaceNeed> PlaceNeeds(const PlanParts& plan, const TypeDistribution&
     }
     need->weight += typeWeight[slot];
     int64_t most = -1;
-    if (typeIndex >= 0 && places.TypeLimits()[Index(typeIndex)] >= 0) {
-      most = places.TypeLimits()[Index(typeIndex)];
+    if (typeIndex >= 0 && places.TypeLimits()[AsIndex(typeIndex)] >= 0) {
+      most = places.TypeLimits()[AsIndex(typeIndex)];
     }
     if (plan.settings.countsAreLimits)
       most = most < 0 ? typeWeight[slot] : std::min(most, typeWeight[slot]);
@@ -127,7 +124,7 @@ bool CheckNeeds(const PlanParts& plan, const MapRange& range, int32_t vehicleCou
     if (mask != nullptr) {
       int64_t pixels = 0;
       for (int32_t region = 0; region < plan.places.Regions(); ++region) {
-        if (need.allowed[Index(region)] != 0) pixels += regionPixels[Index(region)];
+        if (need.allowed[AsIndex(region)] != 0) pixels += regionPixels[AsIndex(region)];
       }
       share = shares.Total() > 0 ? static_cast<double>(pixels) / static_cast<double>(shares.Total())
                                  : 0.0;

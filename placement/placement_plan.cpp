@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "map/png_reader.h"
+#include "placement/as_index.h"
 #include "placement/capacity_check.h"
 #include "placement/placement_messages.h"
 #include "placement/placement_text.h"
@@ -18,10 +19,6 @@ namespace tavrine {
 namespace {
 
 using namespace PlacementMessage;
-
-std::size_t Index(int32_t index) {
-  return static_cast<std::size_t>(index);
-}
 
 // The fewest tries over the share of the range that a vehicle may stand on.
 int64_t TriesForShare(double share) {
@@ -106,8 +103,9 @@ void PlacementPlan::ResolveTries(const MapRange& range) {
     int64_t pixels = 0;
     int64_t totalPixels = 0;
     for (int32_t region = 0; region < places_->Regions(); ++region) {
-      totalPixels += regionPixels[Index(region)];
-      if (places_->Allows(slot, static_cast<Region>(region))) pixels += regionPixels[Index(region)];
+      totalPixels += regionPixels[AsIndex(region)];
+      if (places_->Allows(slot, static_cast<Region>(region)))
+        pixels += regionPixels[AsIndex(region)];
     }
     if (totalPixels > 0) {
       tries_[slot] = TriesForShare(static_cast<double>(pixels) / static_cast<double>(totalPixels));
@@ -144,7 +142,7 @@ void PlacementPlan::ReserveSpots(const std::vector<bool>& usedTypes) {
   const std::vector<int64_t>& typeLimits = places_->TypeLimits();
   for (const SpawnSpot& spot : spots_.Spots()) {
     const bool takeable = std::any_of(spot.types.begin(), spot.types.end(), [&](int32_t type) {
-      return usedTypes[Index(type)] && typeLimits[Index(type)] != 0;
+      return usedTypes[AsIndex(type)] && typeLimits[AsIndex(type)] != 0;
     });
     if (!takeable || spots_.Taken(&spot - spots_.Spots().data())) continue;
     grid_->Add(AsWritten(spot.x), AsWritten(spot.y));
@@ -164,7 +162,7 @@ void PlacementPlan::ResolveDrawRanges(const MapRange& range) {
   for (std::size_t slot = 0; slot < drawRanges_.size(); ++slot) {
     std::optional<PixelBox> box;
     for (const int32_t k : places_->ZonesOf(slot)) {
-      const std::optional<PixelBox>& zone = boxes[kFirstZoneRegion + Index(k)];
+      const std::optional<PixelBox>& zone = boxes[kFirstZoneRegion + AsIndex(k)];
       if (!zone) continue;
       box = box ? PixelBox{std::min(box->firstColumn, zone->firstColumn),
                            std::max(box->lastColumn, zone->lastColumn),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "placement/as_index.h"
 #include "placement/placement_messages.h"
 #include "placement/placement_text.h"
 #include "vehicles/type_distribution.h"
@@ -15,10 +16,6 @@ using namespace PlacementMessage;
 
 std::size_t Slot(Ground ground) {
   return static_cast<std::size_t>(ground);
-}
-
-std::size_t Index(int32_t index) {
-  return static_cast<std::size_t>(index);
 }
 
 }  // namespace
@@ -52,7 +49,7 @@ bool TypePlaces::ResolveWaterTypes(const PlacementSettings& settings,
       appendMessage(UnknownWaterType(name));
       return false;
     }
-    onWater_[Index(typeIndex)] = true;
+    onWater_[AsIndex(typeIndex)] = true;
   }
   return true;
 }
@@ -90,7 +87,7 @@ bool TypePlaces::ResolveTypeLimits(const PlacementSettings& settings,
       appendMessage(UnknownLimitType(limit.type));
       return false;
     }
-    typeLimits_[Index(typeIndex)] = limit.most;
+    typeLimits_[AsIndex(typeIndex)] = limit.most;
   }
   return true;
 }
@@ -98,14 +95,14 @@ bool TypePlaces::ResolveTypeLimits(const PlacementSettings& settings,
 void TypePlaces::ResolveAllowedRegions(const PlacementSettings& settings, const GroundMask* mask) {
   hasMask_ = mask != nullptr;
   regions_ = mask != nullptr ? mask->Regions() : kGroundKinds;
-  allowed_.assign(zonesOf_.size() * Index(regions_), 0);
+  allowed_.assign(zonesOf_.size() * AsIndex(regions_), 0);
   for (std::size_t slot = 0; slot < zonesOf_.size(); ++slot) {
     const int32_t typeIndex = static_cast<int32_t>(slot) - 1;
     const Ground ground = GroundOf(typeIndex);
     const std::vector<int32_t>& zones = zonesOf_[slot];
-    uint8_t* allowed = &allowed_[slot * Index(regions_)];
+    uint8_t* allowed = &allowed_[slot * AsIndex(regions_)];
     if (!zones.empty()) {
-      for (const int32_t k : zones) allowed[kFirstZoneRegion + Index(k)] = 1;
+      for (const int32_t k : zones) allowed[kFirstZoneRegion + AsIndex(k)] = 1;
       continue;
     }
     allowed[Slot(ground)] = 1;
@@ -119,28 +116,28 @@ void TypePlaces::ResolveAllowedRegions(const PlacementSettings& settings, const 
 // A class without a TYPE (which a completed SELECT never leaves) goes on land.
 Ground TypePlaces::GroundOf(int32_t typeIndex) const {
   const bool onWater =
-      typeIndex >= 0 && Index(typeIndex) < onWater_.size() && onWater_[Index(typeIndex)];
+      typeIndex >= 0 && AsIndex(typeIndex) < onWater_.size() && onWater_[AsIndex(typeIndex)];
   return onWater ? Ground::kWater : Ground::kLand;
 }
 
 std::string TypePlaces::TypeName(int32_t typeIndex) const {
-  if (typeIndex < 0 || Index(typeIndex) >= typeNames_.size()) {
+  if (typeIndex < 0 || AsIndex(typeIndex) >= typeNames_.size()) {
     return std::string(kNoTypeName);
   }
-  return typeNames_[Index(typeIndex)];
+  return typeNames_[AsIndex(typeIndex)];
 }
 
 std::string TypePlaces::PlaceName(int32_t typeIndex) const {
   const std::vector<int32_t>& zones = zonesOf_[SlotOf(typeIndex)];
   if (zones.empty()) return GroundName(GroundOf(typeIndex));
   std::vector<std::string> names;
-  for (const int32_t k : zones) names.push_back(zoneNames_[Index(k)]);
+  for (const int32_t k : zones) names.push_back(zoneNames_[AsIndex(k)]);
   return ZonePlace(names);
 }
 
 std::string TypePlaces::AllowedOf(std::size_t slot) const {
   if (!hasMask_) return {};
-  const auto* first = &allowed_[slot * Index(regions_)];
+  const auto* first = &allowed_[slot * AsIndex(regions_)];
   return std::string(first, first + regions_);
 }
 
@@ -156,7 +153,7 @@ std::vector<bool> TypesInUse(const TypeDistribution& distribution, const Vehicle
   std::vector<bool> used(typeCount, false);
   for (const DistributionEntry& entry : distribution.entries) {
     const int32_t typeIndex = specData.FindVehicleTypeIndex(entry.className);
-    if (typeIndex >= 0) used[Index(typeIndex)] = true;
+    if (typeIndex >= 0) used[AsIndex(typeIndex)] = true;
   }
   return used;
 }

@@ -23,7 +23,7 @@ TEST_P(RealToTextTest, FormatsWithSinglePrecisionSteps) {
   EXPECT_EQ(RealToText(c.x, c.decimals), c.text) << "x=" << c.x << " decimals=" << c.decimals;
 }
 
-constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     DocumentedTable, RealToTextTest,
@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RealCase{-2147483648.0f, 0, "-2147483648."},
                       RealCase{3e9f, 2, "3000000000.00"}, RealCase{-1e10f, 3, "-10000000000.000"},
                       RealCase{FLT_MAX, 1, "340282346638528859811704183484516925440.0"},
-                      RealCase{kInf, 2, "inf"}, RealCase{-kInf, 2, "-inf"},
+                      RealCase{kInfinity, 2, "inf"}, RealCase{-kInfinity, 2, "-inf"},
                       RealCase{std::numeric_limits<float>::quiet_NaN(), 2, "nan"},
                       RealCase{-std::numeric_limits<float>::quiet_NaN(), 4, "nan"}));
 
