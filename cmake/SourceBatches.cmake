@@ -1,6 +1,8 @@
 # Most of what a source file compiles is the headers it includes (the standard library's,
-# GoogleTest's, Qt's). A target's files are therefore compiled in batches of eight: one file for
-# each batch includes eight of them, so that their headers are read once a batch, not once a file.
+# GoogleTest's, Qt's, and the templates they instantiate). A target's files are therefore compiled
+# in batches of sixteen: one file for each batch includes sixteen of them, so that their headers
+# are read once a batch, not once a file (two batches of eight took half as long again as one of
+# sixteen).
 # Each batch includes its files by their path in the checkout, so that its text, and so its object
 # in the compiler cache, is the same in every clone (CMake's own unity build names them by their
 # full paths). Files with definitions or options of their own stay apart, as do those named APART
@@ -25,7 +27,7 @@ function(tavrine_batch_sources target)
     endif()
     file(RELATIVE_PATH relative ${TAVRINE_SOURCE_ROOT} ${path})
     list(LENGTH batched count)
-    math(EXPR batch "${count} / 8")
+    math(EXPR batch "${count} / 16")
     string(APPEND batch_${batch} "#include \"${relative}\"\n")
     list(APPEND batched ${source})
   endforeach()
